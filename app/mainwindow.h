@@ -1,0 +1,221 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+// The one main window: owns every model, the kit and library state, the
+// working data-file object and the temporary directory of the run. Its
+// methods are spread over the source files of app/, kits/, library/ and
+// content/; the widget-free logic they call lives in the core library.
+
+#include "app/prompter.h"
+#include "content/contentrecords.h"
+#include "datafile/percussionpadfile.h"
+#include "kits/soundkit.h"
+#include "library/libraryrecords.h"
+#include "library/soundfilexml.h"
+#include "media/wavehead.h"
+
+#include <QMainWindow>
+#include <QMediaPlayer>
+#include <QModelIndex>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QProgressDialog;
+class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
+
+QT_BEGIN_NAMESPACE
+namespace Ui {
+class MainWindow;
+}
+QT_END_NAMESPACE
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The records, visible under the names the rest of the program uses.
+    using PAD_SETTING = ::PAD_SETTING;
+    using soundKit = ::soundKit;
+    using SOUND_LIST_INFO = ::SOUND_LIST_INFO;
+    using READ_PRCD_FILE = ::READ_PRCD_FILE;
+    using strSoundOrMidiItem = ::strSoundOrMidiItem;
+    using strSoundOrMidiGroup = ::strSoundOrMidiGroup;
+    using WAVE_PARA = ::WAVE_PARA;
+
+    struct PAD_WIDGET {
+        QGroupBox *group = nullptr;
+        QLabel *labA = nullptr;
+        QLabel *labB = nullptr;
+        QLabel *labC = nullptr;
+    };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Message boxes and dialogs go through the prompter; tests install a
+    // ScriptedPrompter (the window does not take ownership of it).
+    void setPrompter(Prompter *p) { prompter = p; }
+    Prompter *currentPrompter() const { return prompter; }
+
+    // The widget tree, for tests.
+    Ui::MainWindow *widgets() const { return ui; }
+
+    // ------------------------------------------------------------------ shell
+    void initPadWidgetPoint();
+    void initDisplay();
+
+    // WAV header helpers (one shared implementation in media/wavehead).
+    static void getWaveHead(char *buffer, WAVE_PARA para, unsigned int dataSize);
+    static void write16bit(char *dest, unsigned short value);
+    static void write32bit(char *dest, unsigned int value);
+    static void writeFlag(char *dest, const QString &text);
+
+    // ------------------------------------------------------------------- kits
+    void addNewKit(QString name);
+    bool checkDisplayName(QString name);
+    QString getDisplayName(QString name, QStandardItemModel *model, QString fallback,
+                           unsigned char maxLen);
+    void dispKitinList(bool isUser, unsigned char index);
+    void soundKitInit(soundKit *kit);
+    void addKitToKitList(percussionpadfile *file, QStandardItemModel *model, unsigned char flags);
+    void getKitSetting(soundKit *kit, const percussionpadfile &file, int sel);
+    QString charArray2String(const unsigned char *bytes, unsigned int n);
+    void initPadDisplayStyle();
+    void dispPad(soundKit *kit, unsigned char pad);
+    void dispPadList(QVector<soundKit> kits, unsigned char sel);
+    bool replaceNameToPadSetting(unsigned char isMidi, QString file, QString name);
+
+    // ---------------------------------------------------------------- library
+    void addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *group,
+                            QStandardItemModel *model, unsigned char mode);
+    QString getNameFromFile(QString path);
+    int getGroupIndexFromModel(QString name, QStandardItemModel *model);
+    bool findItemFromModel(QString text, QStandardItemModel *model, unsigned char column);
+    void updateSoundGroupList(QStandardItemModel *model,
+                              QVector<soundfilexml::strSoundGroup> &list);
+    void importSoundList(QVector<soundfilexml::strSoundGroup> &list, QStandardItemModel *model,
+                         QString path);
+    void soundListToItemModel(QVector<soundfilexml::strSoundGroup> list,
+                              QStandardItemModel *model);
+    void saveSoundList(QString path, QStandardItemModel *model);
+    void initSoundPlay();
+    void searchSoundPlay();
+
+    // ---------------------------------------------------------------- content
+    void setFileChunk();
+    QStringList getPrcdFileList();
+    bool findPrcdFile(QString path, QStringList list);
+    bool getUserSoundList(QString tempPath, ProgressSink *progress);
+    bool getUserMidiList();
+    unsigned int getRawFile(QString source, QString target, unsigned char wave);
+    unsigned int getDataFromPrcd(percussionpadfile content, unsigned char kind,
+                                 unsigned short index, QString outPath);
+
+public slots:
+    void on_btSoundAdd_clicked();
+    void on_btMidiAdd_clicked();
+    void on_btMidiRemove_clicked();
+    void on_btSoundRemove_clicked();
+    void on_btSoundImport_clicked();
+    void on_btMidiImport_clicked();
+    void on_treeViewSoundList_pressed(const QModelIndex &index);
+    void on_btKitImport_clicked();
+    void on_treeViewKitList_clicked(const QModelIndex &index);
+    void on_btKitCreate_clicked();
+    void on_btKitAdd_clicked();
+    void on_btKitRemove_clicked();
+    void on_btKitUp_clicked();
+    void on_btKitDown_clicked();
+    void kitListItemModelChanged(QStandardItem *item);
+    void soundListItemModelChanged(QStandardItem *item);
+    void midiListItemModelChanged(QStandardItem *item);
+    void on_btKitConfigClear_clicked();
+    void on_btPlay_clicked();
+    void on_btStop_clicked();
+    void updatePosition(qint64 position);
+    void stateChanged(QMediaPlayer::State state);
+    void mediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void showError(QMediaPlayer::Error error);
+    void getduration();
+    void on_horizontalSliderPlay_sliderMoved(int value);
+    void on_treeViewMidiList_pressed(const QModelIndex &index);
+    void on_btYinSe_clicked();
+    void on_btMidi_clicked();
+    void on_btYinSe_2_clicked();
+    void on_btMidi_2_clicked();
+    void exportSound();
+    void exportMidi();
+    void on_btFindPrevious_clicked();
+    void on_btFindNext_clicked();
+    // Search on Enter (connected in the constructor, not by name).
+    void GetSoundNode();
+    void GetMidiNode();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+public:
+    // ---------------------------------------------------------------- members
+    // Public so that tests and the core glue can inspect the state directly.
+    qint32 soundSearchPos = 0;
+    qint32 midiSearchPos = 0;
+    qint32 soundSearchLast = -1;
+    qint32 midiSearchLast = -1;
+    QList<QModelIndex> soundSearchHits;
+    QList<QModelIndex> midiSearchHits;
+    qint64 playPosition = 0;
+    Ui::MainWindow *ui = nullptr;
+    QProgressDialog *progressDialog = nullptr;
+    QString newKitName;
+    QVector<soundKit> presetKits;
+    QVector<soundKit> userKits;
+    QVector<SOUND_LIST_INFO> userSoundInfo;
+    QVector<SOUND_LIST_INFO> userMidiInfo;
+    quint8 curKit = 0;
+    QString presetKitFile;
+    PAD_WIDGET padWidget[15];
+    QStandardItemModel *soundItemModel = nullptr;
+    QStandardItemModel *midiItemModel = nullptr;
+    QStandardItemModel *kitItemModel = nullptr;
+    QString presetSoundGroup;
+    QString presetMidiGroup;
+    // padFile is large (entry storage); it lives on the heap behind a reference.
+    std::unique_ptr<percussionpadfile> padFileStorage;
+    percussionpadfile &padFile;
+    std::unique_ptr<kitRecord[]> kitTable;
+    std::unique_ptr<padTableType> padTable;
+    QVector<READ_PRCD_FILE> prcdFileList;
+    QString tempPath;
+    QString playPath;
+    QTemporaryDir tempDir;
+    QString soundListFile;
+    QString midiListFile;
+    QVector<soundfilexml::strSoundGroup> soundGroups;
+    QVector<soundfilexml::strSoundGroup> midiGroups;
+    QMediaPlayer *player = nullptr;
+    QString selectedSound;
+    QString loadedSound;
+    QString uiFontFamily;
+    QString padFontFamily;
+    quint8 maxUserKits = 20;
+    QString mimeFormat = QStringLiteral("mimeformat");
+
+private:
+    Prompter *prompter = nullptr;
+    std::unique_ptr<Prompter> ownPrompter;
+
+    // ---- kits area: private helpers of the kit editor go here ----
+    // ---- library area: private helpers of the library go here ----
+    // ---- content area: private helpers of generation/import/export go here ----
+};
+
+#endif // MAINWINDOW_H

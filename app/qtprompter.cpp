@@ -1,0 +1,43 @@
+#include "app/qtprompter.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+int QtPrompter::message(Box box, const QString &title, const QString &text, int buttons)
+{
+    const auto b = QMessageBox::StandardButtons(buttons);
+    switch (box) {
+    case Box::Information: return QMessageBox::information(parentWidget, title, text, b);
+    case Box::Warning: return QMessageBox::warning(parentWidget, title, text, b);
+    case Box::Question: return QMessageBox::question(parentWidget, title, text, b);
+    case Box::Critical: return QMessageBox::critical(parentWidget, title, text, b);
+    }
+    return NoButton;
+}
+
+QString QtPrompter::getText(const QString &title, const QString &label, const QString &text,
+                            bool *ok)
+{
+    return QInputDialog::getText(parentWidget, title, label, QLineEdit::Normal, text, ok);
+}
+
+QStringList QtPrompter::getOpenFileNames(const QString &caption, const QString &dir,
+                                         const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(parentWidget, caption, dir, filter);
+}
+
+QString QtPrompter::getSaveFileName(const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parentWidget, caption, dir, filter);
+}
+
+QString QtPrompter::getExistingDirectory(const QString &caption, const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(parentWidget, caption, dir,
+                                             QFileDialog::ShowDirsOnly
+                                                 | QFileDialog::DontResolveSymlinks);
+}

@@ -1,0 +1,82 @@
+#include "app/scriptedprompter.h"
+
+namespace {
+QString boxKind(Prompter::Box box)
+{
+    switch (box) {
+    case Prompter::Box::Information: return QStringLiteral("information");
+    case Prompter::Box::Warning: return QStringLiteral("warning");
+    case Prompter::Box::Question: return QStringLiteral("question");
+    case Prompter::Box::Critical: return QStringLiteral("critical");
+    }
+    return QString();
+}
+} // namespace
+
+int ScriptedPrompter::message(Box box, const QString &title, const QString &text, int buttons)
+{
+    records.append({boxKind(box), title, text, buttons, QString()});
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.dequeue();
+    for (int b : {Yes, Ok, No, Cancel}) {
+        if (buttons & b)
+            return b;
+    }
+    return NoButton;
+}
+
+QString ScriptedPrompter::getText(const QString &title, const QString &label, const QString &text,
+                                  bool *ok)
+{
+    records.append({QStringLiteral("getText"), title, label, 0, text});
+    QString answer = textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
+    if (ok)
+        *ok = !answer.isNull();
+    return answer.isNull() ? QString("") : answer;
+}
+
+QStringList ScriptedPrompter::getOpenFileNames(const QString &caption, const QString &dir,
+                                               const QString &filter)
+{
+    records.append({QStringLiteral("getOpenFileNames"), caption, dir, 0, filter});
+    return fileListAnswers.isEmpty() ? QStringList() : fileListAnswers.dequeue();
+}
+
+QString ScriptedPrompter::getSaveFileName(const QString &caption, const QString &dir,
+                                          const QString &filter)
+{
+    records.append({QStringLiteral("getSaveFileName"), caption, dir, 0, filter});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+QString ScriptedPrompter::getExistingDirectory(const QString &caption, const QString &dir)
+{
+    records.append({QStringLiteral("getExistingDirectory"), caption, dir, 0, QString()});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+QList<ScriptedPrompter::Record> ScriptedPrompter::messages() const
+{
+    QList<Record> out;
+    for (const Record &r : records) {
+        if (r.kind == QLatin1String("information") || r.kind == QLatin1String("warning")
+            || r.kind == QLatin1String("question") || r.kind == QLatin1String("critical"))
+            out.append(r);
+    }
+    return out;
+}
+
+ScriptedPrompter::Record ScriptedPrompter::lastMessage() const
+{
+    const QList<Record> all = messages();
+    return all.isEmpty() ? Record() : all.last();
+}
+
+void ScriptedPrompter::clear()
+{
+    records.clear();
+    buttonAnswers.clear();
+    textAnswers.clear();
+    fileListAnswers.clear();
+    fileAnswers.clear();
+}

@@ -1,0 +1,4 @@
+list(APPEND PADSMITH_CORE_SOURCES
+  media/wavehead.h
+  media/wavehead.cpp
+)
