@@ -4,4 +4,6 @@ list(APPEND PADSMITH_CORE_SOURCES
 )
 list(APPEND PADSMITH_GUI_SOURCES
   library/mainwindow_library.cpp
+  library/mytreeview.h
+  library/mytreeview.cpp
 )
