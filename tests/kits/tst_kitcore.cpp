@@ -9,6 +9,7 @@
 #include "kits/kitsetting.h"
 #include "kits/padassign.h"
 #include "kits/soundkit.h"
+#include "kitfixture.h"
 
 #include <QDir>
 #include <QSet>
@@ -20,46 +21,6 @@
 Q_DECLARE_METATYPE(kitnaming::Problem)
 
 namespace {
-
-// A data-file object with its own pad table, as the reader leaves it.
-struct FileFixture {
-    percussionpadfile file;
-    padTableType pads;
-
-    FileFixture()
-    {
-        file.setPadTable(&pads);
-        file.filePath = QStringLiteral("/data/F.prcd");
-    }
-    void setName(quint8 *dest, int width, const char *name)
-    {
-        std::memset(dest, 0, size_t(width));
-        std::memcpy(dest, name, qMin(size_t(width), std::strlen(name)));
-    }
-    void addKits(int presets, int users)
-    {
-        file.presetKitCount = quint8(presets);
-        file.userKitCount = quint8(users);
-        for (int k = 0; k < presets + users; ++k) {
-            const QByteArray n = (k < presets ? "P" : "U") + QByteArray::number(k);
-            setName(file.kits()[k].name, prcd::kKitNameLen, n.constData());
-        }
-    }
-    void addSounds(int count)
-    {
-        file.soundCount = quint16(count);
-        for (int i = 0; i < count; ++i)
-            setName(file.soundEntries()[i].name, prcd::kEntryNameLen,
-                    ("snd" + QByteArray::number(i)).constData());
-    }
-    void addMidis(int count)
-    {
-        file.midiCount = quint16(count);
-        for (int i = 0; i < count; ++i)
-            setName(file.midiEntries()[i].name, prcd::kEntryNameLen,
-                    ("song" + QByteArray::number(i)).constData());
-    }
-};
 
 padassign::Payload payload(const QString &name, const QString &file)
 {
