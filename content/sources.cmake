@@ -20,4 +20,6 @@ list(APPEND PADSMITH_CORE_SOURCES
 )
 list(APPEND PADSMITH_GUI_SOURCES
   content/mainwindow_content.cpp
+  content/progressdialogsink.h
+  content/progressdialogsink.cpp
 )
