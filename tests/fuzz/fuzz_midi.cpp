@@ -22,7 +22,7 @@ struct SendCount {
     uint64_t bytes = 0;
 };
 
-int countingSend(unsigned char *bytes, int length, void *context, int start)
+int countingSend(const unsigned char *bytes, int length, void *context, int start)
 {
     require(length >= 0 && length <= 3);
     auto *count = static_cast<SendCount *>(context);

@@ -3,6 +3,7 @@
 // to its end, with a track length that matches the file.
 
 #include "media/midiengine.h"
+#include "media/singletrackmidi.h"
 #include "fuzzinput.h"
 
 #include <cstdint>
