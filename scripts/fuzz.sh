@@ -89,8 +89,11 @@ for t in "${targets[@]}"; do
     n=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | awk '{print $2}')
     execs=$((execs + ${n:-0}))
     [ $rc -eq 0 ] && break
-    report=$(grep -m1 -E '^SUMMARY: |ERROR: libFuzzer: |ALARM: working on the last Unit' "$log" || true)
-    reports+=("${report:-exit code $rc}")
+    # What went wrong and where: the sanitizer's verdict and the first frame
+    # in Padsmith's own sources.
+    kind=$(grep -m1 -oE '(ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer): [^(]*)|runtime error: .*' "$log" || true)
+    frame=$(grep -m1 -oE "in [^ ]+.* $root/[^ ]+" "$log" | sed "s|$root/||" || true)
+    reports+=("${kind:-exit code $rc} ${frame}")
     cp "$log" "$artifacts/run-$runs.log"
   done
   elapsed=$((SECONDS - start))

@@ -5,6 +5,7 @@
 #include "media/midiengine.h"
 #include "fuzzinput.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -61,9 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Midi_Get_Reverse_Time(m.get());
     goto_bar(m.get(), targetBar, countingSend, &count);
 
-    // The rest of the song, one event time after another.
+    // The rest of the song, from one event to the next as the offline walks
+    // of the engine step (a tick at a time would only take longer).
     while (!is_play_back_finish(m.get())) {
-        Midi_play_back(m.get(), -1, countingSend, &count, 0);
+        const int64_t next = Midi_Ticks_To_Next_Event(m.get());
+        require(next >= 1);
+        Midi_play_back(m.get(), next > INT32_MAX ? INT32_MAX : int(next), countingSend, &count, 0);
         require(m->tick_pos >= 0);
     }
     Midi_Get_Reverse_Ticks(m.get());

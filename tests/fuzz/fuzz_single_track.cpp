@@ -6,6 +6,10 @@
 #include "media/singletrackmidi.h"
 #include "fuzzinput.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,26 +25,31 @@ void require(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static FuzzInputFile input("midi");
-    static FuzzInputFile output("single-track");
+    // The writer creates its output beside the chosen name, so the output
+    // is a real file.
+    static QTemporaryDir scratch;
+    static const QByteArray output = QFile::encodeName(scratch.filePath(QStringLiteral("M00000")));
     input.fill(data, size);
-    output.fill(nullptr, 0);
+    QFile::remove(QFile::decodeName(output));
 
-    const int code = create_single_track_midi(input.localPath.constData(),
-                                              output.localPath.constData());
+    const int code = create_single_track_midi(input.localPath.constData(), output.constData());
     require(code == 0 || code == 11 || code == 13);
-    if (code != 0)
+    if (code != 0) {
+        require(!QFile::exists(QFile::decodeName(output)));
         return 0;
+    }
 
-    require(output.length() >= 22 + 8);
     auto m = std::make_unique<TMidi>();
     std::memset(m.get(), 0, sizeof(TMidi));
     TMidiSetting(m.get());
-    require(MidiFileOpen(output.localPath.constData(), m.get()) == 0);
+    require(MidiFileOpen(output.constData(), m.get()) == 0);
     require(m->track_count == 1);
-    require(uint64_t(m->track_len[0]) + 22 == m->file_size);
+    require(m->file_size >= 22 + 8 && uint64_t(m->track_len[0]) + 22 == m->file_size);
     resume(m.get());
-    while (!is_play_back_finish(m.get()))
-        Midi_play_back(m.get(), -1, nullptr, nullptr, 0);
+    while (!is_play_back_finish(m.get())) {
+        const int64_t next = Midi_Ticks_To_Next_Event(m.get());
+        Midi_play_back(m.get(), next > INT32_MAX ? INT32_MAX : int(next), nullptr, nullptr, 0);
+    }
     Midi_Destroy(m.get());
     return 0;
 }
