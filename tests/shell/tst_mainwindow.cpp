@@ -5,6 +5,7 @@
 #include "app/scriptedprompter.h"
 #include "app/startup.h"
 #include "library/mytreeview.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -425,6 +426,10 @@ void TestMainWindow::padTable()
         QVERIFY(p.group);
         QCOMPARE(p.group->objectName(), QStringLiteral("groupPad%1").arg(pad + 1));
         QVERIFY(p.labB);
+        if (pad == 0) {
+            QCOMPARE(p.group, w.widgets()->groupPad1);
+            QCOMPARE(p.labA, w.widgets()->labPad01a);
+        }
         if (pad < 9) {
             const QString stem = QString::asprintf("labPad%02d", pad + 1);
             QVERIFY(p.labA && p.labC);
