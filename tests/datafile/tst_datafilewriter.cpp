@@ -20,6 +20,8 @@ private slots:
     void presetSourceCopy();
     void checksum_data();
     void checksum();
+    void checksumOfWrittenFile_data();
+    void checksumOfWrittenFile();
     void entryCopyFaults_data();
     void entryCopyFaults();
     void outputFaults();
@@ -275,6 +277,46 @@ void tst_DataFileWriter::checksum()
     QCOMPARE(le32(stored, 12), want);
     // The stored value is taken as 0: storing it again changes nothing.
     QCOMPARE(referenceChecksum(stored), want);
+}
+
+void tst_DataFileWriter::checksumOfWrittenFile_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::newRow("nothing else written") << "";
+    QTest::newRow("bytes appended by the caller") << "append";
+    QTest::newRow("bytes overwritten by the caller") << "overwrite";
+    QTest::newRow("file written from a later start") << "prefix";
+}
+
+// The sum kept while writing must never stand in for a file it does not match.
+void tst_DataFileWriter::checksumOfWrittenFile()
+{
+    QFETCH(QString, caller);
+
+    QVERIFY(writeFile(path("source.bin"), pattern(1001, 13)));
+    Generation g;
+    g.setKits(0, 1);
+    g.addSound("s", path("source.bin"), 0, 1001);
+    g.file->calculateChunkSize();
+    QFile out(path("traced.prcd"));
+    QVERIFY(out.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    if (caller == "prefix")
+        QCOMPARE(out.write("0123456789"), qint64(10));
+    percussionpadfile &pf = *g.file;
+    QVERIFY(pf.writeIdentityChunk(out) && pf.writeIndexChunk(out) && pf.writeParaChunk({}, out)
+            && pf.writeInternalChunk({}, out) && pf.writeSkitChunk(out) && pf.writeSkitChunkKit(out)
+            && pf.writeSkitChunkPad(out) && pf.writeMidiChunk(out) && pf.writeSoundChunk(out));
+    if (caller == "append")
+        QCOMPARE(out.write("xyz"), qint64(3));
+    if (caller == "overwrite") {
+        QVERIFY(out.seek(300));
+        QCOMPARE(out.write("abcd"), qint64(4));
+    }
+    QVERIFY(pf.writeChecksum(out));
+    out.close();
+    const QByteArray f = readAll(path("traced.prcd"));
+    QCOMPARE(pf.checksum, referenceChecksum(f));
+    QCOMPARE(le32(f, 12), pf.checksum);
 }
 
 void tst_DataFileWriter::entryCopyFaults_data()
