@@ -119,9 +119,9 @@ public:
 
     // --- writer (call in this order) -----------------------------------------
     // Every write appends at the file's current position, flushes, and returns
-    // false when the bytes did not all reach the file (or a copy source could
-    // not be opened, positioned or read to the end). A chunk is never written
-    // with a size field that disagrees with the bytes that follow it.
+    // false when the bytes did not all reach the file, or a copy source could
+    // not be opened, positioned or read to its end (a shorter copy would leave
+    // every later offset wrong).
     void initFileChunk();
     void calculateChunkSize();
     bool writeIdentityChunk(QFile &file);

@@ -7,8 +7,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <cstring>
-
 class QFile;
 class QString;
 

@@ -14,6 +14,7 @@ private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
     void generatedLayout_data();
     void generatedLayout();
+    void recordLayout();
     void kitNameField_data();
     void kitNameField();
     void presetSourceCopy_data();
@@ -139,6 +140,40 @@ void tst_DataFileWriter::generatedLayout()
         dataOffset += quint32(soundSizes[i]);
     }
     QCOMPARE(f.mid(s + 16 + 40 * soundSizes.size()), expectedSound);
+}
+
+// One kit record and one pad record, byte by byte as the instrument reads them.
+void tst_DataFileWriter::recordLayout()
+{
+    Generation g;
+    g.setKits(0, 1);
+    kitRecord &k = g.kits[0];
+    percussionpadfile::str2CharArray("Rock", k.name, 13);
+    const quint8 kitParams[6] = {100, 0, 4, 0, 64, 64};
+    std::memcpy(k.kitParams, kitParams, 6);
+    k.kitValue1 = 2000;
+    k.kitValue2 = 0x01020304;
+    padRecord &p = (*g.pads)[0][0];
+    p.soundRefA = 0x8001;
+    p.paramA = 0x11;
+    p.soundRefB = 0x0203;
+    p.paramB = 0x22;
+    p.midiRef = 0xFFFF;
+    const quint8 padParams[5] = {127, 1, 2, 3, 4};
+    std::memcpy(p.padParams, padParams, 5);
+    p.padType = 0x0A0B0C0D;
+    p.padParam2 = 0x33;
+    QVERIFY(g.write(path("records.prcd")));
+    const QByteArray f = readAll(path("records.prcd"));
+
+    const QByteArray kit = QByteArray("Rock").append(9, '\0')
+            + QByteArray::fromHex("EF000000" "640004004040" "D0070000" "04030201")
+            + QByteArray(reinterpret_cast<const char *>(k.kitExtra), 129);
+    QCOMPARE(f.mid(199, 160).toHex(), kit.toHex());
+    const QByteArray pad = QByteArray::fromHex("0180" "11" "0302" "22" "FFFF" "7F01020304"
+                                               "0D0C0B0A" "33")
+            + QByteArray(reinterpret_cast<const char *>(p.padExtra), 62);
+    QCOMPARE(f.mid(120 + 239, 80).toHex(), pad.toHex());
 }
 
 void tst_DataFileWriter::kitNameField_data()
