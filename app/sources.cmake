@@ -1,6 +1,8 @@
 list(APPEND PADSMITH_CORE_SOURCES
   app/prompter.h
   app/scriptedprompter.cpp
+  app/startup.h
+  app/startup.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h

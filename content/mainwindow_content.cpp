@@ -1,14 +1,173 @@
-// Placeholder bodies until generation, import and export land.
+// The window's side of generation, collection, import and export: gathering
+// the inputs from the models, calling the content code of the core library
+// and applying what the results mean for the kit list and the libraries.
 #include "app/mainwindow.h"
 
-void MainWindow::setFileChunk() {}
-QStringList MainWindow::getPrcdFileList() { return {}; }
-bool MainWindow::findPrcdFile(QString path, QStringList list) { return list.contains(path); }
-bool MainWindow::getUserSoundList(QString, ProgressSink *) { return false; }
-bool MainWindow::getUserMidiList() { return false; }
-unsigned int MainWindow::getRawFile(QString, QString, unsigned char) { return 0; }
-unsigned int MainWindow::getDataFromPrcd(percussionpadfile, unsigned char, unsigned short, QString) { return 0; }
+#include "content/collect.h"
+#include "content/exportentries.h"
+#include "content/filereference.h"
+#include "content/generate.h"
+#include "content/importfile.h"
+#include "content/progressdialogsink.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+
+namespace {
+
+// The groups of a library model as (name, file reference) items, in list order.
+QVector<strSoundOrMidiGroup> libraryOf(const QStandardItemModel *model)
+{
+    QVector<strSoundOrMidiGroup> groups;
+    if (!model)
+        return groups;
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QStandardItem *groupItem = model->item(g, 0);
+        strSoundOrMidiGroup group;
+        if (groupItem) {
+            group.name = groupItem->text();
+            for (int i = 0; i < groupItem->rowCount(); ++i) {
+                const QStandardItem *name = groupItem->child(i, 0);
+                const QStandardItem *file = groupItem->child(i, 1);
+                group.items.append({name ? name->text() : QString(), file ? file->text() : QString()});
+            }
+        }
+        groups.append(group);
+    }
+    return groups;
+}
+
+ContentContext contentContextOf(MainWindow &w)
+{
+    ContentContext c(w.presetKits, w.userKits, w.prcdFileList, w.userSoundInfo, w.userMidiInfo,
+                     w.padFile, w.kitTable.get(), w.padTable.get());
+    c.presetKitFile = w.presetKitFile;
+    c.maxUserKits = w.maxUserKits;
+    c.tempPath = w.tempPath;
+    c.midiLibrary = libraryOf(w.midiItemModel);
+    c.prompter = w.currentPrompter();
+    return c;
+}
+
+// Removes, from the last to the first, every group whose first entry lies in
+// the data file at path. Returns the names of the groups removed.
+QStringList removeGroupsOfFile(QStandardItemModel *model, const QString &path)
+{
+    QStringList removed;
+    if (!model)
+        return removed;
+    for (int g = model->rowCount() - 1; g >= 0; --g) {
+        const QStandardItem *group = model->item(g, 0);
+        const QStandardItem *file = group && group->rowCount() > 0 ? group->child(0, 1) : nullptr;
+        if (!file)
+            continue;
+        const QString ref = file->text().trimmed();
+        const QString dataFile = fileref::isDataFileRef(ref) ? fileref::dataFilePath(ref) : ref;
+        if (dataFile == path) {
+            removed.append(group->text());
+            model->removeRow(g);
+        }
+    }
+    return removed;
+}
+
+} // namespace
+
+void MainWindow::setFileChunk()
+{
+    ContentContext c = contentContextOf(*this);
+    content::fillFileChunk(c);
+}
+
+QStringList MainWindow::getPrcdFileList()
+{
+    return content::referencedDataFiles(presetKits, userKits, libraryOf(midiItemModel));
+}
+
+bool MainWindow::findPrcdFile(QString path, QStringList list)
+{
+    return content::findPrcdFile(path, list);
+}
+
+bool MainWindow::getUserSoundList(QString tempDirectory, ProgressSink *progress)
+{
+    ContentContext c = contentContextOf(*this);
+    c.tempPath = tempDirectory;
+    return content::collectUserSounds(c, progress);
+}
+
+bool MainWindow::getUserMidiList()
+{
+    ContentContext c = contentContextOf(*this);
+    return content::collectUserMidis(c);
+}
+
+unsigned int MainWindow::getRawFile(QString source, QString target, unsigned char wave)
+{
+    return content::renderSound(source, target, wave, prcdFileList, prompter,
+                                MediaTools::standard());
+}
+
+unsigned int MainWindow::getDataFromPrcd(percussionpadfile source, unsigned char kind,
+                                         unsigned short index, QString outPath)
+{
+    return content::getDataFromPrcd(source, kind, index, outPath, prompter);
+}
+
+void MainWindow::on_btKitCreate_clicked()
+{
+    ContentContext c = contentContextOf(*this);
+    if (!content::checkKitsForGeneration(c))
+        return;
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                          + QDir::separator() + QStringLiteral("pad-content");
+    const QString chosen = QDir::toNativeSeparators(
+        prompter->getSaveFileName(tr("Output"), start, tr("prcd files(*.prcd)")));
+    if (chosen.isEmpty()) {
+        prompter->information(tr("Error"), tr("The output file is not set."), Prompter::Ok);
+        return;
+    }
+
+    ProgressDialogSink progress(progressDialog);
+    const content::GenerationResult result = content::generateDataFile(c, chosen, &progress);
+    if (!result.ok)
+        return;
+
+    // The new file replaced a file the editor had loaded: what was read from
+    // the old one no longer matches the disk.
+    if (result.replacedExisting && !prcdFileList.isEmpty()) {
+        if (result.sourcePaths.contains(chosen) || chosen == presetKitFile) {
+            presetKits.clear();
+            userKits.clear();
+            presetKitFile.clear();
+            if (kitItemModel) {
+                for (int r = kitItemModel->rowCount() - 1; r >= 0; --r)
+                    kitItemModel->removeRow(r);
+            }
+            addNewKit(QStringLiteral("NewKit"));
+        }
+        const QStringList soundGroupsRemoved = removeGroupsOfFile(soundItemModel, chosen);
+        const QStringList midiGroupsRemoved = removeGroupsOfFile(midiItemModel, chosen);
+        if (soundGroupsRemoved.contains(presetSoundGroup))
+            presetSoundGroup.clear();
+        if (midiGroupsRemoved.contains(presetMidiGroup))
+            presetMidiGroup.clear();
+        if (!soundGroupsRemoved.isEmpty())
+            updateSoundGroupList(soundItemModel, soundGroups);
+        if (!midiGroupsRemoved.isEmpty())
+            updateSoundGroupList(midiItemModel, midiGroups);
+        if (loadedSound.contains(chosen))
+            loadedSound = QString();
+        for (int i = prcdFileList.size() - 1; i >= 0; --i) {
+            if (prcdFileList.at(i).fileName == chosen)
+                prcdFileList.remove(i);
+        }
+    }
+    content::reportGenerated(prompter, &progress, chosen);
+}
+
 void MainWindow::on_btKitImport_clicked() {}
-void MainWindow::on_btKitCreate_clicked() {}
 void MainWindow::exportSound() {}
 void MainWindow::exportMidi() {}

@@ -89,6 +89,8 @@ public:
     enum ChunkSlot { PARA = 0, INTE = 1, SKIT = 2, MIDI = 3, SOUN = 4, ChunkSlots = 5 };
 
     percussionpadfile();
+    // A copy refers to its own kit storage when the source did, to the same
+    // external kit table otherwise; the pad table is always shared.
     percussionpadfile(const percussionpadfile &other);
     percussionpadfile &operator=(const percussionpadfile &other);
 
@@ -102,10 +104,10 @@ public:
     void setPadTable(padTableType *table) { padTablePtr = table; }
     padTableType *getPadTable() const { return padTablePtr; }
     // Kit records: the owner's table for generation, or the object's own storage.
-    void setKitTable(kitRecord *table) { kitTablePtr = table; }
-    void useOwnKitTable() { kitTablePtr = ownKits; }
-    kitRecord *kits() { return kitTablePtr; }
-    const kitRecord *kits() const { return kitTablePtr; }
+    void setKitTable(kitRecord *table) { externalKits = (table == ownKits) ? nullptr : table; }
+    void useOwnKitTable() { externalKits = nullptr; }
+    kitRecord *kits() { return externalKits ? externalKits : ownKits; }
+    const kitRecord *kits() const { return externalKits ? externalKits : ownKits; }
     padRecord *padsOfKit(int kit) { return (*padTablePtr)[kit]; }
     const padRecord *padsOfKit(int kit) const { return (*padTablePtr)[kit]; }
     midiEntry *midiEntries() { return midiTable; }
@@ -114,6 +116,10 @@ public:
     const soundEntry *soundEntries() const { return soundTable; }
 
     // --- writer (call in this order) -----------------------------------------
+    // Every write appends at the file's current position, flushes, and returns
+    // false when the bytes did not all reach the file (or a copy source could
+    // not be opened, positioned or read to the end). A chunk is never written
+    // with a size field that disagrees with the bytes that follow it.
     void initFileChunk();
     void calculateChunkSize();
     bool writeIdentityChunk(QFile &file);
@@ -125,12 +131,17 @@ public:
     bool writeSkitChunkPad(QFile &file);
     bool writeMidiChunk(QFile &file);
     bool writeSoundChunk(QFile &file);
-    // Computes the checksum over the open file (read-write) and stores it at offset 12.
+    // Computes the checksum over the open file (read-write), stores it at
+    // offset 12 and in `checksum`, and flushes; the file stays open.
     bool writeChecksum(QFile &file);
-    // The checksum of a whole file image with the stored checksum taken as 0.
+    // The checksum of the whole open file with the stored checksum taken as 0:
+    // the bitwise NOT of the wrapping sum of its little-endian 32-bit words,
+    // where a final partial word keeps the high-order bytes of the word before.
     static quint32 computeChecksum(QFile &file, bool *ok = nullptr);
 
     // --- reader --------------------------------------------------------------
+    // A chunk read returns false when the chunk is absent, its tag differs, it
+    // declares more than the object can hold, or the file ends inside it.
     static bool isValidFile(const QString &fileName);
     bool getChunkIndex(QFile &file);
     bool readInteChunk(QFile &file);
@@ -201,10 +212,19 @@ public:
     QString filePath;
 
 private:
+    // Bytes the PARA / INTE writers will emit: the copied chunk's size when it
+    // is copied from a preset source, the fixed new form otherwise.
+    quint32 paraChunkBytes() const;
+    quint32 inteChunkBytes() const;
+    bool copiesPara(const QString &sourceFile) const;
+    bool copiesInte(const QString &sourceFile) const;
+
     kitRecord ownKits[prcd::kMaxKits];
     midiEntry midiTable[prcd::kMaxMidiEntries];
     soundEntry soundTable[prcd::kMaxSoundEntries];
-    kitRecord *kitTablePtr = ownKits;
+    // Null while the object uses ownKits, so a plain member-wise copy keeps
+    // the kit table pointer consistent.
+    kitRecord *externalKits = nullptr;
     padTableType *padTablePtr = nullptr;
 };
 

@@ -1,4 +1,9 @@
 list(APPEND PADSMITH_CORE_SOURCES
   datafile/percussionpadfile.h
   datafile/percussionpadfile.cpp
+  datafile/percussionpadfile_write.cpp
+  datafile/percussionpadfile_read.cpp
+  datafile/percussionpadfile_checksum.cpp
+  datafile/prcdbytes.h
+  datafile/prcdbytes.cpp
 )

@@ -1,4 +1,12 @@
 list(APPEND PADSMITH_CORE_SOURCES
   media/wavehead.h
   media/wavehead.cpp
+  media/audioconverter.h
+  media/audioconverter.cpp
+  media/midiengine.h
+  media/miditrackcursor.h
+  media/midireader.cpp
+  media/midiplayback.cpp
+  media/singletrackmidi.h
+  media/singletrackmidi.cpp
 )

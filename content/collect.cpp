@@ -1,0 +1,372 @@
+#include "content/collect.h"
+
+#include "content/texts.h"
+#include "content/datacopy.h"
+#include "content/filereference.h"
+#include "media/wavehead.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace content {
+
+namespace {
+
+void showError(Prompter *prompter, const QString &text)
+{
+    if (prompter)
+        prompter->information(Texts::tr("Error"), text, Prompter::Ok);
+}
+
+void setProgress(ProgressSink *progress, int value)
+{
+    if (progress)
+        progress->setValue(value);
+}
+
+void addDataFilePath(const QString &ref, QStringList &list)
+{
+    if (ref.isEmpty() || !fileref::isDataFileRef(ref))
+        return;
+    const QString path = fileref::dataFilePath(ref);
+    if (!findPrcdFile(path, list))
+        list.append(path);
+}
+
+// The collected elements of one kind with a lookup by reference, so that
+// every distinct file becomes exactly one entry.
+class EntryCollector
+{
+public:
+    explicit EntryCollector(QVector<SOUND_LIST_INFO> &entries) : list(entries)
+    {
+        list.clear();
+    }
+
+    // Index of the element for ref, appended with the given name when new.
+    int indexOf(const QString &name, const QString &ref)
+    {
+        const auto it = byRef.constFind(ref);
+        if (it != byRef.constEnd())
+            return it.value();
+        SOUND_LIST_INFO info;
+        info.name = name;
+        info.sourceFile = ref;
+        list.append(info);
+        byRef.insert(ref, list.size() - 1);
+        return list.size() - 1;
+    }
+    bool contains(const QString &ref) const { return byRef.contains(ref); }
+
+private:
+    QVector<SOUND_LIST_INFO> &list;
+    QHash<QString, int> byRef;
+};
+
+// The 16-bit reference of one slot: a user element (index | 0x8000), or the
+// built-in number, 0xFFFF when it is not one below builtinCount.
+quint16 slotReference(EntryCollector &collector, const QString &name, const QString &ref,
+                      quint32 builtinCount)
+{
+    if (!fileref::isBuiltin(ref))
+        return quint16(collector.indexOf(name, ref) | 0x8000);
+    quint32 n = 0;
+    if (!fileref::entryNumber(ref, &n) || n >= builtinCount)
+        return prcd::kNoRef;
+    return quint16(n);
+}
+
+void collectSoundSlots(EntryCollector &collector, QVector<soundKit> &kits, quint32 builtinCount)
+{
+    for (soundKit &kit : kits) {
+        for (PAD_SETTING &pad : kit.pad) {
+            if (!pad.soundFileA.isEmpty())
+                pad.soundRefA = slotReference(collector, pad.soundNameA, pad.soundFileA, builtinCount);
+            if (!pad.soundFileB.isEmpty())
+                pad.soundRefB = slotReference(collector, pad.soundNameB, pad.soundFileB, builtinCount);
+        }
+    }
+}
+
+void collectMidiSlots(EntryCollector &collector, QVector<soundKit> &kits, quint32 builtinCount)
+{
+    for (soundKit &kit : kits) {
+        for (PAD_SETTING &pad : kit.pad) {
+            if (!pad.midiFile.isEmpty())
+                pad.midiRef = slotReference(collector, pad.midiName, pad.midiFile, builtinCount);
+        }
+    }
+}
+
+QString tempTarget(const QString &tempPath, const QString &prefix, int i)
+{
+    return QDir::toNativeSeparators(tempPath + QDir::separator() + prefix
+                                    + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')));
+}
+
+// Points a collected element at a user entry stored in a loaded data file.
+// Returns 0, or 1 when the file is not loaded, 2 when the entry does not exist.
+int resolveStoredEntry(SOUND_LIST_INFO &info, const QVector<READ_PRCD_FILE> &files, bool midi)
+{
+    const QString path = fileref::dataFilePath(info.sourceFile);
+    const READ_PRCD_FILE *file = findLoadedFile(files, path);
+    if (!file)
+        return 1;
+    quint32 n = 0;
+    if (!fileref::entryNumber(info.sourceFile, &n))
+        return 2;
+    n &= 0x7FFF;
+    const percussionpadfile &content = file->content;
+    if (midi) {
+        if (n >= content.midiCount || n >= quint32(prcd::kMaxMidiEntries))
+            return 2;
+        const midiEntry &e = content.midiEntries()[n];
+        info.dataSize = e.dataSize;
+        info.sourceOffset = content.index[percussionpadfile::MIDI].offset + e.dataOffset;
+    } else {
+        if (n >= content.soundCount || n >= quint32(prcd::kMaxSoundEntries))
+            return 2;
+        const soundEntry &e = content.soundEntries()[n];
+        info.dataSize = e.dataSize;
+        info.sourceOffset = content.index[percussionpadfile::SOUN].offset + e.dataOffset;
+    }
+    info.sourceFile = path;
+    return 0;
+}
+
+QString midiErrorText(int code)
+{
+    switch (code) {
+    case 10: return Texts::tr("Error opening MIDI file!");
+    case 11:
+    case 12:
+    case 13: return Texts::tr("MIDI format error!");
+    case 20: return Texts::tr("Error writing MIDI file!");
+    default: return Texts::tr("Error converting MIDI!");
+    }
+}
+
+} // namespace
+
+QStringList referencedDataFiles(const QVector<soundKit> &presetKits,
+                                const QVector<soundKit> &userKits,
+                                const QVector<strSoundOrMidiGroup> &midiLibrary)
+{
+    QStringList list;
+    for (const QVector<soundKit> *kits : {&presetKits, &userKits}) {
+        for (const soundKit &kit : *kits) {
+            for (const PAD_SETTING &pad : kit.pad) {
+                addDataFilePath(pad.soundFileA, list);
+                addDataFilePath(pad.soundFileB, list);
+            }
+        }
+    }
+    for (const QVector<soundKit> *kits : {&presetKits, &userKits}) {
+        for (const soundKit &kit : *kits) {
+            for (const PAD_SETTING &pad : kit.pad)
+                addDataFilePath(pad.midiFile, list);
+        }
+    }
+    for (const strSoundOrMidiGroup &group : midiLibrary) {
+        for (const strSoundOrMidiItem &item : group.items)
+            addDataFilePath(item.file.trimmed(), list);
+    }
+    return list;
+}
+
+bool findPrcdFile(const QString &path, const QStringList &list)
+{
+    return list.contains(path, Qt::CaseSensitive);
+}
+
+const READ_PRCD_FILE *findLoadedFile(const QVector<READ_PRCD_FILE> &files, const QString &path)
+{
+    for (const READ_PRCD_FILE &file : files) {
+        if (file.fileName == path)
+            return &file;
+    }
+    return nullptr;
+}
+
+bool collectUserSounds(ContentContext &c, ProgressSink *progress)
+{
+    EntryCollector collector(c.userSoundInfo);
+    const quint32 builtinCount = c.padFile.internalSoundCount;
+    collectSoundSlots(collector, c.presetKits, builtinCount);
+    setProgress(progress, 9);
+    collectSoundSlots(collector, c.userKits, builtinCount);
+    setProgress(progress, 11);
+
+    // A data file holds at most 1200 sound entries; refuse before converting anything.
+    if (c.userSoundInfo.size() > prcd::kMaxSoundEntries) {
+        showError(c.prompter, Texts::tr("The number of sound file is exceeded 1200!"));
+        return false;
+    }
+
+    const int count = c.userSoundInfo.size();
+    for (int i = 0; i < count; ++i) {
+        SOUND_LIST_INFO &info = c.userSoundInfo[i];
+        if (!fileref::isUserEntry(info.sourceFile)) {
+            const QString target = tempTarget(c.tempPath, QString(), i);
+            const quint32 size = renderSound(info.sourceFile, target, 0, c.prcdFileList,
+                                             c.prompter, c.media);
+            if (size == 0)
+                return false;
+            info.sourceFile = target;
+            info.sourceOffset = 0;
+            info.dataSize = size;
+        } else {
+            const int failure = resolveStoredEntry(info, c.prcdFileList, false);
+            if (failure != 0) {
+                showError(c.prompter, Texts::tr("prcd file error!")
+                                          + (failure == 1 ? QStringLiteral("\r\nError:0011")
+                                                          : QStringLiteral("\r\nError:0012")));
+                return false;
+            }
+        }
+        setProgress(progress, ((i * 100 / count) * 81 / 100) + 11);
+    }
+    return true;
+}
+
+bool collectUserMidis(ContentContext &c)
+{
+    EntryCollector collector(c.userMidiInfo);
+    const quint32 builtinCount = c.padFile.internalMidiCount;
+    collectMidiSlots(collector, c.presetKits, builtinCount);
+    collectMidiSlots(collector, c.userKits, builtinCount);
+
+    // Every user song of the library goes into the file, used by a pad or not;
+    // a group of built-in songs is skipped whole.
+    for (const strSoundOrMidiGroup &group : c.midiLibrary) {
+        for (const strSoundOrMidiItem &item : group.items) {
+            const QString ref = item.file.trimmed();
+            if (fileref::isBuiltin(ref))
+                break;
+            if (ref.isEmpty() || collector.contains(ref))
+                continue;
+            collector.indexOf(item.name.trimmed(), ref);
+        }
+    }
+
+    if (c.userMidiInfo.size() > kMaxUserMidis) {
+        showError(c.prompter, Texts::tr("The number of MIDI file is exceeded 100!"));
+        return false;
+    }
+
+    for (int i = 0; i < c.userMidiInfo.size(); ++i) {
+        SOUND_LIST_INFO &info = c.userMidiInfo[i];
+        if (!fileref::isUserEntry(info.sourceFile)) {
+            const QString target = tempTarget(c.tempPath, QStringLiteral("M"), i);
+            // A file left by an earlier run must not pass for this conversion's output.
+            QFile::remove(target);
+            const int code = c.media.singleTrackMidi
+                                 ? c.media.singleTrackMidi(info.sourceFile, target)
+                                 : 10;
+            if (code != 0) {
+                showError(c.prompter,
+                          info.sourceFile + QStringLiteral(":\r\n") + midiErrorText(code));
+                return false;
+            }
+            const QFileInfo written(target);
+            if (!written.isFile() || written.size() <= 0 || written.size() > 0xFFFFFFFFll)
+                return false;
+            info.sourceFile = target;
+            info.sourceOffset = 0;
+            info.dataSize = quint32(written.size());
+        } else {
+            const int failure = resolveStoredEntry(info, c.prcdFileList, true);
+            if (failure != 0) {
+                showError(c.prompter, Texts::tr("prcd file error!")
+                                          + (failure == 1 ? QStringLiteral("\r\nError:0021")
+                                                          : QStringLiteral("\r\nError:0022")));
+                return false;
+            }
+        }
+        if (!info.name.toLower().contains(QLatin1String(".mid")))
+            info.name += QStringLiteral(".mid");
+    }
+    return true;
+}
+
+quint32 renderSound(const QString &source, const QString &target, quint8 wave,
+                    const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
+                    const MediaTools &media)
+{
+    if (!fileref::isUserEntry(source)) {
+        if (!QFileInfo(source).isFile()) {
+            showError(prompter, Texts::tr("File not found:") + source);
+            return 0;
+        }
+        // A file left by an earlier run must not pass for this conversion's output.
+        QFile::remove(target);
+        QString text;
+        if (media.convertAudio)
+            media.convertAudio(source, target, wave != 0, text);
+        if (text.isEmpty()) {
+            showError(prompter, Texts::tr("Missing some files for the program!"));
+            return 0;
+        }
+        static const char *const failurePhrases[] = {
+            "Invalid data found when processing input", "Error splitting the argument list",
+            "Option not found", "Invalid argument", "Conversion failed"};
+        bool failed = false;
+        for (const char *phrase : failurePhrases)
+            failed = failed || text.contains(QLatin1String(phrase));
+        const QFileInfo written(target);
+        if (failed || !written.isFile() || written.size() <= 0) {
+            showError(prompter, Texts::tr("Wrong data in file：") + QStringLiteral("\r\n") + text);
+            return 0;
+        }
+        if (written.size() > qint64(kMaxSoundDataSize)) {
+            showError(prompter, source + QStringLiteral(":\r\n")
+                                    + Texts::tr("The valid data is greater than 32M bytes!"));
+            return 0;
+        }
+        return quint32(written.size());
+    }
+
+    if (wave == 0)
+        return 0;
+    const READ_PRCD_FILE *file = findLoadedFile(files, fileref::dataFilePath(source));
+    quint32 n = 0;
+    if (!file || !fileref::entryNumber(source, &n)) {
+        showError(prompter, Texts::tr("prcd file error!"));
+        return 0;
+    }
+    n &= 0x7FFF;
+    const percussionpadfile &content = file->content;
+    // Only entries the file's table holds can be read.
+    if (n >= content.soundCount || n >= quint32(prcd::kMaxSoundEntries)) {
+        showError(prompter, Texts::tr("prcd file error!"));
+        return 0;
+    }
+    const soundEntry &entry = content.soundEntries()[n];
+
+    QFile data(file->fileName);
+    if (!data.open(QIODevice::ReadOnly)) {
+        showError(prompter, Texts::tr("Failed to read the file"));
+        return 0;
+    }
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        showError(prompter, Texts::tr("Failed to write the file"));
+        return 0;
+    }
+    char header[wavehead::kHeaderSize];
+    wavehead::getWaveHead(header, WAVE_PARA(), entry.dataSize);
+    const quint64 offset = quint64(content.index[percussionpadfile::SOUN].offset) + entry.dataOffset;
+    const bool written = out.write(header, sizeof header) == qint64(sizeof header)
+                         && copyRange(data, offset, entry.dataSize, out) && out.flush();
+    out.close();
+    if (!written) {
+        out.remove();
+        showError(prompter, Texts::tr("Failed to read the file"));
+        return 0;
+    }
+    return entry.dataSize;
+}
+
+} // namespace content

@@ -1,0 +1,43 @@
+#ifndef COLLECT_H
+#define COLLECT_H
+
+// Collecting the sounds and songs a generation writes: which data files they
+// come from, each distinct file converted once into the temporary directory,
+// and every pad reference renumbered to the new entry tables.
+
+#include "content/contentcontext.h"
+
+#include <QStringList>
+
+namespace content {
+
+constexpr quint32 kMaxSoundDataSize = 33554432;   // 32 MiB of converted PCM per sound
+constexpr int kMaxUserMidis = 100;
+
+// Data file paths referenced by the kits' sound slots, their MIDI slots and
+// the MIDI library, in that order, each once.
+QStringList referencedDataFiles(const QVector<soundKit> &presetKits,
+                                const QVector<soundKit> &userKits,
+                                const QVector<strSoundOrMidiGroup> &midiLibrary);
+bool findPrcdFile(const QString &path, const QStringList &list);
+
+// First loaded data file whose fileName equals path, or null.
+const READ_PRCD_FILE *findLoadedFile(const QVector<READ_PRCD_FILE> &files, const QString &path);
+
+// Fills userSoundInfo and rewrites the kits' sound references; converts every
+// audio file on disk to tempPath/00000, 00001, ... Shows its own message and
+// returns false on failure.
+bool collectUserSounds(ContentContext &c, ProgressSink *progress);
+// The same for MIDI songs (pads first, then the rest of the MIDI library),
+// converted to single-track files tempPath/M00000, ...
+bool collectUserMidis(ContentContext &c);
+
+// Renders one sound reference into target: raw PCM (wave 0) or a WAV file.
+// Returns the size of the data, 0 after showing a message.
+quint32 renderSound(const QString &source, const QString &target, quint8 wave,
+                    const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
+                    const MediaTools &media);
+
+} // namespace content
+
+#endif // COLLECT_H

@@ -1,0 +1,27 @@
+#include "content/datacopy.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace content {
+
+bool copyRange(QFile &source, quint64 offset, quint64 size, QFile &target)
+{
+    if (offset > quint64(source.size()) || !source.seek(qint64(offset)))
+        return false;
+    std::vector<char> buffer(size_t(qMin<quint64>(size, kCopyBlock)) + 1);
+    quint64 remaining = size;
+    while (remaining > 0) {
+        const qint64 want = qint64(qMin<quint64>(remaining, kCopyBlock));
+        const qint64 got = source.read(buffer.data(), want);
+        if (got <= 0)
+            return false;
+        if (target.write(buffer.data(), got) != got)
+            return false;
+        remaining -= quint64(got);
+    }
+    return true;
+}
+
+} // namespace content

@@ -1,0 +1,342 @@
+#include "content/generate.h"
+
+#include "content/texts.h"
+#include "content/collect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+namespace content {
+
+namespace {
+
+void setProgress(GenerationProgress *progress, int value)
+{
+    if (progress)
+        progress->setValue(value);
+}
+
+// Replaces `to` by `from` in one step where the system allows it, so that the
+// chosen file is either the old or the complete new one.
+bool moveIntoPlace(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    if (QFile::exists(to) && !QFile::remove(to))
+        return false;
+    return QFile::rename(from, to);
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())
+           == 0;
+#endif
+}
+
+READ_PRCD_FILE *findLoadedFileForUpdate(QVector<READ_PRCD_FILE> &files, const QString &path)
+{
+    for (READ_PRCD_FILE &file : files) {
+        if (file.fileName == path)
+            return &file;
+    }
+    return nullptr;
+}
+
+// Size of the file fillFileChunk and calculateChunkSize describe, counted
+// wide so that sizes past the 32-bit offsets of the format show.
+quint64 describedFileSize(const percussionpadfile &f)
+{
+    quint64 size = 16 + 56 + quint64(f.paraSize) + f.inteSize;
+    size += 79 + quint64(prcd::kKitRecordSize + 15 * prcd::kPadRecordSize)
+                     * (f.presetKitCount + f.userKitCount);
+    size += 16 + 32ull * f.midiCount;
+    for (int i = 0; i < f.midiCount; ++i)
+        size += f.midiEntries()[i].dataSize;
+    size += 16 + 40ull * f.soundCount;
+    for (int i = 0; i < f.soundCount; ++i)
+        size += f.soundEntries()[i].dataSize;
+    return size;
+}
+
+} // namespace
+
+bool checkKitsForGeneration(const ContentContext &c)
+{
+    const auto refuse = [&](const QString &text) {
+        if (c.prompter)
+            c.prompter->information(Texts::tr("Error"), text, Prompter::Ok);
+        return false;
+    };
+    if (c.presetKits.isEmpty() && c.userKits.isEmpty())
+        return refuse(Texts::tr("No drum kit is set!"));
+    // The kit table of a data file has room for 50 kits, preset and user together.
+    if (c.userKits.size() > c.maxUserKits
+        || c.presetKits.size() + c.userKits.size() > prcd::kMaxKits)
+        return refuse(Texts::tr("The number of drum kits has reached its maximum. Please delete some of user drum kits!"));
+    return true;
+}
+
+void fillFileChunk(ContentContext &c)
+{
+    percussionpadfile &f = c.padFile;
+    const int presetCount = qMin(c.presetKits.size(), prcd::kMaxKits);
+    const int userCount = qMin(c.userKits.size(), prcd::kMaxKits - presetCount);
+    f.presetKitCount = quint8(presetCount);
+    f.userKitCount = quint8(userCount);
+    // The records are written at their fixed sizes, whatever a preset source
+    // file's header said; the header has to describe what is written.
+    f.kitRecordSize = prcd::kKitRecordSize;
+    f.padRecordSize = prcd::kPadRecordSize;
+    f.tableBytes = prcd::kTableRows * prcd::kTableRowLength + prcd::kTailLength;
+    f.tableRows = prcd::kTableRows;
+    f.tableRowLength = prcd::kTableRowLength;
+    f.tailLength = prcd::kTailLength;
+
+    kitRecord *records = f.kits();
+    const auto putKit = [&](const soundKit &kit, int r) {
+        kitRecord &rec = records[r];
+        rec = kitRecord();
+        percussionpadfile::str2CharArray(kit.name, rec.name, prcd::kKitNameLen);
+        rec.padOffset = 0;
+        std::memcpy(rec.kitParams, kit.kitParams, sizeof rec.kitParams);
+        rec.kitValue1 = kit.kitValue1;
+        rec.kitValue2 = kit.kitValue2;
+        std::memcpy(rec.kitExtra, kit.kitExtra, sizeof rec.kitExtra);
+        padRecord *pads = f.padsOfKit(r);
+        for (int p = 0; p < prcd::kPadsPerKit; ++p) {
+            const PAD_SETTING &pad = kit.pad[p];
+            padRecord &out = pads[p];
+            out = padRecord();
+            out.soundRefA = pad.soundRefA;
+            out.paramA = pad.paramA;
+            out.soundRefB = pad.soundRefB;
+            out.paramB = pad.paramB;
+            out.midiRef = pad.midiRef;
+            std::memcpy(out.padParams, pad.padParams, sizeof out.padParams);
+            out.padType = pad.padType;
+            out.padParam2 = pad.padParam2;
+            std::memcpy(out.padExtra, pad.padExtra, sizeof out.padExtra);
+        }
+    };
+    for (int r = 0; r < presetCount; ++r)
+        putKit(c.presetKits.at(r), r);
+    for (int r = 0; r < userCount; ++r)
+        putKit(c.userKits.at(r), presetCount + r);
+
+    const int soundCount = qMin(c.userSoundInfo.size(), prcd::kMaxSoundEntries);
+    f.soundCount = quint16(soundCount);
+    for (int i = 0; i < soundCount; ++i) {
+        const SOUND_LIST_INFO &info = c.userSoundInfo.at(i);
+        soundEntry &e = f.soundEntries()[i];
+        e = soundEntry();
+        percussionpadfile::str2CharArray(info.name, e.name, prcd::kEntryNameLen);
+        e.sourceFile = info.sourceFile;
+        e.sourceOffset = info.sourceOffset;
+        e.dataSize = info.dataSize;
+    }
+    const int midiCount = qMin(c.userMidiInfo.size(), prcd::kMaxMidiEntries);
+    f.midiCount = quint16(midiCount);
+    for (int i = 0; i < midiCount; ++i) {
+        const SOUND_LIST_INFO &info = c.userMidiInfo.at(i);
+        midiEntry &e = f.midiEntries()[i];
+        e = midiEntry();
+        percussionpadfile::str2CharArray(info.name, e.name, prcd::kEntryNameLen);
+        e.sourceFile = info.sourceFile;
+        e.sourceOffset = info.sourceOffset;
+        e.dataSize = info.dataSize;
+    }
+}
+
+QString temporaryOutputName(const QString &chosenPath)
+{
+    for (qint64 n = 0; n < 1000000000; ++n) {
+        const QString candidate = chosenPath + QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
+                                  GenerationProgress *progress)
+{
+    GenerationResult result;
+    result.chosenPath = chosenPath;
+    Prompter *prompter = c.prompter;
+    const auto information = [&](const QString &text) {
+        if (prompter)
+            prompter->information(Texts::tr("Error"), text, Prompter::Ok);
+    };
+    const auto warning = [&](const QString &path, const QString &text) {
+        if (prompter)
+            prompter->warning(Texts::tr("Error"), path + QStringLiteral(":") + text, Prompter::Yes);
+    };
+
+    if (!checkKitsForGeneration(c))
+        return result;
+    if (chosenPath.isEmpty()) {
+        information(Texts::tr("The output file is not set."));
+        return result;
+    }
+
+    const bool hasPresetSource = !c.presetKitFile.trimmed().isEmpty();
+    if (hasPresetSource) {
+        QFile source(c.presetKitFile);
+        if (!source.open(QIODevice::ReadOnly)) {
+            warning(c.presetKitFile, Texts::tr("Failed to open file!"));
+            return result;
+        }
+    }
+
+    // The new file is always written under a temporary name beside the chosen
+    // one, so the chosen name never holds a partial file and an existing file
+    // stays untouched until the new one is complete.
+    const bool chosenExists = QFileInfo::exists(chosenPath);
+    if (chosenExists && prompter) {
+        prompter->information(Texts::tr("Tip"),
+                              Texts::tr("If you want to view the file information,import the file after generating."),
+                              Prompter::Ok);
+    }
+    const QString tempName = temporaryOutputName(chosenPath);
+    const QString shownOutput = chosenExists ? tempName : chosenPath;
+
+    QFile out(tempName);
+    bool outputCreated = false;
+    const auto stop = [&]() {
+        if (out.isOpen())
+            out.close();
+        if (outputCreated)
+            QFile::remove(tempName);
+        if (progress)
+            progress->close();
+        return result;
+    };
+    const auto stopWithWarning = [&](const QString &path, const QString &text) {
+        stop();
+        warning(path, text);
+        return result;
+    };
+    const auto stopWithInformation = [&](const QString &text) {
+        stop();
+        information(text);
+        return result;
+    };
+
+    if (progress)
+        progress->open();
+    setProgress(progress, 1);
+
+    // Re-read every data file the content comes from, so that the offsets of
+    // their entries are those of the files as they are now.
+    result.sourcePaths = referencedDataFiles(c.presetKits, c.userKits, c.midiLibrary);
+    for (const QString &path : result.sourcePaths) {
+        READ_PRCD_FILE *loaded = findLoadedFileForUpdate(c.prcdFileList, path);
+        if (!loaded)
+            return stopWithWarning(path, Texts::tr("Failed to open file!"));
+        QFile data(loaded->fileName);
+        if (!data.open(QIODevice::ReadOnly))
+            return stopWithWarning(loaded->fileName, Texts::tr("Failed to open file!"));
+        loaded->content.setPadTable(c.padTable);
+        if (!loaded->content.getChunkIndex(data))
+            return stopWithWarning(loaded->fileName, Texts::tr("File data error!"));
+        const bool inte = loaded->content.readInteChunk(data);
+        const bool sound = loaded->content.readSoundChunk(data);
+        const bool midi = loaded->content.readMidiChunk(data);
+        const bool skit = loaded->content.readSkitChunk(data);
+        if (!(inte && sound && midi && skit))
+            return stopWithWarning(loaded->fileName, Texts::tr("Invalid data file!"));
+    }
+
+    setProgress(progress, 5);
+    c.padFile.initFileChunk();
+    c.padFile.setKitTable(c.kitTable);
+    c.padFile.setPadTable(c.padTable);
+
+    // The preset source file gives the PARA and INTE chunks, the built-in
+    // name counts and the SKIT header tables; it may have changed since the
+    // import, so a file that no longer reads stops the run.
+    if (hasPresetSource) {
+        QFile source(c.presetKitFile);
+        if (!source.open(QIODevice::ReadOnly))
+            return stopWithWarning(c.presetKitFile, Texts::tr("Failed to open file!"));
+        if (!c.padFile.getChunkIndex(source))
+            return stopWithWarning(c.presetKitFile, Texts::tr("File data error!"));
+        const bool inte = c.padFile.readInteChunk(source);
+        const bool skit = c.padFile.readSkitChunk(source);
+        if (!(inte && skit))
+            return stopWithWarning(c.presetKitFile, Texts::tr("Invalid data file!"));
+        c.padFile.setKitTable(c.kitTable);
+    }
+
+    setProgress(progress, 8);
+    if (!collectUserSounds(c, progress))
+        return stopWithInformation(Texts::tr("Failed to get sound list!"));
+    setProgress(progress, 92);
+    if (!collectUserMidis(c))
+        return stopWithInformation(Texts::tr("Failed to get MIDI list!"));
+
+    setProgress(progress, 95);
+    fillFileChunk(c);
+    c.padFile.calculateChunkSize();
+    // Every offset in the file is 32 bits wide.
+    if (describedFileSize(c.padFile) > 0xFFFFFFFFull)
+        return stopWithInformation(Texts::tr("The sound and MIDI data exceed the size of a data file!"));
+
+    setProgress(progress, 96);
+    if (tempName.isEmpty() || !out.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        return stopWithWarning(shownOutput, Texts::tr("Failed to open file!"));
+    outputCreated = true;
+
+    // Each chunk has to end exactly where the index says the next one starts;
+    // anything else (a failed write, a shorter copy) is a broken file.
+    const percussionpadfile &f = c.padFile;
+    const auto at = [&](quint64 offset) { return quint64(out.pos()) == offset; };
+    bool headerWritten = c.padFile.writeIdentityChunk(out) && at(16);
+    headerWritten = headerWritten && c.padFile.writeIndexChunk(out) && at(f.index[percussionpadfile::PARA].offset);
+    setProgress(progress, 97);
+    headerWritten = headerWritten && c.padFile.writeParaChunk(c.presetKitFile, out)
+                    && at(f.index[percussionpadfile::INTE].offset);
+    headerWritten = headerWritten && c.padFile.writeInternalChunk(c.presetKitFile, out)
+                    && at(f.index[percussionpadfile::SKIT].offset);
+    headerWritten = headerWritten && c.padFile.writeSkitChunk(out)
+                    && c.padFile.writeSkitChunkKit(out) && c.padFile.writeSkitChunkPad(out)
+                    && at(f.index[percussionpadfile::MIDI].offset);
+    if (!headerWritten)
+        return stopWithWarning(shownOutput, Texts::tr("Failed to write the file"));
+    setProgress(progress, 98);
+    if (!c.padFile.writeMidiChunk(out) || !at(f.index[percussionpadfile::SOUN].offset))
+        return stopWithInformation(Texts::tr("Failed to write MIDI data!"));
+    setProgress(progress, 99);
+    if (!c.padFile.writeSoundChunk(out)
+        || !at(quint64(f.index[percussionpadfile::SOUN].offset) + f.soundSize))
+        return stopWithInformation(Texts::tr("Failed to write sound data!"));
+    if (!out.flush() || !c.padFile.writeChecksum(out) || !out.flush())
+        return stopWithWarning(shownOutput, Texts::tr("Failed to write the file"));
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return stopWithWarning(shownOutput, Texts::tr("Failed to write the file"));
+
+    if (!moveIntoPlace(tempName, chosenPath))
+        return stopWithWarning(chosenPath, Texts::tr("Failed to write the file"));
+    outputCreated = false;
+
+    result.ok = true;
+    result.replacedExisting = chosenExists;
+    return result;
+}
+
+void reportGenerated(Prompter *prompter, GenerationProgress *progress, const QString &path)
+{
+    if (progress) {
+        progress->setValue(100);
+        progress->close();
+    }
+    if (prompter) {
+        prompter->information(Texts::tr("Done"), Texts::tr("The file has been generated:") + QStringLiteral("\r\n")
+                                              + Texts::tr("File location:") + QStringLiteral("\r\n") + path,
+                              Prompter::Ok);
+    }
+}
+
+} // namespace content

@@ -1,0 +1,110 @@
+#include "content/importfile.h"
+
+#include "content/texts.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+
+namespace content {
+
+namespace {
+
+QString itemNumber(int i)
+{
+    return QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString reservedOutputPath()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator()
+                                    + QStringLiteral("output") + QDir::separator()
+                                    + QStringLiteral("pad-content.prcd"));
+}
+
+std::unique_ptr<READ_PRCD_FILE> readDataFileForImport(const QString &path,
+                                                      const QString &reservedPath,
+                                                      padTableType *padTable,
+                                                      Prompter *prompter)
+{
+    const auto refuse = [&](const QString &text) {
+        if (prompter)
+            prompter->warning(Texts::tr("Error"), path + QStringLiteral(":") + text, Prompter::Yes);
+        return nullptr;
+    };
+
+    if (path == reservedPath) {
+        if (prompter) {
+            prompter->question(Texts::tr("Warning"),
+                               Texts::tr("Name of the import file and output file cannot be same, please modify the file name and import again."),
+                               Prompter::Yes);
+        }
+        return nullptr;
+    }
+    if (!percussionpadfile::isValidFile(path))
+        return refuse(Texts::tr("Invalid data file!"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(Texts::tr("Failed to open file!"));
+
+    auto record = std::make_unique<READ_PRCD_FILE>();
+    record->fileName = path;
+    record->kind = 3;
+    percussionpadfile &content = record->content;
+    if (!content.getChunkIndex(file))
+        return refuse(Texts::tr("File data error!"));
+
+    // The pads are read aside and reach the shared pad table only when the
+    // whole file has been read, so a refused file leaves it as it was.
+    auto pads = std::make_unique<padTableType[]>(1);
+    content.setPadTable(&pads[0]);
+    const bool inte = content.readInteChunk(file);
+    const bool skit = content.readSkitChunk(file);
+    const bool sound = content.readSoundChunk(file);
+    const bool midi = content.readMidiChunk(file);
+    if (!(inte && skit && sound && midi))
+        return refuse(Texts::tr("Invalid data file!"));
+
+    content.filePath = path;
+    std::memcpy(static_cast<void *>(padTable), static_cast<const void *>(&pads[0]),
+                sizeof(padTableType));
+    content.setPadTable(padTable);
+    return record;
+}
+
+ImportGroups libraryGroupsOf(const percussionpadfile &content, const QString &path)
+{
+    ImportGroups groups;
+    for (strSoundOrMidiGroup *group : {&groups.builtinSounds, &groups.builtinMidis,
+                                       &groups.userSounds, &groups.userMidis})
+        group->name = path;
+
+    const int builtinSounds = qMin(int(content.internalSoundCount), content.internalSoundNames.size());
+    for (int i = 0; i < builtinSounds; ++i)
+        groups.builtinSounds.items.append({content.internalSoundNames.at(i), itemNumber(i)});
+    const int builtinMidis = qMin(int(content.internalMidiCount), content.internalMidiNames.size());
+    for (int i = 0; i < builtinMidis; ++i)
+        groups.builtinMidis.items.append({content.internalMidiNames.at(i), itemNumber(i)});
+
+    const int sounds = qMin(int(content.soundCount), prcd::kMaxSoundEntries);
+    for (int i = 0; i < sounds; ++i) {
+        const QString name = percussionpadfile::charArray2String(content.soundEntries()[i].name,
+                                                                 prcd::kEntryNameLen);
+        groups.userSounds.items.append({name, itemNumber(i)});
+    }
+    const int midis = qMin(int(content.midiCount), prcd::kMaxMidiEntries);
+    for (int i = 0; i < midis; ++i) {
+        QString name = percussionpadfile::charArray2String(content.midiEntries()[i].name,
+                                                           prcd::kEntryNameLen)
+                           .trimmed();
+        if (name.right(4).compare(QLatin1String(".mid"), Qt::CaseInsensitive) == 0)
+            name.chop(4);
+        groups.userMidis.items.append({name, itemNumber(i)});
+    }
+    return groups;
+}
+
+} // namespace content

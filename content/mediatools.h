@@ -1,0 +1,23 @@
+#ifndef MEDIATOOLS_H
+#define MEDIATOOLS_H
+
+// The two media conversions the content code needs, as replaceable functions:
+// the program uses the real converter and MIDI writer (standard()); tests may
+// put stand-ins in their place.
+
+#include <QString>
+#include <functional>
+
+struct MediaTools {
+    // Converts an audio file to raw PCM (wave false) or a WAV file (wave true);
+    // errorText receives the converter's diagnostic text (empty: it did not run).
+    std::function<void(const QString &in, const QString &out, bool wave, QString &errorText)>
+        convertAudio;
+    // Rewrites a MIDI file as a single-track file; 0 done, 10 cannot open,
+    // 11-13 format error, 20 cannot write.
+    std::function<int(const QString &in, const QString &out)> singleTrackMidi;
+
+    static MediaTools standard();
+};
+
+#endif // MEDIATOOLS_H

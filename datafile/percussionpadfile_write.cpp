@@ -1,0 +1,187 @@
+// Writer of the pad-content data file: each chunk is encoded field by field
+// into one buffer and appended to the output with a single write.
+#include "datafile/percussionpadfile.h"
+
+#include "datafile/prcdbytes.h"
+
+#include <QFile>
+
+using namespace prcd;
+
+bool percussionpadfile::writeIdentityChunk(QFile &file)
+{
+    ByteWriter w(16);
+    w.u32(magic);
+    w.u16(formatId);
+    w.u16(version);
+    w.fill(0, 4);
+    w.u32(0); // the checksum is stored once the file is complete
+    return writeAll(file, w.data());
+}
+
+bool percussionpadfile::writeIndexChunk(QFile &file)
+{
+    // The generated index always lists exactly the five known chunks.
+    const quint32 tags[ChunkSlots] = {kTagPara, kTagInte, kTagSkit, kTagMidi, kTagSoun};
+    ByteWriter w(16 + 8 * ChunkSlots);
+    w.u32(kTagInde);
+    w.u32(16 + 8 * ChunkSlots);
+    w.u16(ChunkSlots);
+    w.fill(0, 6);
+    for (int i = 0; i < ChunkSlots; ++i) {
+        w.u32(tags[i]);
+        w.u32(index[i].offset);
+    }
+    return writeAll(file, w.data());
+}
+
+bool percussionpadfile::writeParaChunk(const QString &sourceFile, QFile &file)
+{
+    if (copiesPara(sourceFile)) {
+        QByteArray buffer;
+        return copyFileRange(sourceFile, paraSourceOffset, paraSize, file, buffer)
+                && file.flush();
+    }
+    ByteWriter w(16);
+    w.u32(paraTag);
+    w.u32(16);
+    w.bytes(paraData, sizeof paraData);
+    return writeAll(file, w.data());
+}
+
+bool percussionpadfile::writeInternalChunk(const QString &sourceFile, QFile &file)
+{
+    if (copiesInte(sourceFile)) {
+        QByteArray buffer;
+        return copyFileRange(sourceFile, inteSourceOffset, inteSize, file, buffer)
+                && file.flush();
+    }
+    // The new form holds no names.
+    ByteWriter w(32);
+    w.u32(inteTag);
+    w.u32(32);
+    w.u16(internalMidiCount);
+    w.u16(internalSoundCount);
+    w.bytes(inteFieldA, sizeof inteFieldA);
+    w.bytes(inteFieldB, sizeof inteFieldB);
+    w.fill(0, 2);
+    return writeAll(file, w.data());
+}
+
+bool percussionpadfile::writeSkitChunk(QFile &file)
+{
+    ByteWriter w(79);
+    w.u32(skitTag);
+    w.u32(skitSize);
+    w.u8(presetKitCount);
+    w.u8(userKitCount);
+    w.u8(kitRecordSize);
+    w.u8(padRecordSize);
+    w.u16(tableBytes);
+    w.fill(0, 2);
+    w.u8(tableRows);
+    w.u8(tableRowLength);
+    w.u8(tailLength);
+    w.fill(0, 5);
+    w.bytes(&rowTable[0][0], sizeof rowTable);
+    w.bytes(tailTable, sizeof tailTable);
+    return writeAll(file, w.data());
+}
+
+bool percussionpadfile::writeSkitChunkKit(QFile &file)
+{
+    const int kitTotal = presetKitCount + userKitCount;
+    if (kitTotal > kMaxKits)
+        return false;
+    ByteWriter w(kKitRecordSize * kitTotal);
+    const kitRecord *kitTable = kits();
+    for (int i = 0; i < kitTotal; ++i) {
+        const kitRecord &k = kitTable[i];
+        w.bytes(k.name, sizeof k.name);
+        w.u32(k.padOffset);
+        w.bytes(k.kitParams, sizeof k.kitParams);
+        w.u32(k.kitValue1);
+        w.u32(k.kitValue2);
+        w.bytes(k.kitExtra, sizeof k.kitExtra);
+    }
+    return writeAll(file, w.data());
+}
+
+bool percussionpadfile::writeSkitChunkPad(QFile &file)
+{
+    const int kitTotal = presetKitCount + userKitCount;
+    if (kitTotal > kMaxKits || (kitTotal > 0 && !padTablePtr))
+        return false;
+    for (int kit = 0; kit < kitTotal; ++kit) {
+        ByteWriter w(kPadRecordSize * kPadsPerKit);
+        const padRecord *pads = padsOfKit(kit);
+        for (int i = 0; i < kPadsPerKit; ++i) {
+            const padRecord &p = pads[i];
+            w.u16(p.soundRefA);
+            w.u8(p.paramA);
+            w.u16(p.soundRefB);
+            w.u8(p.paramB);
+            w.u16(p.midiRef);
+            w.bytes(p.padParams, sizeof p.padParams);
+            w.u32(p.padType);
+            w.u8(p.padParam2);
+            w.bytes(p.padExtra, sizeof p.padExtra);
+        }
+        if (!writeAll(file, w.data()))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+// Copies the data of each entry, in table order, behind the table.
+template<typename Entry>
+bool copyEntryData(const Entry *entries, int count, QFile &file)
+{
+    QByteArray buffer;
+    for (int i = 0; i < count; ++i) {
+        if (!copyFileRange(entries[i].sourceFile, entries[i].sourceOffset, entries[i].dataSize,
+                           file, buffer))
+            return false;
+    }
+    return file.flush();
+}
+} // namespace
+
+bool percussionpadfile::writeMidiChunk(QFile &file)
+{
+    if (midiCount > kMaxMidiEntries)
+        return false;
+    ByteWriter w(16 + 32 * midiCount);
+    w.u32(midiTag);
+    w.u32(midiSize);
+    w.u16(midiCount);
+    w.fill(0, 6);
+    for (int i = 0; i < midiCount; ++i) {
+        const midiEntry &e = midiTable[i];
+        w.bytes(e.name, sizeof e.name);
+        w.u32(e.dataOffset);
+        w.u32(e.dataSize);
+        w.fill(0, 4); // midiAttr: this editor writes none
+    }
+    return writeAll(file, w.data()) && copyEntryData(midiTable, midiCount, file);
+}
+
+bool percussionpadfile::writeSoundChunk(QFile &file)
+{
+    if (soundCount > kMaxSoundEntries)
+        return false;
+    ByteWriter w(16 + 40 * soundCount);
+    w.u32(soundTag);
+    w.u32(soundSize);
+    w.u16(soundCount);
+    w.fill(0, 6);
+    for (int i = 0; i < soundCount; ++i) {
+        const soundEntry &e = soundTable[i];
+        w.bytes(e.name, sizeof e.name);
+        w.u32(e.dataOffset);
+        w.u32(e.dataSize);
+        w.fill(0, 2 + 2 + 8); // soundAttr, soundAttrBytes, reserved: written as 0
+    }
+    return writeAll(file, w.data()) && copyEntryData(soundTable, soundCount, file);
+}

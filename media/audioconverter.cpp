@@ -1,0 +1,94 @@
+#include "media/audioconverter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+QString &converterDirectoryOverride()
+{
+    static QString directory;
+    return directory;
+}
+
+// ffmpeg reads "name:rest" as a protocol and a leading "-" as an option. An
+// absolute path behind an explicit "file:" protocol names exactly that file.
+QString fileArgument(const QString &path)
+{
+    return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+audioconverter::~audioconverter()
+{
+    delete process;
+}
+
+void audioconverter::setConverterDirectory(const QString &directory)
+{
+    converterDirectoryOverride() = directory;
+}
+
+QString audioconverter::converterProgram()
+{
+    const QString &directory = converterDirectoryOverride();
+    return (directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory)
+           + QDir::separator() + QStringLiteral("ffmpeg");
+}
+
+void audioconverter::audioConverterRun(QString input, QString output, QString &error)
+{
+    run(input, output, QStringLiteral("s16le"), error);
+}
+
+void audioconverter::audioConverterWaveRun(QString input, QString output, QString &error)
+{
+    run(input, output, QStringLiteral("wav"), error);
+}
+
+void audioconverter::run(const QString &input, const QString &output, const QString &format,
+                         QString &error)
+{
+    delete process;
+    process = new QProcess;
+    const QStringList arguments = {
+        QStringLiteral("-i"), fileArgument(input),
+        QStringLiteral("-ar"), QStringLiteral("48000"),
+        QStringLiteral("-ac"), QStringLiteral("1"),
+        QStringLiteral("-f"), format,
+        QStringLiteral("-y"), fileArgument(output)};
+    process->start(converterProgram(), arguments, QIODevice::ReadWrite);
+    process->waitForFinished(-1);
+    error = QString::fromUtf8(process->readAllStandardError());
+    // A converter that ran but failed must not leave a partial file that
+    // would pass for a conversion.
+    const bool failed = process->error() != QProcess::FailedToStart
+                        && (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0);
+    if (failed)
+        QFile::remove(output);
+    process->close();
+    delete process;
+    process = nullptr;
+}
+
+void audioconverter::getWaveHead(char *buffer, WAVE_PARA para, unsigned int dataSize)
+{
+    wavehead::getWaveHead(buffer, para, dataSize);
+}
+
+void audioconverter::write16bit(char *dest, unsigned short value)
+{
+    wavehead::write16bit(dest, value);
+}
+
+void audioconverter::write32bit(char *dest, unsigned int value)
+{
+    wavehead::write32bit(dest, value);
+}
+
+void audioconverter::writeFlag(char *dest, const QString &text)
+{
+    wavehead::writeFlag(dest, text);
+}

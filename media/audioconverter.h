@@ -1,0 +1,48 @@
+#ifndef AUDIOCONVERTER_H
+#define AUDIOCONVERTER_H
+
+// Brings any audio file into 48000 Hz mono 16-bit PCM by running the external
+// converter "ffmpeg" that sits beside the program. The caller judges the
+// outcome from the converter's standard-error text (empty when the converter
+// could not be started) and from the output file.
+
+#include "media/wavehead.h"
+
+#include <QString>
+
+class QProcess;
+
+class audioconverter
+{
+public:
+    using WAVE_PARA = ::WAVE_PARA;
+
+    audioconverter() = default;
+    ~audioconverter();
+    audioconverter(const audioconverter &) = delete;
+    audioconverter &operator=(const audioconverter &) = delete;
+
+    // Output: headerless little-endian PCM.
+    void audioConverterRun(QString input, QString output, QString &error);
+    // Output: a WAV file.
+    void audioConverterWaveRun(QString input, QString output, QString &error);
+
+    // The WAV header helpers, shared with MainWindow.
+    static void getWaveHead(char *buffer, WAVE_PARA para, unsigned int dataSize);
+    static void write16bit(char *dest, unsigned short value);
+    static void write32bit(char *dest, unsigned int value);
+    static void writeFlag(char *dest, const QString &text);
+
+    // Directory searched for "ffmpeg"; empty (the default) means the running
+    // program's own directory. Only tests set it, to run without a converter
+    // or with a stand-in.
+    static void setConverterDirectory(const QString &directory);
+    static QString converterProgram();
+
+private:
+    void run(const QString &input, const QString &output, const QString &format, QString &error);
+
+    QProcess *process = nullptr;
+};
+
+#endif // AUDIOCONVERTER_H

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what Padsmith needs, then builds and runs every test twice:
+# a normal build in build/ and an AddressSanitizer + UndefinedBehaviorSanitizer
+# build in build-asan/. Both are configured from scratch.
+#   bash scripts/test.sh
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+bash "$ROOT/scripts/install-deps.sh"
+
+run_suite() {
+  local dir="$1"; shift
+  echo "=== $(basename "$dir"): configure and build"
+  rm -rf "$dir"
+  bash "$ROOT/scripts/build.sh" "$dir" "$@"
+  echo "=== $(basename "$dir"): tests"
+  (cd "$dir" && ctest --output-on-failure -j"$JOBS")
+}
+
+run_suite "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPADSMITH_SANITIZE=ON
+echo "All tests passed in the normal and the sanitizer build."

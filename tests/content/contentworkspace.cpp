@@ -1,0 +1,46 @@
+#include "contentworkspace.h"
+
+#include <QFile>
+
+MediaTools FakeMedia::tools()
+{
+    MediaTools t;
+    t.convertAudio = [this](const QString &in, const QString &out, bool, QString &text) {
+        audioCalls.append(in);
+        text = audioTexts.value(in, QStringLiteral("fake converter"));
+        const qint64 size = audioSizes.value(in, 4800);
+        if (size < 0)
+            return;
+        QFile f(out);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.resize(size);
+    };
+    t.singleTrackMidi = [this](const QString &in, const QString &out) {
+        midiCalls.append(in);
+        const int code = midiCodes.value(in, 0);
+        if (code == 0) {
+            QFile::remove(out);
+            QFile::copy(in, out);
+        }
+        return code;
+    };
+    return t;
+}
+
+ContentWorkspace::ContentWorkspace()
+    : padFile(new percussionpadfile),
+      kitTable(new kitRecord[prcd::kMaxKits]),
+      padTable(new padTableType[1]),
+      ctx(presetKits, userKits, files, sounds, midis, *padFile, kitTable.get(), &padTable[0])
+{
+    padFile->setPadTable(&padTable[0]);
+    ctx.prompter = &prompter;
+}
+
+soundKit makeKit(const QString &name)
+{
+    soundKit kit;
+    soundKitInit(&kit);
+    kit.name = name;
+    return kit;
+}
