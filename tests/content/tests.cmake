@@ -12,3 +12,7 @@ target_link_libraries(content_testsupport PUBLIC padsmith_core)
 padsmith_add_test(tst_content_collect
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_collect.cpp
   LIBS content_testsupport)
+
+padsmith_add_test(tst_content_generate
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_generate.cpp
+  LIBS content_testsupport)
