@@ -215,6 +215,9 @@ private:
 
     // ---- kits area: private helpers of the kit editor go here ----
     // ---- library area: private helpers of the library go here ----
+    // Search: the entries of one group whose names contain the search text.
+    void GetSoundItem(QStandardItem *group, QList<QModelIndex> *hits);
+    void GetMidiItem(QStandardItem *group, QList<QModelIndex> *hits);
     // ---- content area: private helpers of generation/import/export go here ----
 };
 

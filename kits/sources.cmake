@@ -1,6 +1,16 @@
 list(APPEND PADSMITH_CORE_SOURCES
   kits/soundkit.h
   kits/soundkit.cpp
+  kits/displayname.h
+  kits/displayname.cpp
+  kits/kitnaming.h
+  kits/kitnaming.cpp
+  kits/kitsetting.h
+  kits/kitsetting.cpp
+  kits/kitlist.h
+  kits/kitlist.cpp
+  kits/padassign.h
+  kits/padassign.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   kits/mainwindow_kits.cpp

@@ -1,39 +1,336 @@
-// Placeholder bodies until the library lands.
+// The library lists: models and their mirrors, the one routine that adds
+// entries, lookups, renames, the "new group" actions and the list files.
 #include "app/mainwindow.h"
+#include "library/librarynaming.h"
+#include "ui_mainwindow.h"
 
-void MainWindow::addFileToGroupList(unsigned char, strSoundOrMidiGroup *, QStandardItemModel *, unsigned char) {}
-QString MainWindow::getNameFromFile(QString path) { return path; }
-int MainWindow::getGroupIndexFromModel(QString, QStandardItemModel *) { return 0; }
-bool MainWindow::findItemFromModel(QString, QStandardItemModel *, unsigned char) { return false; }
-void MainWindow::updateSoundGroupList(QStandardItemModel *, QVector<soundfilexml::strSoundGroup> &) {}
-void MainWindow::importSoundList(QVector<soundfilexml::strSoundGroup> &, QStandardItemModel *, QString) {}
-void MainWindow::soundListToItemModel(QVector<soundfilexml::strSoundGroup>, QStandardItemModel *) {}
-void MainWindow::saveSoundList(QString, QStandardItemModel *) {}
-void MainWindow::initSoundPlay() {}
-void MainWindow::searchSoundPlay() {}
-void MainWindow::on_btSoundAdd_clicked() {}
-void MainWindow::on_btMidiAdd_clicked() {}
-void MainWindow::on_btMidiRemove_clicked() {}
-void MainWindow::on_btSoundRemove_clicked() {}
-void MainWindow::on_btSoundImport_clicked() {}
-void MainWindow::on_btMidiImport_clicked() {}
-void MainWindow::on_treeViewSoundList_pressed(const QModelIndex &) {}
-void MainWindow::soundListItemModelChanged(QStandardItem *) {}
-void MainWindow::midiListItemModelChanged(QStandardItem *) {}
-void MainWindow::on_btPlay_clicked() {}
-void MainWindow::on_btStop_clicked() {}
-void MainWindow::updatePosition(qint64) {}
-void MainWindow::stateChanged(QMediaPlayer::State) {}
-void MainWindow::mediaStatusChanged(QMediaPlayer::MediaStatus) {}
-void MainWindow::showError(QMediaPlayer::Error) {}
-void MainWindow::getduration() {}
-void MainWindow::on_horizontalSliderPlay_sliderMoved(int) {}
-void MainWindow::on_treeViewMidiList_pressed(const QModelIndex &) {}
-void MainWindow::on_btYinSe_clicked() {}
-void MainWindow::on_btMidi_clicked() {}
-void MainWindow::on_btYinSe_2_clicked() {}
-void MainWindow::on_btMidi_2_clicked() {}
-void MainWindow::on_btFindPrevious_clicked() {}
-void MainWindow::on_btFindNext_clicked() {}
-void MainWindow::GetSoundNode() {}
-void MainWindow::GetMidiNode() {}
+#include <QIcon>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+namespace {
+
+const char *const kEntryIcon = ":/new/prefix1/res/song16x16.png";
+
+QStringList groupTexts(const QStandardItemModel *model)
+{
+    QStringList texts;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QStandardItem *group = model->item(r);
+        texts.append(group ? group->text() : QString());
+    }
+    return texts;
+}
+
+QString childText(const QStandardItem *group, int row, int column)
+{
+    const QStandardItem *item = group ? group->child(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *group,
+                                    QStandardItemModel *model, unsigned char mode)
+{
+    if (!group || !model || group->items.isEmpty() || group->name.trimmed().isEmpty())
+        return;
+    const bool midi = isMidi == 1;
+
+    QStandardItem *target = nullptr;
+    QString targetName;
+    switch (mode) {
+    case 0:
+    case 1:
+    case 2: {
+        const QString kind = mode == 0 ? QStringLiteral("Preset") : QStringLiteral("User");
+        targetName = libraryname::uniqueGroupName(getNameFromFile(group->name), kind, midi,
+                                                  groupTexts(model));
+        target = new QStandardItem(targetName);
+        if (mode == 0) {
+            model->insertRow(0, target);
+            (midi ? presetMidiGroup : presetSoundGroup) = targetName;
+        } else if (mode == 1) {
+            const QStandardItem *first = model->item(0);
+            model->insertRow(libraryname::userGroupRow(model->rowCount(),
+                                                       first ? first->text() : QString(), midi),
+                             target);
+        } else {
+            model->appendRow(target);
+        }
+        break;
+    }
+    case 3: {
+        const int row = getGroupIndexFromModel(group->name, model);
+        if (row < model->rowCount()) {
+            target = model->item(row);
+        } else {
+            target = new QStandardItem(group->name);
+            model->appendRow(target);
+        }
+        targetName = target->text();
+        break;
+    }
+    default:
+        return;
+    }
+
+    const bool locked = targetName == (midi ? presetMidiGroup : presetSoundGroup);
+    for (int i = 0; i < group->items.size(); ++i) {
+        const strSoundOrMidiItem &entry = group->items.at(i);
+        if (entry.file.trimmed().isEmpty())
+            continue;
+        QString reference = entry.file;
+        if (mode == 0)
+            reference = libraryname::presetReference(group->name, i);
+        else if (mode == 1)
+            reference = libraryname::userReference(group->name, i);
+        const QString name = entry.name.trimmed().isEmpty() ? getNameFromFile(reference)
+                                                            : entry.name;
+
+        // Everything is set before the row enters the model, so no itemChanged fires.
+        auto *nameItem = new QStandardItem(QIcon(QString::fromLatin1(kEntryIcon)), name);
+        if (locked)
+            nameItem->setEditable(false);
+        auto *fileItem = new QStandardItem(reference);
+        fileItem->setEditable(false);
+        target->appendRow({nameItem, fileItem});
+    }
+
+    updateSoundGroupList(model, midi ? midiGroups : soundGroups);
+}
+
+QString MainWindow::getNameFromFile(QString path)
+{
+    return libraryname::nameFromFile(path);
+}
+
+int MainWindow::getGroupIndexFromModel(QString name, QStandardItemModel *model)
+{
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QStandardItem *group = model->item(r);
+        if (group && group->text().trimmed() == name)
+            return r;
+    }
+    return model->rowCount();
+}
+
+bool MainWindow::findItemFromModel(QString text, QStandardItemModel *model, unsigned char column)
+{
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QStandardItem *group = model->item(r);
+        if (!group)
+            continue;
+        for (int e = 0; e < group->rowCount(); ++e) {
+            const QStandardItem *item = group->child(e, column);
+            if (item && item->text().trimmed() == text)
+                return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::updateSoundGroupList(QStandardItemModel *model,
+                                      QVector<soundfilexml::strSoundGroup> &list)
+{
+    list.clear();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QStandardItem *group = model->item(r);
+        soundfilexml::strSoundGroup record;
+        record.name = group ? group->text() : QString();
+        for (int e = 0; group && e < group->rowCount(); ++e)
+            record.items.append({childText(group, e, 0), childText(group, e, 1)});
+        list.append(record);
+    }
+}
+
+// ---------------------------------------------------------------------- renames
+
+namespace {
+
+// A group name edited in place (a top-level row).
+void renameGroup(MainWindow *w, QStandardItem *item, bool isMidi)
+{
+    QStandardItemModel *model = isMidi ? w->midiItemModel : w->soundItemModel;
+    QVector<soundfilexml::strSoundGroup> &mirror = isMidi ? w->midiGroups : w->soundGroups;
+    const int row = item->row();
+    if (row >= mirror.size())
+        w->updateSoundGroupList(model, mirror);
+
+    // The MIDI list keeps group names trimmed; the trimmed text comes back
+    // through this handler as an edit of its own.
+    if (isMidi && item->text() != item->text().trimmed()) {
+        item->setText(item->text().trimmed());
+        return;
+    }
+
+    const libraryname::GroupRename check =
+        libraryname::checkGroupRename(item->text(), row, groupTexts(model), isMidi);
+    if (check.outcome != libraryname::GroupRename::Accepted) {
+        w->currentPrompter()->question(MainWindow::tr("warning"), check.message, Prompter::Ok);
+        item->setText(mirror.at(row).name);
+        return;
+    }
+    mirror[row].name = check.storedName;
+}
+
+// An entry name edited in place (column 0 of a child row).
+void renameEntry(MainWindow *w, QStandardItem *item, bool isMidi)
+{
+    QStandardItemModel *model = isMidi ? w->midiItemModel : w->soundItemModel;
+    QVector<soundfilexml::strSoundGroup> &mirror = isMidi ? w->midiGroups : w->soundGroups;
+    QStandardItem *group = item->parent();
+    const int groupRow = group->row();
+    const int entryRow = item->row();
+    const QString newName = item->text();
+
+    QString oldName;
+    if (groupRow < mirror.size() && entryRow < mirror.at(groupRow).items.size()) {
+        oldName = mirror.at(groupRow).items.at(entryRow).name;
+    } else {
+        while (mirror.size() <= groupRow)
+            mirror.append(soundfilexml::strSoundGroup());
+        while (mirror[groupRow].items.size() <= entryRow)
+            mirror[groupRow].items.append(soundfilexml::strSoundItem());
+        oldName = w->getDisplayName(newName, model, libraryname::entryNameFallback(isMidi),
+                                    static_cast<unsigned char>(libraryname::entryNameLimit(isMidi)));
+    }
+
+    const libraryname::EntryNameProblem problem =
+        libraryname::checkEntryName(newName, isMidi, w->checkDisplayName(newName));
+    if (problem != libraryname::EntryNameProblem::None) {
+        w->currentPrompter()->information(MainWindow::tr("Error"),
+                                          libraryname::entryNameMessage(problem, isMidi),
+                                          Prompter::Ok);
+        item->setText(oldName);
+        return;
+    }
+    mirror[groupRow].items[entryRow].name = newName;
+
+    const QString file = childText(group, entryRow, 1);
+    if (!file.isEmpty() && w->replaceNameToPadSetting(isMidi ? 1 : 0, file, newName))
+        w->dispPadList((w->curKit & 0x80) ? w->userKits : w->presetKits, w->curKit);
+}
+
+void listItemChanged(MainWindow *w, QStandardItem *item, bool isMidi)
+{
+    if (!item || !(item->flags() & Qt::ItemIsEditable))
+        return;
+    // Every top-level row is a group, whether it has entries or not.
+    if (!item->parent())
+        renameGroup(w, item, isMidi);
+    else if (item->column() == 0)
+        renameEntry(w, item, isMidi);
+}
+
+} // namespace
+
+void MainWindow::soundListItemModelChanged(QStandardItem *item)
+{
+    listItemChanged(this, item, false);
+}
+
+void MainWindow::midiListItemModelChanged(QStandardItem *item)
+{
+    listItemChanged(this, item, true);
+}
+
+// -------------------------------------------------------------------- new group
+
+namespace {
+
+// Asks for a name, appends the group and goes on to add files to it.
+void addNewGroup(MainWindow *w, bool isMidi, const QString &title, const QString &label)
+{
+    QStandardItemModel *model = isMidi ? w->midiItemModel : w->soundItemModel;
+    QTreeView *tree = isMidi ? static_cast<QTreeView *>(w->widgets()->treeViewMidiList)
+                             : static_cast<QTreeView *>(w->widgets()->treeViewSoundList);
+    Prompter *prompter = w->currentPrompter();
+
+    bool ok = false;
+    const QString name = libraryname::newGroupName(prompter->getText(title, label, QString(), &ok));
+    if (name.isEmpty()) {
+        prompter->information(MainWindow::tr("Error"), MainWindow::tr("New group name can't be blank"),
+                              Prompter::Ok);
+        return;
+    }
+
+    auto *group = new QStandardItem(name);
+    model->appendRow(group);
+    if (w->getGroupIndexFromModel(name, model) != group->row()) {
+        prompter->information(MainWindow::tr("Tip"),
+                              MainWindow::tr("The group already exists,please recreate a new group."),
+                              Prompter::Ok);
+        model->removeRow(group->row());
+        return;
+    }
+    tree->setCurrentIndex(group->index());
+    w->updateSoundGroupList(model, isMidi ? w->midiGroups : w->soundGroups);
+
+    if (isMidi)
+        w->on_btMidiImport_clicked();
+    else
+        w->on_btSoundImport_clicked();
+}
+
+} // namespace
+
+void MainWindow::on_btSoundAdd_clicked()
+{
+    addNewGroup(this, false, tr("Create a new group"), tr("Please enter name for the group"));
+}
+
+void MainWindow::on_btMidiAdd_clicked()
+{
+    addNewGroup(this, true, tr("Create new group"), tr("Please enter name for new group."));
+}
+
+// ------------------------------------------------------------------- list files
+
+void MainWindow::importSoundList(QVector<soundfilexml::strSoundGroup> &list,
+                                 QStandardItemModel *model, QString path)
+{
+    soundfilexml().readSoundFileListXml(path, list);
+    soundListToItemModel(list, model);
+}
+
+void MainWindow::soundListToItemModel(QVector<soundfilexml::strSoundGroup> list,
+                                      QStandardItemModel *model)
+{
+    model->setHorizontalHeaderLabels({tr("Name"), tr("File")});
+    const QIcon icon(QString::fromLatin1(kEntryIcon));
+    for (const soundfilexml::strSoundGroup &record : list) {
+        auto *group = new QStandardItem(record.name);
+        for (int i = 0; i < record.items.size(); ++i) {
+            auto *nameItem = new QStandardItem(icon, record.items.at(i).name);
+            auto *fileItem = new QStandardItem(record.items.at(i).file);
+            fileItem->setEditable(false);
+            for (QStandardItem *item : {nameItem, fileItem})
+                item->setFlags((item->flags() & ~Qt::ItemIsDropEnabled) | Qt::ItemNeverHasChildren);
+            group->setChild(i, 0, nameItem);
+            group->setChild(i, 1, fileItem);
+        }
+        model->appendRow(group);
+    }
+}
+
+void MainWindow::saveSoundList(QString path, QStandardItemModel *model)
+{
+    QVector<soundfilexml::strSoundGroup> list;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QStandardItem *group = model->item(r);
+        if (!group)
+            continue;
+        // Groups that refer into data files come back by adding the data file again.
+        if (libraryname::isDataFileReference(childText(group, 0, 1)))
+            continue;
+        soundfilexml::strSoundGroup record;
+        record.name = group->text();
+        for (int e = 0; e < group->rowCount(); ++e)
+            record.items.append({childText(group, e, 0), childText(group, e, 1)});
+        list.append(record);
+    }
+    if (!soundfilexml().writeSoundFileListXml(path, list))
+        qWarning("Could not write the library list %s", qPrintable(path));
+}

@@ -1,6 +1,7 @@
 #include "library/mytreeview.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -12,13 +13,14 @@ QAction *MyTreeView::add_midi = nullptr;
 QAction *MyTreeView::del_midi = nullptr;
 QAction *MyTreeView::export_midi = nullptr;
 
+// The texts belong to the window's translation context, like every other text.
 void MyTreeView::createActions()
 {
     if (add_sound)
         return;
-    add_sound = new QAction(tr("add sound group"));
-    del_sound = new QAction(tr("delet sound group/sound"));
-    export_sound = new QAction(tr("export sound"));
+    add_sound = new QAction(QCoreApplication::translate("MainWindow", "add sound group"));
+    del_sound = new QAction(QCoreApplication::translate("MainWindow", "delet sound group/sound"));
+    export_sound = new QAction(QCoreApplication::translate("MainWindow", "export sound"));
     add_midi = new QAction(QStringLiteral("add midi group"));
     del_midi = new QAction(QStringLiteral("delete midi group/midi"));
     export_midi = new QAction(QStringLiteral("export midi"));

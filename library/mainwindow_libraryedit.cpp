@@ -1,0 +1,263 @@
+// Adding files and data files to the library lists, and removing entries.
+#include "app/mainwindow.h"
+#include "library/librarynaming.h"
+#include "library/removalplan.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+struct ListParts {
+    bool isMidi;
+    QStandardItemModel *model;
+    QTreeView *tree;
+    QVector<soundfilexml::strSoundGroup> &mirror;
+};
+
+ListParts listParts(MainWindow *w, bool isMidi)
+{
+    if (isMidi)
+        return {true, w->midiItemModel, w->widgets()->treeViewMidiList, w->midiGroups};
+    return {false, w->soundItemModel, w->widgets()->treeViewSoundList, w->soundGroups};
+}
+
+// The text after the last ".", trimmed; "prcd" (lower case only) marks a data file.
+bool isDataFileName(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && path.mid(dot + 1).trimmed() == QLatin1String("prcd");
+}
+
+// When the file dialog is cancelled: a group that is still empty (a new group)
+// goes away again.
+void noFileChosen(MainWindow *w, const ListParts &list)
+{
+    const QModelIndex current = list.tree->currentIndex();
+    if (!current.isValid())
+        return;
+    const QModelIndex group = current.parent().isValid() ? QModelIndex()
+                                                         : current.sibling(current.row(), 0);
+    if (group.isValid() && !list.model->hasChildren(group)) {
+        w->currentPrompter()->warning(
+            MainWindow::tr("Warning"),
+            list.isMidi ? MainWindow::tr("Choose no file and the midi group will be deleted!")
+                        : MainWindow::tr("Choose no file and the sound group will be delete!"),
+            Prompter::Yes);
+        list.model->removeRow(group.row());
+        w->updateSoundGroupList(list.model, list.mirror);
+        return;
+    }
+    w->currentPrompter()->warning(MainWindow::tr("Warning"), MainWindow::tr("Choose no file!"),
+                                  Prompter::Yes);
+}
+
+// Reads one data file as a source: its user entries become a group of their
+// own and the file joins prcdFileList. False stops the whole add action.
+bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
+{
+    Prompter *prompter = w->currentPrompter();
+    if (!percussionpadfile::isValidFile(path)) {
+        prompter->warning(MainWindow::tr("Error"), path + QLatin1Char(':') + MainWindow::tr("Invalid data file!"),
+                          Prompter::Yes);
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompter->warning(MainWindow::tr("Error"),
+                          path + QLatin1Char(':')
+                              + (list.isMidi ? MainWindow::tr("Can't open this file!")
+                                             : MainWindow::tr("Failed to open file!")),
+                          Prompter::Yes);
+        return false;
+    }
+    // The record holds the whole entry storage of a data file: keep it off the stack.
+    auto record = std::make_unique<READ_PRCD_FILE>();
+    record->fileName = path;
+    record->kind = 0;
+    percussionpadfile &content = record->content;
+    if (!content.getChunkIndex(file)) {
+        prompter->warning(MainWindow::tr("Error"), path + QLatin1Char(':') + MainWindow::tr("File data error!"),
+                          Prompter::Yes);
+        file.close();
+        return false;
+    }
+
+    strSoundOrMidiGroup batch;
+    batch.name = path;
+    if (list.isMidi) {
+        content.readMidiChunk(file);
+        content.readSoundChunk(file);
+        const int count = qMin<int>(content.midiCount, prcd::kMaxMidiEntries);
+        for (int i = 0; i < count; ++i)
+            batch.items.append({percussionpadfile::charArray2String(content.midiEntries()[i].name,
+                                                                    prcd::kEntryNameLen),
+                                libraryname::userReference(path, i)});
+    } else {
+        content.readSoundChunk(file);
+        content.readMidiChunk(file);
+        const int count = qMin<int>(content.soundCount, prcd::kMaxSoundEntries);
+        for (int i = 0; i < count; ++i)
+            batch.items.append({percussionpadfile::charArray2String(content.soundEntries()[i].name,
+                                                                    prcd::kEntryNameLen),
+                                libraryname::userReference(path, i)});
+    }
+    w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, 2);
+    file.close();
+    w->prcdFileList.append(*record);
+    return true;
+}
+
+void addFiles(MainWindow *w, bool isMidi)
+{
+    const ListParts list = listParts(w, isMidi);
+    Prompter *prompter = w->currentPrompter();
+
+    const QModelIndex current = list.tree->currentIndex();
+    if (!current.isValid()) {
+        prompter->information(MainWindow::tr("Choose no group"),
+                              isMidi ? MainWindow::tr("Choose a group to add midi")
+                                     : MainWindow::tr("Choose a group to add sound"),
+                              Prompter::Ok);
+        return;
+    }
+    const QModelIndex groupIndex = current.parent().isValid() ? current.parent()
+                                                              : current.sibling(current.row(), 0);
+    const QString groupName = groupIndex.data().toString();
+
+    const QStringList chosen = prompter->getOpenFileNames(
+        MainWindow::tr("Select file to add"), QString(QDir::separator()),
+        isMidi ? MainWindow::tr("Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)")
+               : MainWindow::tr("Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 "
+                                "*.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)"));
+    if (chosen.isEmpty()) {
+        noFileChosen(w, list);
+        return;
+    }
+
+    QStringList files;
+    QList<bool> present;
+    for (const QString &name : chosen) {
+        const QString path = QDir::toNativeSeparators(name);
+        if (files.contains(path))
+            continue;
+        files.append(path);
+        present.append(w->findItemFromModel(path, list.model, 1));
+    }
+    if (present.contains(true)) {
+        const int answer = prompter->question(
+            MainWindow::tr("Information"),
+            MainWindow::tr("Some files already exist. Do you want to add duplicate files?"),
+            Prompter::Ok | Prompter::No);
+        if (answer != Prompter::Ok) {
+            for (int i = files.size() - 1; i >= 0; --i) {
+                if (present.at(i))
+                    files.removeAt(i);
+            }
+        }
+    }
+
+    // Data files are taken last to first, so they are read in reverse order.
+    QStringList dataFiles;
+    for (int i = files.size() - 1; i >= 0; --i) {
+        if (isDataFileName(files.at(i)))
+            dataFiles.append(files.takeAt(i));
+    }
+    if (files.isEmpty() && dataFiles.isEmpty())
+        return;
+
+    for (const QString &path : dataFiles) {
+        if (!addDataFile(w, list, path))
+            return;
+    }
+
+    strSoundOrMidiGroup batch;
+    batch.name = groupName;
+    for (const QString &path : files)
+        batch.items.append({QString(), path});
+    w->addFileToGroupList(isMidi ? 1 : 0, &batch, list.model, 3);
+}
+
+void removeSelection(MainWindow *w, bool isMidi)
+{
+    const ListParts list = listParts(w, isMidi);
+    Prompter *prompter = w->currentPrompter();
+
+    // One row per selected row, in the order the selection model reports them.
+    QVector<libraryremoval::SelectedRow> rows;
+    QList<QPair<int, int>> seen;
+    const QModelIndexList selected = list.tree->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected) {
+        const QModelIndex parent = index.parent();
+        const QPair<int, int> key(parent.isValid() ? parent.row() : index.row(),
+                                  parent.isValid() ? index.row() : -1);
+        if (seen.contains(key))
+            continue;
+        seen.append(key);
+        rows.append({key.first, key.second,
+                     parent.isValid() ? index.sibling(index.row(), 1).data().toString() : QString()});
+    }
+    QVector<int> entryCounts;
+    for (int r = 0; r < list.model->rowCount(); ++r)
+        entryCounts.append(list.model->item(r) ? list.model->item(r)->rowCount() : 0);
+
+    const libraryremoval::Plan plan = libraryremoval::planRemoval(rows, entryCounts);
+    if (plan.outcome == libraryremoval::Plan::NothingSelected) {
+        prompter->question(MainWindow::tr("Tip"), MainWindow::tr("Please select the object to delete"),
+                           Prompter::Ok);
+        return;
+    }
+    if (plan.outcome == libraryremoval::Plan::DataFileEntry) {
+        prompter->information(MainWindow::tr("Tip"), MainWindow::tr("Deleting prcd file is not supported!"),
+                              Prompter::Ok);
+        return;
+    }
+    const Prompter::Box box = isMidi ? Prompter::Box::Information : Prompter::Box::Warning;
+    if (prompter->message(box, MainWindow::tr("Delete"), MainWindow::tr("Are you sure to delete it?"),
+                          Prompter::Yes | Prompter::No)
+        != Prompter::Yes)
+        return;
+
+    for (const QPair<int, int> &entry : plan.entries)
+        list.model->item(entry.first)->removeRow(entry.second);
+    QString &presetGroup = isMidi ? w->presetMidiGroup : w->presetSoundGroup;
+    for (int row : plan.groups) {
+        // Without its group the preset name would lock entries of a later group.
+        if (!presetGroup.isEmpty() && list.model->item(row)->text() == presetGroup)
+            presetGroup.clear();
+        list.model->removeRow(row);
+    }
+
+    w->updateSoundGroupList(list.model, list.mirror);
+    if (!isMidi)
+        list.tree->viewport()->update();
+}
+
+} // namespace
+
+void MainWindow::on_btSoundImport_clicked()
+{
+    addFiles(this, false);
+}
+
+void MainWindow::on_btMidiImport_clicked()
+{
+    addFiles(this, true);
+}
+
+void MainWindow::on_btSoundRemove_clicked()
+{
+    removeSelection(this, false);
+}
+
+void MainWindow::on_btMidiRemove_clicked()
+{
+    removeSelection(this, true);
+}

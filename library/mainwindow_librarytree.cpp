@@ -1,0 +1,99 @@
+// The library trees: pressing an entry (preview target and drag start) and
+// the buttons that switch between the sound page and the MIDI page.
+#include "app/mainwindow.h"
+#include "library/librarydrag.h"
+#include "library/mytreeview.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QDrag>
+#include <QItemSelectionModel>
+#include <QMimeData>
+
+namespace {
+
+// Drags the pressed entry (name and file reference) towards the pad board.
+void startEntryDrag(MainWindow *w, QTreeView *tree)
+{
+    const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
+    if (selected.size() < 2)
+        return;
+    const QString name = selected.at(0).data().toString().trimmed();
+    const QString file = selected.at(1).data().toString().trimmed();
+    if (name.isEmpty() || file.isEmpty())
+        return;
+    // A right-button press opened the context menu: nothing is dragged.
+    if (rBO)
+        return;
+    auto *drag = new QDrag(w);
+    drag->setMimeData(librarydrag::mimeData(w->mimeFormat, name, file));
+    drag->exec(Qt::CopyAction);
+}
+
+void setActions(bool sound, bool midi, bool withExport)
+{
+    MyTreeView::createActions();
+    MyTreeView::add_sound->setEnabled(sound);
+    MyTreeView::del_sound->setEnabled(sound);
+    MyTreeView::add_midi->setEnabled(midi);
+    MyTreeView::del_midi->setEnabled(midi);
+    if (withExport) {
+        MyTreeView::export_sound->setEnabled(sound);
+        MyTreeView::export_midi->setEnabled(midi);
+    }
+}
+
+} // namespace
+
+void MainWindow::on_treeViewSoundList_pressed(const QModelIndex &)
+{
+    searchSoundPlay();
+    startEntryDrag(this, ui->treeViewSoundList);
+}
+
+void MainWindow::on_treeViewMidiList_pressed(const QModelIndex &)
+{
+    startEntryDrag(this, ui->treeViewMidiList);
+}
+
+void MainWindow::on_btYinSe_clicked()
+{
+    ui->stackedWidget_SoundMidi->setCurrentIndex(0);
+    ui->btYinSe->setEnabled(false);
+    ui->btMidi->setEnabled(true);
+    setActions(true, false, false);
+    on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
+}
+
+void MainWindow::on_btYinSe_2_clicked()
+{
+    ui->stackedWidget_SoundMidi->setCurrentIndex(0);
+    ui->lineEdit->clear();
+    soundSearchHits.clear();
+    ui->treeViewSoundList->clearSelection();
+    ui->btYinSe->setEnabled(false);
+    ui->btMidi->setEnabled(true);
+    setActions(true, false, true);
+    on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
+}
+
+void MainWindow::on_btMidi_clicked()
+{
+    ui->stackedWidget_SoundMidi->setCurrentIndex(1);
+    ui->lineEdit->clear();
+    midiSearchHits.clear();
+    ui->treeViewMidiList->clearSelection();
+    ui->btMidi_2->setEnabled(false);
+    ui->btYinSe_2->setEnabled(true);
+    setActions(false, true, true);
+    on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
+}
+
+void MainWindow::on_btMidi_2_clicked()
+{
+    ui->stackedWidget_SoundMidi->setCurrentIndex(1);
+    ui->btYinSe_2->setEnabled(true);
+    ui->btMidi_2->setEnabled(false);
+    setActions(false, true, false);
+    on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
+}

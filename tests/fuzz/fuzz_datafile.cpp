@@ -1,0 +1,113 @@
+// Fuzzes the data-file reader the way import, library import and generation
+// use it: identity check, index, the four chunk reads on whatever bytes come
+// in, then the names and counts that those callers take from what was read.
+
+#include "datafile/percussionpadfile.h"
+#include "fuzzinput.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// A broken promise of the reader that ASan cannot see (it stays inside the
+// object) is turned into a crash the fuzzer reports.
+void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+// Reads every character, so a string built from bad memory shows up.
+void touch(const QString &text)
+{
+    volatile unsigned sink = 0;
+    for (QChar c : text)
+        sink = sink + c.unicode();
+}
+
+struct PadTableBox {
+    padTableType table;
+};
+
+void readNames(const percussionpadfile &file, bool inte, bool skit, bool midi, bool sound)
+{
+    if (inte) {
+        // Import lists internalMidiCount / internalSoundCount built-in names.
+        require(file.internalMidiNames.size() >= int(file.internalMidiCount));
+        require(file.internalSoundNames.size() >= int(file.internalSoundCount));
+        for (int i = 0; i < file.internalMidiCount; ++i)
+            touch(file.internalMidiNames.at(i));
+        for (int i = 0; i < file.internalSoundCount; ++i)
+            touch(file.internalSoundNames.at(i));
+    }
+    if (skit) {
+        const int kits = file.presetKitCount + file.userKitCount;
+        require(kits <= prcd::kMaxKits);
+        for (int k = 0; k < kits; ++k) {
+            touch(percussionpadfile::charArray2String(file.kits()[k].name, prcd::kKitNameLen));
+            const padRecord *pads = file.padsOfKit(k);
+            volatile unsigned sink = 0;
+            for (int p = 0; p < prcd::kPadsPerKit; ++p)
+                sink = sink + pads[p].soundRefA + pads[p].soundRefB + pads[p].midiRef;
+        }
+    }
+    if (midi) {
+        require(file.midiCount <= prcd::kMaxMidiEntries);
+        for (int i = 0; i < file.midiCount; ++i)
+            touch(percussionpadfile::charArray2String(file.midiEntries()[i].name,
+                                                      prcd::kEntryNameLen));
+    }
+    if (sound) {
+        require(file.soundCount <= prcd::kMaxSoundEntries);
+        for (int i = 0; i < file.soundCount; ++i)
+            touch(percussionpadfile::charArray2String(file.soundEntries()[i].name,
+                                                      prcd::kEntryNameLen));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static FuzzInputFile input("prcd");
+    input.fill(data, size);
+
+    // Generation re-reads data files without the identity check, so the
+    // chunk reads below run whatever it says.
+    percussionpadfile::isValidFile(input.path);
+
+    QFile f(input.path);
+    if (!f.open(QIODevice::ReadOnly))
+        abort();
+    bool sumOk = false;
+    percussionpadfile::computeChecksum(f, &sumOk);
+
+    auto pads = std::make_unique<PadTableBox>();
+    auto file = std::make_unique<percussionpadfile>();
+    file->setPadTable(&pads->table);
+    if (!file->getChunkIndex(f))
+        return 0;
+
+    // SKIT first: on a fresh object the MIDI and SOUN headers are still zero,
+    // so a table read that overruns its storage inside the object shows here.
+    const bool skit = file->readSkitChunk(f);
+    require(file->midiTag == 0 && file->midiSize == 0 && file->midiCount == 0);
+    require(file->soundTag == 0 && file->soundSize == 0 && file->soundCount == 0);
+    const bool inte = file->readInteChunk(f);
+    const bool midi = file->readMidiChunk(f);
+    const bool sound = file->readSoundChunk(f);
+
+    readNames(*file, inte, skit, midi, sound);
+
+    // Import keeps a copy of the object in the data file list and export
+    // works on a further copy: the copy must hold the same tables, also once
+    // the original is gone.
+    auto copy = std::make_unique<percussionpadfile>(*file);
+    require(copy->midiCount == file->midiCount && copy->soundCount == file->soundCount);
+    file.reset();
+    readNames(*copy, inte, skit, midi, sound);
+    return 0;
+}

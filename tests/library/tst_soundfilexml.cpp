@@ -1,0 +1,208 @@
+// The library list files: the written form, reading back, tolerant parsing
+// and a save that never truncates the old list.
+
+#include "library/soundfilexml.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using Group = soundfilexml::strSoundGroup;
+using Item = soundfilexml::strSoundItem;
+
+class TstSoundFileXml : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    static QByteArray readAll(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QVector<Group> readText(const QByteArray &text, bool *ok = nullptr)
+    {
+        const QString file = path(QStringLiteral("in.xml"));
+        QFile f(file);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text);
+        f.close();
+        QVector<Group> list;
+        const bool result = soundfilexml().readSoundFileListXml(file, list);
+        if (ok)
+            *ok = result;
+        return list;
+    }
+
+private slots:
+    void writtenForm()
+    {
+        QVector<Group> list;
+        list.append({QStringLiteral("Drums"),
+                     {{QStringLiteral("kick"), QStringLiteral("/s/kick.wav")},
+                      {QStringLiteral("snare"), QStringLiteral("/s/snare.wav")}}});
+        list.append({QStringLiteral("Empty"), {}});
+        const QString file = path(QStringLiteral("form.xml"));
+        QVERIFY(soundfilexml().writeSoundFileListXml(file, list));
+        const QByteArray expected =
+            "<groups>\n"
+            "    <group name=\"Drums\">\n"
+            "        <sound>\n"
+            "            <name>kick</name>\n"
+            "            <file>/s/kick.wav</file>\n"
+            "        </sound>\n"
+            "        <sound>\n"
+            "            <name>snare</name>\n"
+            "            <file>/s/snare.wav</file>\n"
+            "        </sound>\n"
+            "    </group>\n"
+            "    <group name=\"Empty\"/>\n"
+            "</groups>\n";
+        QCOMPARE(readAll(file), expected);
+    }
+
+    void emptyListIsAnEmptyRoot()
+    {
+        const QString file = path(QStringLiteral("empty.xml"));
+        QVERIFY(soundfilexml().writeSoundFileListXml(file, {}));
+        QCOMPARE(readAll(file), QByteArray("<groups/>\n"));
+        QVector<Group> list;
+        QVERIFY(soundfilexml().readSoundFileListXml(file, list));
+        QVERIFY(list.isEmpty());
+    }
+
+    void roundTripKeepsSpecialCharacters()
+    {
+        QVector<Group> list;
+        list.append({QStringLiteral("Rock & <Roll> \"live\""),
+                     {{QStringLiteral("a&b <c>"), QStringLiteral("/x/R&B <1>/t'a\"e.wav")},
+                      {QStringLiteral("Ünïcödé 鼓"), QStringLiteral("/x/鼓.flac")}}});
+        list.append({QString(), {}});
+        const QString file = path(QStringLiteral("special.xml"));
+        QVERIFY(soundfilexml().writeSoundFileListXml(file, list));
+        QVector<Group> back;
+        QVERIFY(soundfilexml().readSoundFileListXml(file, back));
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back[0].name, list[0].name);
+        QCOMPARE(back[0].items.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(back[0].items[i].name, list[0].items[i].name);
+            QCOMPARE(back[0].items[i].file, list[0].items[i].file);
+        }
+        QCOMPARE(back[1].name, QString());
+        QVERIFY(back[1].items.isEmpty());
+    }
+
+    void tolerantReading()
+    {
+        bool ok = false;
+        const QVector<Group> list = readText(
+            "<groups>\n"
+            "  <group>\n"                                   // no name attribute
+            "    <sound><file>/a/b.c/name.tar.wav</file></sound>\n"  // no name child
+            "    <sound><name>only name</name></sound>\n"   // no file child
+            "    <sound><name>first</name><name>second</name>"
+            "<file>/1.wav</file><file>/2.wav</file><extra>x</extra></sound>\n"
+            "    <note>ignored</note>\n"
+            "  </group>\n"
+            "  <other name=\"ignored\"/>\n"
+            "  <group name=\"B\"><sound><name>   </name><file>plain</file></sound></group>\n"
+            "</groups>\n",
+            &ok);
+        QVERIFY(ok);
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].name, QString());
+        QCOMPARE(list[0].items.size(), 3);
+        QCOMPARE(list[0].items[0].name, QStringLiteral("name.tar"));
+        QCOMPARE(list[0].items[0].file, QStringLiteral("/a/b.c/name.tar.wav"));
+        QCOMPARE(list[0].items[1].name, QStringLiteral("only name"));
+        QCOMPARE(list[0].items[1].file, QString());
+        QCOMPARE(list[0].items[2].name, QStringLiteral("second"));
+        QCOMPARE(list[0].items[2].file, QStringLiteral("/2.wav"));
+        QCOMPARE(list[1].name, QStringLiteral("B"));
+        QCOMPARE(list[1].items[0].name, QStringLiteral("plain"));
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("malformed") << QByteArray("<groups><group name=\"a\"></groups>");
+        QTest::newRow("wrong root") << QByteArray("<sounds><group name=\"a\"/></sounds>");
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void unreadableFiles()
+    {
+        QFETCH(QByteArray, text);
+        bool ok = true;
+        QVERIFY(readText(text, &ok).isEmpty());
+        QVERIFY(!ok);
+    }
+
+    void readAppendsToTheList()
+    {
+        QVector<Group> list{{QStringLiteral("kept"), {}}};
+        QVERIFY(!soundfilexml().readSoundFileListXml(path(QStringLiteral("missing.xml")), list));
+        QCOMPARE(list.size(), 1);
+        const QString file = path(QStringLiteral("one.xml"));
+        QVERIFY(soundfilexml().writeSoundFileListXml(file, {{QStringLiteral("new"), {}}}));
+        QVERIFY(soundfilexml().readSoundFileListXml(file, list));
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[1].name, QStringLiteral("new"));
+    }
+
+    void unwritablePathReportsFailure()
+    {
+        // The parent of the target is a plain file, so nothing can be created.
+        const QString blocker = path(QStringLiteral("blocker"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(!soundfilexml().writeSoundFileListXml(blocker + QStringLiteral("/list.xml"), {}));
+    }
+
+#ifdef Q_OS_UNIX
+    void failedSaveKeepsTheOldList()
+    {
+        // A size limit on written files stands in for a full disk.
+        const QString file = path(QStringLiteral("keep.xml"));
+        const QVector<Group> old{{QStringLiteral("Mine"),
+                                  {{QStringLiteral("kick"), QStringLiteral("/s/kick.wav")}}}};
+        QVERIFY(soundfilexml().writeSoundFileListXml(file, old));
+        const QByteArray before = readAll(file);
+
+        QVector<Group> big{{QStringLiteral("Big"), {}}};
+        for (int i = 0; i < 2000; ++i)
+            big[0].items.append({QStringLiteral("sound %1").arg(i),
+                                 QStringLiteral("/very/long/path/to/sound/number/%1.wav").arg(i)});
+
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = soundfilexml().writeSoundFileListXml(file, big);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!written);
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(QDir(dir.path()).entryList(QStringList() << QStringLiteral("keep.xml*"),
+                                           QDir::Files | QDir::Hidden).size(), 1);
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TstSoundFileXml)
+#include "tst_soundfilexml.moc"

@@ -1,0 +1,67 @@
+#include "toolcli.h"
+
+#include <cstdio>
+
+namespace tool {
+
+void printError(const QString &text)
+{
+    const QByteArray line = QStringLiteral("padsmith-tool: %1\n").arg(oneLine(text)).toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+int usageError(const QString &command, const QString &text)
+{
+    printError(QStringLiteral("%1: %2 (see 'padsmith-tool %1 --help')").arg(command, text));
+    return ExitUsage;
+}
+
+void printOut(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+QString oneLine(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return s.simplified();
+}
+
+ParsedArgs parseArgs(const QString &command, const QString &help, QCommandLineParser &parser,
+                     const QStringList &args, const QStringList &required)
+{
+    ParsedArgs result;
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(helpOption);
+    if (!parser.parse(QStringList{QStringLiteral("padsmith-tool")} + args)) {
+        result.done = true;
+        QString text = parser.errorText();
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        result.exitCode = usageError(command, text);
+        return result;
+    }
+    if (parser.isSet(helpOption)) {
+        printOut(help);
+        result.done = true;
+        return result;
+    }
+    result.positional = parser.positionalArguments();
+    if (result.positional.size() < required.size()) {
+        result.done = true;
+        result.exitCode = usageError(command, QStringLiteral("missing %1").arg(
+                                                  required.at(result.positional.size())));
+    } else if (result.positional.size() > required.size()) {
+        result.done = true;
+        result.exitCode = usageError(command, QStringLiteral("unexpected argument '%1'").arg(
+                                                  result.positional.at(required.size())));
+    }
+    return result;
+}
+
+} // namespace tool

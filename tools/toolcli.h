@@ -1,0 +1,46 @@
+#ifndef TOOLCLI_H
+#define TOOLCLI_H
+
+// Shared plumbing of padsmith-tool's commands: exit codes, the one-line
+// error report and the parsing of a command's arguments.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace tool {
+
+enum ExitCode {
+    ExitOk = 0,       // done
+    ExitFailed = 1,   // a check failed, or the requested work could not be done
+    ExitUsage = 2,    // bad usage, or input that cannot be read
+};
+
+// Prints "padsmith-tool: <text>" as one line on standard error.
+void printError(const QString &text);
+
+// Prints "padsmith-tool <command>: <text> (see 'padsmith-tool <command> --help')"
+// and returns ExitUsage.
+int usageError(const QString &command, const QString &text);
+
+// Writes text to standard output as UTF-8.
+void printOut(const QString &text);
+
+// A message written for a message box ("text\r\nmore") as one line.
+QString oneLine(const QString &text);
+
+// Parses args (the words after the command name) with the command's options
+// already added to parser. When done is set the command returns exitCode at
+// once: --help was printed, or a usage error was reported. required names the
+// positional arguments that must be present, in order.
+struct ParsedArgs {
+    bool done = false;
+    int exitCode = ExitOk;
+    QStringList positional;
+};
+ParsedArgs parseArgs(const QString &command, const QString &help, QCommandLineParser &parser,
+                     const QStringList &args, const QStringList &required);
+
+} // namespace tool
+
+#endif // TOOLCLI_H
