@@ -16,3 +16,11 @@ padsmith_add_test(tst_content_collect
 padsmith_add_test(tst_content_generate
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_generate.cpp
   LIBS content_testsupport)
+
+padsmith_add_test(tst_content_export
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_export.cpp
+  LIBS content_testsupport)
+
+padsmith_add_test(tst_content_import
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_import.cpp
+  LIBS content_testsupport)
