@@ -5,7 +5,7 @@
 int CliPrompter::message(Box, const QString &title, const QString &text, int buttons)
 {
     if (title != QLatin1String("Done") && title != QLatin1String("Tip")) {
-        tool::printError(text);
+        tool::printError(context.isEmpty() ? text : context + QStringLiteral(": ") + text);
         ++reported;
     }
     for (int button : {Yes, Ok, No, Cancel}) {

@@ -22,6 +22,9 @@ public:
 
     // Number of problem lines printed so far.
     int reported = 0;
+    // Put before each message ("context: message") when the message itself
+    // does not say which file it is about; empty for none.
+    QString context;
 };
 
 #endif // CLIPROMPTER_H

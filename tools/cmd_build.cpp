@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -45,23 +44,17 @@ public:
         if (value == last)
             return;
         last = value;
-        const QByteArray line = QStringLiteral("\rGenerating %1: %2%").arg(name).arg(value).toUtf8();
-        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-        std::fflush(stderr);
-        shown = true;
+        tool::showProgressLine(QStringLiteral("Generating %1: %2%").arg(name).arg(value));
     }
     void close() override
     {
-        if (shown)
-            std::fputs("\n", stderr);
-        shown = false;
+        tool::endProgressLine();
         last = -1;
     }
 
 private:
     QString name;
     int last = -1;
-    bool shown = false;
 };
 
 } // namespace

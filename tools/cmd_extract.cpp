@@ -55,6 +55,7 @@ bool exportAll(const LoadedPrcd &prcd, bool midi, const QString &dir, CliPrompte
     if (rows.isEmpty())
         return true;
     const int before = prompter.reported;
+    prompter.context = dir;
     const QStringList written = content::exportEntries(rows, midi, dir, QVector<READ_PRCD_FILE>{*prcd.record},
                                                        &prompter);
     return written.size() == rows.size() && prompter.reported == before;
@@ -124,6 +125,7 @@ int runExtract(const QStringList &args)
         tool::printError(QStringLiteral("%1: is a directory").arg(out));
         return tool::ExitUsage;
     }
+    prompter.context = out;
     content::getDataFromPrcd(f, isMidi ? content::ExportMidi : content::ExportWave, quint16(entry), out,
                              &prompter);
     return prompter.reported == 0 ? tool::ExitOk : tool::ExitFailed;

@@ -1,8 +1,11 @@
 // padsmith-tool run as a process: usage and exit codes, info, verify,
 // extract and single-track.
 
+#include "mediafixture.h"
 #include "prcdfixture.h"
 #include "toolprocess.h"
+
+#include "media/singletrackmidi.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +69,17 @@ private slots:
     void infoRefusesUnreadableInput();
     void verify_data();
     void verify();
+    void extractEntry_data();
+    void extractEntry();
+    void extractAll();
+    void extractRefuses_data();
+    void extractRefuses();
+    void singleTrack_data();
+    void singleTrack();
+    void buildRefuses_data();
+    void buildRefuses();
+    void buildProject();
+    void buildFailureLeavesNoFile();
 };
 
 void TstTool::initTestCase()
@@ -366,6 +380,315 @@ void TstTool::verify()
             ++from;
         QVERIFY2(from < errLines.size(), qPrintable(expected + QLatin1String("\n--- got:\n") + run.err));
     }
+}
+
+void TstTool::extractEntry_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QByteArray>("data");   // the stored bytes
+    QTest::addColumn<bool>("wave");
+    QTest::newRow("sound") << QStringList{"--sound", "1"} << spec.sounds[1].data << true;
+    QTest::newRow("first sound") << QStringList{"--sound", "0"} << spec.sounds[0].data << true;
+    QTest::newRow("MIDI") << QStringList{"--midi", "0"} << spec.midis[0].data << false;
+}
+
+void TstTool::extractEntry()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, wave);
+    const QString out = path(wave ? QStringLiteral("out.wav") : QStringLiteral("out.mid"));
+    QVERIFY(writeAll(out, QByteArray(200000, 'x')));   // an existing file is replaced whole
+    const ToolRun run = runTool(QStringList{QStringLiteral("extract"), fixture} + selection
+                                + QStringList{QStringLiteral("-o"), out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+    const QByteArray written = readAll(out);
+    if (!wave) {
+        QCOMPARE(written, data);
+        return;
+    }
+    // 44-byte header: 48000 Hz, mono, 16 bits, then the stored PCM unchanged.
+    QCOMPARE(written.size(), data.size() + 44);
+    QCOMPARE(written.left(4), QByteArray("RIFF"));
+    QCOMPARE(readLE(written, 4, 4), quint32(data.size() + 36));
+    QCOMPARE(written.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(readLE(written, 20, 2), 1u);
+    QCOMPARE(readLE(written, 22, 2), 1u);
+    QCOMPARE(readLE(written, 24, 4), 48000u);
+    QCOMPARE(readLE(written, 28, 4), 96000u);
+    QCOMPARE(readLE(written, 32, 2), 2u);
+    QCOMPARE(readLE(written, 34, 2), 16u);
+    QCOMPARE(written.mid(36, 4), QByteArray("data"));
+    QCOMPARE(readLE(written, 40, 4), quint32(data.size()));
+    QCOMPARE(written.mid(44), data);
+}
+
+void TstTool::extractAll()
+{
+    // The window's naming: a taken name gets ~1, a song's ".mid" is not doubled.
+    const QString out = path(QStringLiteral("all/more"));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(writeAll(out + QStringLiteral("/Kick.wav"), "mine"));
+    const ToolRun run = runTool({QStringLiteral("extract"), fixture, QStringLiteral("--all"), QStringLiteral("-o"), out});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
+             QStringList({"Groove.mid", "Kick.wav", "Kick~1.wav", "Snare.wav"}));
+    QCOMPARE(readAll(out + QStringLiteral("/Kick.wav")), QByteArray("mine"));
+    QCOMPARE(readAll(out + QStringLiteral("/Kick~1.wav")).mid(44), spec.sounds[0].data);
+    QCOMPARE(readAll(out + QStringLiteral("/Snare.wav")).mid(44), spec.sounds[1].data);
+    QCOMPARE(readAll(out + QStringLiteral("/Groove.mid")), spec.midis[0].data);
+
+    // A directory that does not exist yet is made.
+    const QString fresh = path(QStringLiteral("fresh/dir"));
+    QCOMPARE(runTool({QStringLiteral("extract"), fixture, QStringLiteral("--all"), QStringLiteral("-o"), fresh}).exitCode, 0);
+    QCOMPARE(QDir(fresh).entryList(QDir::Files).size(), 3);
+}
+
+void TstTool::extractRefuses_data()
+{
+    QTest::addColumn<QStringList>("args");   // after "extract FIXTURE"; %D is the test directory
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");        // %F is the fixture
+    const QString see = QStringLiteral(" (see 'padsmith-tool extract --help')");
+    QTest::newRow("no selection") << QStringList{"-o", "%D/x"} << 2
+        << "padsmith-tool: extract: give exactly one of --sound N, --midi N and --all" + see;
+    QTest::newRow("two selections") << QStringList{"--sound", "0", "--all", "-o", "%D/x"} << 2
+        << "padsmith-tool: extract: give exactly one of --sound N, --midi N and --all" + see;
+    QTest::newRow("no output") << QStringList{"--midi", "0"} << 2 << "padsmith-tool: extract: missing -o PATH" + see;
+    QTest::newRow("not a number") << QStringList{"--sound", "first", "-o", "%D/x"} << 2
+        << "padsmith-tool: extract: 'first' is not an entry number" + see;
+    QTest::newRow("no such sound") << QStringList{"--sound", "2", "-o", "%D/x.wav"} << 2
+        << "padsmith-tool: %F: there is no sound entry 2 (the file has 2)";
+    QTest::newRow("no such song") << QStringList{"--midi", "1", "-o", "%D/x.mid"} << 2
+        << "padsmith-tool: %F: there is no MIDI entry 1 (the file has 1)";
+    QTest::newRow("unwritable output") << QStringList{"--midi", "0", "-o", "%D/missing/x.mid"} << 1
+        << "padsmith-tool: %D/missing/x.mid: Failed to write the file";
+    QTest::newRow("output is a file") << QStringList{"--all", "-o", "%F"} << 2 << "padsmith-tool: %F: not a directory";
+}
+
+void TstTool::extractRefuses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    for (QString &a : args)
+        a.replace(QLatin1String("%D"), dir.path()).replace(QLatin1String("%F"), fixture);
+    const ToolRun run = runTool(QStringList{QStringLiteral("extract"), fixture} + args);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.errLines(), QStringList{err.replace(QLatin1String("%D"), dir.path())
+                                             .replace(QLatin1String("%F"), fixture)});
+    QVERIFY(!QFile::exists(path(QStringLiteral("missing/x.mid"))));
+}
+
+void TstTool::singleTrack_data()
+{
+    QTest::addColumn<QByteArray>("input");   // empty: the input does not exist
+    QTest::addColumn<bool>("outputDirExists");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");        // %I input, %O output
+    QTest::newRow("format 1 (code 0)") << mediafixture::midiFormat1() << true << 0 << QString();
+    QTest::newRow("format 0 (code 0)") << mediafixture::midiFormat0() << true << 0 << QString();
+    QTest::newRow("missing input (code 10)") << QByteArray() << true << 2
+        << "padsmith-tool: %I: Error opening MIDI file! (code 10)";
+    QTest::newRow("not MIDI (code 11)") << QByteArray("RIFF....WAVEfmt not a song") << true << 2
+        << "padsmith-tool: %I: MIDI format error! (code 11)";
+    QTest::newRow("unwritable output (code 20)") << mediafixture::midiFormat1() << false << 1
+        << "padsmith-tool: %O: Error writing MIDI file! (code 20)";
+}
+
+void TstTool::singleTrack()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, outputDirExists);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    const QString in = path(QStringLiteral("song-in.mid"));
+    const QString out = outputDirExists ? path(QStringLiteral("song-out.mid")) : path(QStringLiteral("nodir/out.mid"));
+    QFile::remove(in);
+    QFile::remove(out);
+    if (!input.isEmpty())
+        QVERIFY(writeAll(in, input));
+    const ToolRun run = runTool({QStringLiteral("single-track"), in, out});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.errLines(), err.isEmpty() ? QStringList()
+                                           : QStringList{err.replace(QLatin1String("%I"), in)
+                                                             .replace(QLatin1String("%O"), out)});
+    if (exitCode != 0) {
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    // The engine's own output for the same song, and a format 0 file with one track.
+    const QString reference = path(QStringLiteral("song-reference.mid"));
+    QCOMPARE(int(create_single_track_midi(QFile::encodeName(in).constData(),
+                                          QFile::encodeName(reference).constData())), 0);
+    const QByteArray written = readAll(out);
+    QCOMPARE(written, readAll(reference));
+    QCOMPARE(written.left(14), QByteArray("MThd\0\0\0\x06\0\0\0\x01", 12) + input.mid(12, 2));
+    QCOMPARE(written.mid(14, 4), QByteArray("MTrk"));
+}
+
+void TstTool::buildRefuses_data()
+{
+    QTest::addColumn<QByteArray>("project");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("err");   // line starts; %P project, %D its directory
+    QTest::newRow("not JSON") << QByteArray("{\"userKits\": [") << 2 << QStringList{"padsmith-tool: %P: not valid JSON at offset"};
+    QTest::newRow("unknown key") << QByteArray("{\"userKit\": []}") << 2
+        << QStringList{"padsmith-tool: %P: unknown key \"userKit\""};
+    QTest::newRow("bad pad") << QByteArray("{\"userKits\": [{\"name\": \"A\", \"pads\": {\"PAD10\": {}}}]}") << 2
+        << QStringList{"padsmith-tool: %P: userKits[0].pads[\"PAD10\"]: not a pad"};
+    QTest::newRow("missing audio") << QByteArray("{\"userKits\": [{\"name\": \"A\", \"pads\": {\"FOOT SW1\": {\"soundA\": \"nothere.wav\"}}}]}")
+        << 2 << QStringList{"padsmith-tool: %P: userKits[0].pads[\"FOOT SW1\"].soundA: %D/nothere.wav: no such file"};
+    QTest::newRow("kit name") << QByteArray("{\"userKits\": [{\"name\": \"Bad/Name\"}]}") << 2
+        << QStringList{"padsmith-tool: %P: userKits[0].name: \"Bad/Name\": "};
+    QTest::newRow("no such user entry") << QByteArray("{\"userKits\": [{\"name\": \"A\", \"pads\": {\"2\": {\"midi\": \"fixture.prcd:U00009\"}}}]}")
+        << 2 << QStringList{"padsmith-tool: %P: userKits[0].pads[\"2\"].midi: %D/fixture.prcd has no user MIDI song 9 (it has 1)"};
+    QTest::newRow("built-in without preset source") << QByteArray("{\"userKits\": [{\"name\": \"A\", \"pads\": {\"PAD1\": {\"soundA\": \"builtin.prcd:I00001\"}}}]}")
+        << 2 << QStringList{"padsmith-tool: %P: userKits[0].pads[\"PAD1\"].soundA: a built-in sound needs a presetSource that names it"};
+    QTest::newRow("refused data file") << QByteArray("{\"presetSource\": \"project.json\"}") << 2
+        << QStringList{"padsmith-tool: %D/project.json:Invalid data file!"};
+    QTest::newRow("no kits") << QByteArray("{}") << 1 << QStringList{"padsmith-tool: No drum kit is set!"};
+    QByteArray many("{\"userKits\": [");
+    for (int i = 0; i < 21; ++i)
+        many += QByteArray(i ? "," : "") + "{\"name\": \"Kit " + QByteArray::number(i) + "\"}";
+    QTest::newRow("21 user kits") << many + "]}" << 1
+        << QStringList{"padsmith-tool: The number of drum kits has reached its maximum. Please delete some of user drum kits!"};
+}
+
+void TstTool::buildRefuses()
+{
+    QFETCH(QByteArray, project);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, err);
+    const QString projectPath = path(QStringLiteral("project.json"));
+    const QString out = path(QStringLiteral("refused.prcd"));
+    QVERIFY(writeAll(projectPath, project));
+    const ToolRun run = runTool({QStringLiteral("build"), projectPath, QStringLiteral("-o"), out});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    const QStringList lines = run.errLines();
+    QCOMPARE(lines.size(), err.size());
+    for (int i = 0; i < err.size(); ++i) {
+        const QString expected = err[i].replace(QLatin1String("%P"), projectPath).replace(QLatin1String("%D"), dir.path());
+        QVERIFY2(lines[i].startsWith(expected), qPrintable(lines[i]));
+    }
+    QVERIFY(!QFile::exists(out));
+}
+
+void TstTool::buildProject()
+{
+    // Real audio and MIDI files beside the project, referred to relatively.
+    QVERIFY(QDir().mkpath(path(QStringLiteral("media"))));
+    QVERIFY(writeAll(path(QStringLiteral("media/kick.wav")), mediafixture::wav(44100, 2, 11025, 60)));
+    QVERIFY(writeAll(path(QStringLiteral("media/snare.wav")), mediafixture::wav(22050, 1, 4410, 200)));
+    QVERIFY(writeAll(path(QStringLiteral("media/groove.mid")), mediafixture::midiFormat1()));
+    QVERIFY(writeAll(path(QStringLiteral("media/fill.mid")), mediafixture::midiFormat0()));
+    const QByteArray project = R"({
+        "presetSource": "fixture.prcd",
+        "presetKits": "source",
+        "userKits": [
+            {"name": "Rock",
+             "settings": {"kitParams": [90, 1, 2, 3, 4, 5], "kitValue1": 1500},
+             "pads": {
+                "PAD1": {"soundA": "media/kick.wav", "soundB": {"name": "Crack", "file": "media/snare.wav"},
+                         "midi": "media/groove.mid"},
+                "PAD2": {"soundA": "fixture.prcd:U00001", "soundB": "fixture.prcd:I00002"},
+                "EXT TRIG1": {"soundA": "media/kick.wav", "settings": {"padType": 1, "padParam2": 20}}}},
+            {"name": "Copy", "from": {"file": "fixture.prcd", "user": 1}}
+        ],
+        "midiLibrary": ["media/fill.mid", "fixture.prcd:U00000"]
+    })";
+    const QString projectPath = path(QStringLiteral("build.json"));
+    QVERIFY(writeAll(projectPath, project));
+    const QString out = path(QStringLiteral("built.prcd"));
+    QVERIFY(writeAll(out, "an older file"));
+
+    const ToolRun run = runTool({QStringLiteral("build"), projectPath, QStringLiteral("-o"), out});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.endsWith(QStringLiteral("\rGenerating %1: 100%\n").arg(out).toUtf8()), run.err.constData());
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("built.prcd*")}, QDir::Files), QStringList{"built.prcd"});
+
+    QCOMPARE(runTool({QStringLiteral("verify"), out}).err, QByteArray());
+    const ToolRun info = runTool({QStringLiteral("info"), out, QStringLiteral("--json")});
+    QCOMPARE(info.exitCode, 0);
+    const QJsonObject doc = QJsonDocument::fromJson(info.out).object();
+    // The preset source's PARA and INTE chunks are carried over.
+    QCOMPARE(doc["builtinSoundNames"].toArray(), QJsonArray({"Kick 1", "Snare 1", "HiHat"}));
+    QCOMPARE(doc["presetKitCount"].toInt(), 1);
+    QCOMPARE(doc["userKitCount"].toInt(), 2);
+    const QJsonArray kits = doc["kits"].toArray();
+    QCOMPARE(kits[0].toObject()["name"].toString(), QStringLiteral("Factory"));
+    QCOMPARE(kits[1].toObject()["name"].toString(), QStringLiteral("Rock"));
+    QCOMPARE(kits[2].toObject()["name"].toString(), QStringLiteral("Copy"));
+    const auto slot = [&](int kit, int pad, const char *which) {
+        return kits[kit].toObject()["pads"].toArray()[pad].toObject()[QLatin1String(which)].toObject();
+    };
+    // Sounds in order of first use: preset kit first, then the user kits.
+    const QJsonArray sounds = doc["sounds"].toArray();
+    QStringList soundNames;
+    for (const QJsonValue &v : sounds)
+        soundNames << v.toObject()["name"].toString();
+    QCOMPARE(soundNames, QStringList({"kick", "Crack", "Snare", "Kick"}));
+    QCOMPARE(slot(0, 0, "soundA")["name"].toString(), QStringLiteral("HiHat"));
+    QCOMPARE(slot(0, 0, "midi")["name"].toString(), QStringLiteral("Funk"));
+    QCOMPARE(slot(1, 0, "soundA")["index"].toInt(), 0);
+    QCOMPARE(slot(1, 0, "soundB")["name"].toString(), QStringLiteral("Crack"));
+    QCOMPARE(slot(1, 1, "soundA")["name"].toString(), QStringLiteral("Snare"));
+    QCOMPARE(slot(1, 1, "soundB")["kind"].toString(), QStringLiteral("builtin"));
+    QCOMPARE(slot(1, 1, "soundB")["index"].toInt(), 2);
+    QCOMPARE(slot(1, 9, "soundA")["index"].toInt(), 0);
+    QCOMPARE(slot(2, 0, "soundA")["name"].toString(), QStringLiteral("Kick"));
+    QCOMPARE(slot(2, 9, "soundA")["name"].toString(), QStringLiteral("Snare"));
+    // 0.25 s of audio, converted to 48000 Hz mono 16-bit.
+    QVERIFY(qAbs(sounds[0].toObject()["size"].toInt() - 24000) <= 64);
+    QCOMPARE(sounds[2].toObject()["size"].toInt(), 1001);
+    // Songs: those on pads, then the rest of the library; ".mid" appended.
+    const QJsonArray midi = doc["midi"].toArray();
+    QStringList midiNames;
+    for (const QJsonValue &v : midi)
+        midiNames << v.toObject()["name"].toString();
+    QCOMPARE(midiNames, QStringList({"groove.mid", "Groove.mid", "fill.mid"}));
+
+    // The stored song is the single-track conversion of the file.
+    const QString converted = path(QStringLiteral("groove-single.mid"));
+    QCOMPARE(int(create_single_track_midi(QFile::encodeName(path(QStringLiteral("media/groove.mid"))).constData(),
+                                          QFile::encodeName(converted).constData())), 0);
+    const QString extracted = path(QStringLiteral("groove-extracted.mid"));
+    QCOMPARE(runTool({QStringLiteral("extract"), out, QStringLiteral("--midi"), QStringLiteral("0"),
+                      QStringLiteral("-o"), extracted}).exitCode, 0);
+    QCOMPARE(readAll(extracted), readAll(converted));
+    QCOMPARE(readAll(path(QStringLiteral("fixture-midi-0"))), spec.midis[0].data);
+
+    // Settings given in the project land in the kit and pad records.
+    const QByteArray b = readAll(out);
+    const Layout at(b);
+    const int rock = int(at.skit) + 79 + 160;
+    QCOMPARE(b.mid(rock + 17, 6), QByteArray::fromHex("5a0102030405"));
+    QCOMPARE(readLE(b, rock + 23, 4), 1500u);
+    QCOMPARE(readLE(b, rock + 27, 4), 3u);
+    const int trig = at.pad(1, 9);
+    QCOMPARE(readLE(b, trig + 13, 4), 1u);
+    QCOMPARE(readLE(b, trig + 17, 1), 20u);
+}
+
+void TstTool::buildFailureLeavesNoFile()
+{
+    QVERIFY(writeAll(path(QStringLiteral("broken.mid")), "MThd but not really a song"));
+    const QString projectPath = path(QStringLiteral("broken.json"));
+    QVERIFY(writeAll(projectPath, R"({"userKits": [{"name": "A", "pads": {"PAD3": {"midi": "broken.mid"}}}]})"));
+    const QString out = path(QStringLiteral("broken.prcd"));
+    const ToolRun run = runTool({QStringLiteral("build"), projectPath, QStringLiteral("-o"), out});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.errLines();
+    QVERIFY2(lines.size() >= 2, run.err.constData());
+    QVERIFY(lines[lines.size() - 2].endsWith(QStringLiteral("padsmith-tool: %1: MIDI format error!").arg(path("broken.mid"))));
+    QCOMPARE(lines.last(), QStringLiteral("padsmith-tool: Failed to get MIDI list!"));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("broken.prcd*")}, QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstTool)
