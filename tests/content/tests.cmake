@@ -7,6 +7,8 @@ add_library(content_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/contentworkspace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mediafixture.h
   ${CMAKE_CURRENT_LIST_DIR}/mediafixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/readback.h
+  ${CMAKE_CURRENT_LIST_DIR}/readback.cpp
 )
 target_include_directories(content_testsupport PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(content_testsupport PUBLIC padsmith_core)
