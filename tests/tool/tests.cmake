@@ -1,0 +1,8 @@
+# The tool's tests run the built padsmith-tool as a process.
+padsmith_add_test(tst_tool SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tst_tool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolprocess.h
+  ${CMAKE_CURRENT_LIST_DIR}/mediafixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/prcdfixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/prcdfixture.cpp)
+add_dependencies(tst_tool padsmith-tool)
