@@ -12,3 +12,7 @@ endif()
 padsmith_add_test(tst_writefaults
   SOURCES ${ROBUSTNESS_DIR}/tst_writefaults.cpp ${ROBUSTNESS_DIR}/faults.cpp
   LIBS content_testsupport)
+
+padsmith_add_test(tst_converterfaults
+  SOURCES ${ROBUSTNESS_DIR}/tst_converterfaults.cpp
+  LIBS content_testsupport)
