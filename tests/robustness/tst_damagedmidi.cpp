@@ -133,6 +133,36 @@ private slots:
         }
     }
 
+    // Inputs on which fuzzing found the bar seek walking a song one tick at a
+    // time through gaps of billions of ticks: a bar already passed by the
+    // first step, a beat count past a new signature's numerator, a signature
+    // of 0 beats per bar. Each seek must end, and so must the other walks.
+    void seeksFoundByFuzzing_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name : {"seek-bar-passed-by-zero-step.mid", "seek-beat-past-numerator.mid",
+                                 "seek-zero-beats-per-bar.mid"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void seeksFoundByFuzzing()
+    {
+        QFETCH(QString, file);
+        const QString path = QStringLiteral(PADSMITH_SOURCE_DIR "/tests/robustness/data/") + file;
+        const QByteArray bytes = readFile(path);
+        QVERIFY(!bytes.isEmpty());
+        for (int bar = 0; bar < 6; ++bar) {
+            Song song(write(bytes));
+            QCOMPARE(song.code, 0);
+            resume(song.m.get());
+            goto_bar(song.m.get(), bar, nullptr, nullptr);
+            Midi_Get_Reverse_Ticks(song.m.get());
+            Midi_Get_Reverse_Time(song.m.get());
+        }
+        const int code = convert(bytes, file);
+        QVERIFY2(code == 0 || code == 11, qPrintable(QString::number(code)));
+    }
+
     void missingSourceIsCode10()
     {
         const QString output = dir.filePath(QStringLiteral("M00001"));
