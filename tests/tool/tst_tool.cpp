@@ -2,7 +2,7 @@
 // extract and single-track.
 
 #include "mediafixture.h"
-#include "prcdfixture.h"
+#include "toolprcdfixture.h"
 #include "toolprocess.h"
 
 #include "media/singletrackmidi.h"
