@@ -62,7 +62,8 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
         break;
     }
     case 3: {
-        const int row = getGroupIndexFromModel(group->name, model);
+        // Both sides trimmed: a group whose name carries blanks is still found.
+        const int row = getGroupIndexFromModel(group->name.trimmed(), model);
         if (row < model->rowCount()) {
             target = model->item(row);
         } else {

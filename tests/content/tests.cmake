@@ -5,6 +5,8 @@ add_library(content_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/prcdfixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/contentworkspace.h
   ${CMAKE_CURRENT_LIST_DIR}/contentworkspace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mediafixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/mediafixture.cpp
 )
 target_include_directories(content_testsupport PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(content_testsupport PUBLIC padsmith_core)
@@ -12,3 +14,28 @@ target_link_libraries(content_testsupport PUBLIC padsmith_core)
 padsmith_add_test(tst_content_collect
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_collect.cpp
   LIBS content_testsupport)
+
+padsmith_add_test(tst_content_generate
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_generate.cpp
+  LIBS content_testsupport)
+
+padsmith_add_test(tst_content_export
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_export.cpp
+  LIBS content_testsupport)
+
+padsmith_add_test(tst_content_import
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_import.cpp
+  LIBS content_testsupport)
+
+# The content tests convert with the real ffmpeg beside the test program.
+find_program(CONTENT_TEST_FFMPEG ffmpeg)
+if(CONTENT_TEST_FFMPEG)
+  add_custom_command(TARGET content_testsupport POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${CONTENT_TEST_FFMPEG}
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ffmpeg)
+endif()
+
+# Benchmark: built, not run by ctest.
+add_executable(bench_content_generate ${CMAKE_CURRENT_LIST_DIR}/bench_content_generate.cpp)
+target_link_libraries(bench_content_generate PRIVATE content_testsupport)

@@ -1,3 +1,10 @@
-# The library: list files and the widget-free naming, removal and search logic.
+# The library: list files and the widget-free naming, removal and search logic,
+# then the window's library parts.
 padsmith_add_test(tst_soundfilexml SOURCES library/tst_soundfilexml.cpp)
 padsmith_add_test(tst_librarylogic SOURCES library/tst_librarylogic.cpp)
+
+# The window tests reach the widgets through the generated form header.
+foreach(t tst_librarylists tst_librarybrowse)
+  padsmith_add_test(${t} SOURCES library/${t}.cpp GUI)
+  target_include_directories(${t} PRIVATE ${CMAKE_BINARY_DIR}/padsmith_gui_autogen/include)
+endforeach()

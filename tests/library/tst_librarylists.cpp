@@ -1,0 +1,579 @@
+// The library lists in the window: adding batches, renames with their
+// messages, new groups, adding files and data files, removing, list files.
+
+#include "librarywindowfixture.h"
+#include "prcdfixture.h"
+
+#include <QtTest>
+
+namespace {
+const QString kRuleTail = QStringLiteral(
+    " must begin and end with an alphanumeric character and can be interspersed with an "
+    "alphanumeric character, a space, and the following symbols:\r\n- _ . ~");
+const QString kSoundFilter = QStringLiteral(
+    "Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;"
+    "Percussion Pad Data Files(*.prcd);;Other Files(*.*)");
+} // namespace
+
+class TstLibraryLists : public QObject
+{
+    Q_OBJECT
+
+private:
+    LibraryWindowFixture *f = nullptr;
+
+    // Two user groups in each list; file names give the entry names.
+    void fillLists()
+    {
+        for (bool midi : {false, true}) {
+            f->addGroup(midi, "G0", {"/s/a.wav", "/s/b.wav", "/s/c.wav"});
+            f->addGroup(midi, "G1", {"/s/d.wav", "/s/e.wav"});
+        }
+    }
+
+private slots:
+    void init()
+    {
+        f = new LibraryWindowFixture;
+        f->start();
+    }
+
+    void cleanup()
+    {
+        f->stop();
+        delete f;
+        f = nullptr;
+    }
+
+    // ---- adding batches -----------------------------------------------------
+
+    void batchModesAndReferences()
+    {
+        f->addGroup(false, "Mine", {"/s/kick.wav"});
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell", "Gong"}, 0);
+        QCOMPARE(f->w->presetSoundGroup, QStringLiteral("Kit Preset Sound"));
+        QStringList names;
+        for (int i = 0; i < 8; ++i)
+            names << QStringLiteral("U%1").arg(i);
+        f->addDataGroup(false, "/d/Kit.prcd", names, 1);
+        f->addDataGroup(false, "/d/Drums.prcd", {"A"}, 2);
+        f->addDataGroup(false, "/e/Drums.prcd", {"B"}, 2);
+        f->addDataGroup(false, "/f/Drums.prcd", {"C"}, 2);
+        QCOMPARE(f->describe(false),
+                 QStringLiteral("Kit Preset Sound[Bell,Gong] Kit User Sound[U0,U1,U2,U3,U4,U5,U6,U7] "
+                                "Mine[kick] Drums User Sound[A] Drums~1 User Sound[B] "
+                                "Drums~2 User Sound[C]"));
+        QCOMPARE(f->describeMirror(false), f->describe(false));
+
+        QStandardItem *preset = f->model(false)->item(0);
+        QCOMPARE(preset->child(1, 1)->text(), QStringLiteral("/d/Kit.prcd:I00001"));
+        QVERIFY(!(preset->child(0, 0)->flags() & Qt::ItemIsEditable));
+        QStandardItem *user = f->model(false)->item(1);
+        QCOMPARE(user->child(7, 1)->text(), QStringLiteral("/d/Kit.prcd:U00007"));
+        QVERIFY(user->child(7, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(user->child(7, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(preset->flags() & Qt::ItemIsEditable);
+
+        // Without a preset group at row 0 a user group goes first.
+        f->addDataGroup(true, "/d/Kit.prcd", {"Song"}, 1);
+        f->addDataGroup(true, "/d/Kit.prcd", {"Song"}, 1);
+        QCOMPARE(f->describe(true), QStringLiteral("Kit~1 User MIDI[Song] Kit User MIDI[Song]"));
+    }
+
+    void batchSkipsEntriesWithoutFile()
+    {
+        strSoundOrMidiGroup batch{QStringLiteral(" Mine "),
+                                  {{QStringLiteral("x"), QStringLiteral("  ")},
+                                   {QString(), QStringLiteral("/s/snare.flac")}}};
+        f->addGroup(false, "Mine", {"/s/kick.wav"});
+        f->w->addFileToGroupList(0, &batch, f->model(false), 3);
+        QCOMPARE(f->describe(false), QStringLiteral("Mine[kick,snare]"));
+        strSoundOrMidiGroup blank{QStringLiteral("  "), {{QString(), QStringLiteral("/s/a.wav")}}};
+        f->w->addFileToGroupList(0, &blank, f->model(false), 3);
+        QCOMPARE(f->model(false)->rowCount(), 1);
+    }
+
+    // ---- renames ------------------------------------------------------------
+
+    void entryRenames_data()
+    {
+        QTest::addColumn<bool>("midi");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");   // empty: accepted
+        const QString tooLongSound =
+            QStringLiteral("The maximum number of sound name's character can't exceed 16!");
+        const QString tooLongMidi = QStringLiteral("The maximum number of MIDI name's character can't exceed 10!");
+        QTest::newRow("sound 16") << false << "abcdefghijklmnop" << "";
+        QTest::newRow("sound 17") << false << "abcdefghijklmnopq" << tooLongSound;
+        QTest::newRow("midi 10") << true << "abcdefghij" << "";
+        QTest::newRow("midi 11") << true << "abcdefghijk" << tooLongMidi;
+        QTest::newRow("one letter") << false << "a" << "";
+        QTest::newRow("one digit") << true << "7" << "";
+        QTest::newRow("single hyphen") << false << "-" << "The sound name" + kRuleTail;
+        QTest::newRow("ends in hyphen") << true << "ab-" << "The MIDI name" + kRuleTail;
+        QTest::newRow("inner punctuation") << false << "A b'c.d~e_f-g" << "";
+        QTest::newRow("exclamation mark") << false << "Boom!" << "The sound name" + kRuleTail;
+        QTest::newRow("blank sound") << false << "" << "Sound name can't be blank!";
+        QTest::newRow("blank midi") << true << "" << "MIDI name can't be blank!";
+        QTest::newRow("rule before length") << false << "abcdefghijklmnopq!" << "The sound name" + kRuleTail;
+    }
+
+    void entryRenames()
+    {
+        QFETCH(bool, midi);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        fillLists();
+        QStandardItem *entry = f->group(midi, "G1")->child(1, 0);
+        entry->setText(name);
+        const QString expected = message.isEmpty() ? name : QStringLiteral("e");
+        QCOMPARE(entry->text(), expected);
+        QCOMPARE((midi ? f->w->midiGroups : f->w->soundGroups)[1].items[1].name, expected);
+        if (message.isEmpty()) {
+            QVERIFY(f->sp.messages().isEmpty());
+        } else {
+            QCOMPARE(f->sp.messages().size(), 1);
+            QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("information"));
+            QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
+            QCOMPARE(f->sp.lastMessage().text, message);
+            QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Ok));
+        }
+    }
+
+    void entryRenameReachesThePads()
+    {
+        fillLists();
+        f->w->userKits.append(soundKit());
+        f->w->userKits.last().pad[3].soundFileB = QStringLiteral("/s/d.wav");
+        f->w->userKits.last().pad[3].soundNameB = QStringLiteral("d");
+        f->group(false, "G1")->child(0, 0)->setText(QStringLiteral("Deep"));
+        QCOMPARE(f->w->userKits.last().pad[3].soundNameB, QStringLiteral("Deep"));
+    }
+
+    void groupRenames_data()
+    {
+        QTest::addColumn<bool>("midi");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");     // the item's text afterwards
+        QTest::addColumn<QString>("stored");   // the mirror's name afterwards
+        QTest::addColumn<QString>("message");
+        QTest::newRow("own name") << false << "G1" << "G1" << "G1" << "";
+        QTest::newRow("other's name") << false << "G0" << "G1" << "G1" << "Don't create the same group name";
+        QTest::newRow("other's name midi") << true << "G0" << "G1" << "G1" << "Don't create the same group name ";
+        QTest::newRow("blank") << false << "  " << "G1" << "G1" << "Group name can't be blank!";
+        QTest::newRow("blank midi") << true << "" << "G1" << "G1" << "Group name can't be blank";
+        QTest::newRow("sound keeps blanks") << false << " Loops " << " Loops " << " Loops " << "";
+        QTest::newRow("midi trims") << true << " Loops " << "Loops" << "Loops" << "";
+        QTest::newRow("padded duplicate") << false << " G0 " << "G1" << "G1" << "Don't create the same group name";
+    }
+
+    void groupRenames()
+    {
+        QFETCH(bool, midi);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        fillLists();
+        QStandardItem *g = f->group(midi, "G1");
+        g->setText(typed);
+        QCOMPARE(g->text(), text);
+        QCOMPARE((midi ? f->w->midiGroups : f->w->soundGroups)[1].name, stored);
+        if (message.isEmpty()) {
+            QVERIFY(f->sp.messages().isEmpty());
+        } else {
+            QCOMPARE(f->sp.messages().size(), 1);
+            QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("question"));
+            QCOMPARE(f->sp.lastMessage().title, QStringLiteral("warning"));
+            QCOMPARE(f->sp.lastMessage().text, message);
+            QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Ok));
+        }
+    }
+
+    void emptyGroupIsRenamedAsAGroup()
+    {
+        f->addGroup(false, "G0", {"/s/a.wav"});
+        f->model(false)->appendRow(new QStandardItem(QStringLiteral("Empty")));
+        f->w->updateSoundGroupList(f->model(false), f->w->soundGroups);
+        f->group(false, "Empty")->setText(QStringLiteral("G0"));
+        QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Don't create the same group name"));
+        QCOMPARE(f->model(false)->item(1)->text(), QStringLiteral("Empty"));
+    }
+
+    // ---- new group ----------------------------------------------------------
+
+    void newGroup()
+    {
+        f->addGroup(false, "Old", {"/s/a.wav"});
+        f->sp.textAnswers << QStringLiteral("  My \t new   group ");
+        f->w->on_btSoundAdd_clicked();
+        // The group was made current and the file dialog opened for it; cancelling removes it.
+        QCOMPARE(f->sp.records.size(), 3);
+        QCOMPARE(f->sp.records[0].title, QStringLiteral("Create a new group"));
+        QCOMPARE(f->sp.records[0].text, QStringLiteral("Please enter name for the group"));
+        QCOMPARE(f->sp.records[1].kind, QStringLiteral("getOpenFileNames"));
+        QCOMPARE(f->sp.records[1].title, QStringLiteral("Select file to add"));
+        QCOMPARE(f->sp.records[1].text, QStringLiteral("/"));
+        QCOMPARE(f->sp.records[1].extra, kSoundFilter);
+        QCOMPARE(f->sp.records[2].kind, QStringLiteral("warning"));
+        QCOMPARE(f->sp.records[2].title, QStringLiteral("Warning"));
+        QCOMPARE(f->sp.records[2].text, QStringLiteral("Choose no file and the sound group will be delete!"));
+        QCOMPARE(f->sp.records[2].buttons, int(Prompter::Yes));
+        QCOMPARE(f->describe(false), QStringLiteral("Old[a]"));
+        QCOMPARE(f->describeMirror(false), f->describe(false));
+
+        // With a file chosen the group stays, with its entry.
+        f->sp.clear();
+        f->sp.textAnswers << QStringLiteral("Loops");
+        f->sp.fileListAnswers << QStringList{QStringLiteral("/s/loop.wav")};
+        f->w->on_btSoundAdd_clicked();
+        QCOMPARE(f->describe(false), QStringLiteral("Old[a] Loops[loop]"));
+        QVERIFY(f->sp.messages().isEmpty());
+    }
+
+    void newGroupRefused_data()
+    {
+        QTest::addColumn<bool>("midi");
+        QTest::addColumn<QString>("answer");   // null: cancelled
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << false << QString() << "Error" << "New group name can't be blank";
+        QTest::newRow("blank") << true << "   " << "Error" << "New group name can't be blank";
+        QTest::newRow("existing") << false << " G1 " << "Tip"
+                                  << "The group already exists,please recreate a new group.";
+        QTest::newRow("existing midi") << true << "G0" << "Tip"
+                                       << "The group already exists,please recreate a new group.";
+    }
+
+    void newGroupRefused()
+    {
+        QFETCH(bool, midi);
+        QFETCH(QString, answer);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        fillLists();
+        const QString before = f->describe(midi);
+        f->sp.textAnswers << answer;
+        if (midi)
+            f->w->on_btMidiAdd_clicked();
+        else
+            f->w->on_btSoundAdd_clicked();
+        QCOMPARE(f->sp.records[0].title, midi ? QStringLiteral("Create new group") : QStringLiteral("Create a new group"));
+        QCOMPARE(f->sp.records[0].text, midi ? QStringLiteral("Please enter name for new group.")
+                                             : QStringLiteral("Please enter name for the group"));
+        QCOMPARE(f->sp.records.size(), 2);   // no file dialog
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("information"));
+        QCOMPARE(f->sp.lastMessage().title, title);
+        QCOMPARE(f->sp.lastMessage().text, message);
+        QCOMPARE(f->describe(midi), before);
+    }
+
+    // ---- adding files -------------------------------------------------------
+
+    void addDataFilesAndWavsInOneGo()
+    {
+        QVERIFY(prcdfixture::write(f->path("A.prcd"), {"Kick A", "Snare A"}, {"SongA"}));
+        QVERIFY(prcdfixture::write(f->path("B.prcd"), {"Tom B"}));
+        f->addGroup(false, "Mine", {"/s/old.wav"});
+        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->child(0, 0)->index());
+        f->sp.fileListAnswers << QStringList{f->path("A.prcd"), f->path("x.wav"), f->path("B.prcd"),
+                                             f->path("y.wav")};
+        f->w->on_btSoundImport_clicked();
+        QVERIFY(f->sp.messages().isEmpty());
+        QCOMPARE(f->describe(false),
+                 QStringLiteral("Mine[old,x,y] B User Sound[Tom B] A User Sound[Kick A,Snare A]"));
+        QCOMPARE(f->group(false, "A User Sound")->child(1, 1)->text(), f->path("A.prcd") + ":U00001");
+        QCOMPARE(f->group(false, "Mine")->child(2, 1)->text(), f->path("y.wav"));
+        QCOMPARE(f->w->prcdFileList.size(), 2);
+        QCOMPARE(f->w->prcdFileList[0].fileName, f->path("B.prcd"));
+        QCOMPARE(f->w->prcdFileList[1].fileName, f->path("A.prcd"));
+        QCOMPARE(int(f->w->prcdFileList[1].kind), 0);
+        QCOMPARE(int(f->w->prcdFileList[1].content.soundCount), 2);
+        QCOMPARE(int(f->w->prcdFileList[1].content.midiCount), 1);
+        QCOMPARE(f->describeMirror(false), f->describe(false));
+
+        // The same data file again gets its own group, ~1, with the same references.
+        f->sp.fileListAnswers << QStringList{f->path("B.prcd")};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->group(false, "B~1 User Sound")->child(0, 1)->text(), f->path("B.prcd") + ":U00000");
+    }
+
+    void addDataFileToMidiList()
+    {
+        QVERIFY(prcdfixture::write(f->path("Grooves.prcd"), {"Kick"}, {"Funk", "Rock"}));
+        f->addGroup(true, "Songs", {"/m/a.mid"});
+        f->tree(true)->setCurrentIndex(f->group(true, "Songs")->index());
+        f->sp.fileListAnswers << QStringList{f->path("Grooves.prcd")};
+        f->w->on_btMidiImport_clicked();
+        QCOMPARE(f->sp.records[0].extra,
+                 QStringLiteral("Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)"));
+        QCOMPARE(f->describe(true), QStringLiteral("Songs[a] Grooves User MIDI[Funk,Rock]"));
+    }
+
+    void upperCaseDataFileIsAnOrdinaryFile()
+    {
+        QVERIFY(prcdfixture::write(f->path("kick.PRCD"), {"Inner"}));
+        f->addGroup(false, "Mine", {"/s/a.wav"});
+        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
+        f->sp.fileListAnswers << QStringList{f->path("kick.PRCD")};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->describe(false), QStringLiteral("Mine[a,kick]"));
+        QVERIFY(f->w->prcdFileList.isEmpty());
+    }
+
+    void duplicateQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("ok adds both") << int(Prompter::Ok) << "G0[a,b,c] G1[d,e,a,new]";
+        QTest::newRow("no drops the known one") << int(Prompter::No) << "G0[a,b,c] G1[d,e,new]";
+    }
+
+    void duplicateQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, result);
+        fillLists();
+        f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
+        f->sp.buttonAnswers << answer;
+        // The same new file twice in one selection counts once.
+        f->sp.fileListAnswers << QStringList{"/s/a.wav", "/s/new.wav", "/s/new.wav"};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->sp.messages().size(), 1);
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("question"));
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Information"));
+        QCOMPARE(f->sp.lastMessage().text,
+                 QStringLiteral("Some files already exist. Do you want to add duplicate files?"));
+        QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Ok | Prompter::No));
+        QCOMPARE(f->describe(false), result);
+    }
+
+    void addRefusals_data()
+    {
+        QTest::addColumn<bool>("midi");
+        QTest::addColumn<QString>("current");   // "", "G1" or "G1/d"
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no group") << false << "" << "information" << "Choose no group"
+                                  << "Choose a group to add sound";
+        QTest::newRow("no group midi") << true << "" << "information" << "Choose no group"
+                                       << "Choose a group to add midi";
+        QTest::newRow("cancel on filled group") << false << "G1" << "warning" << "Warning" << "Choose no file!";
+        QTest::newRow("cancel on entry") << true << "G1/d" << "warning" << "Warning" << "Choose no file!";
+    }
+
+    void addRefusals()
+    {
+        QFETCH(bool, midi);
+        QFETCH(QString, current);
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        fillLists();
+        f->tree(midi)->setCurrentIndex(QModelIndex());
+        if (!current.isEmpty()) {
+            f->select(midi, {current});
+            f->tree(midi)->setCurrentIndex(f->tree(midi)->selectionModel()->selectedRows().first());
+        }
+        const QString before = f->describe(midi);
+        if (midi)
+            f->w->on_btMidiImport_clicked();
+        else
+            f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->sp.messages().size(), 1);
+        QCOMPARE(f->sp.lastMessage().kind, kind);
+        QCOMPARE(f->sp.lastMessage().title, title);
+        QCOMPARE(f->sp.lastMessage().text, message);
+        QCOMPARE(f->describe(midi), before);
+    }
+
+    void cancelRemovesEmptyMidiGroup()
+    {
+        fillLists();
+        f->model(true)->appendRow(new QStandardItem(QStringLiteral("New")));
+        f->tree(true)->setCurrentIndex(f->group(true, "New")->index());
+        f->w->on_btMidiImport_clicked();
+        QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Choose no file and the midi group will be deleted!"));
+        QCOMPARE(f->describe(true), QStringLiteral("G0[a,b,c] G1[d,e]"));
+        QCOMPARE(f->describeMirror(true), f->describe(true));
+    }
+
+    void badDataFiles()
+    {
+        // An invalid data file is skipped; one whose index cannot be read stops
+        // the action before the ordinary files are added.
+        QVERIFY(prcdfixture::write(f->path("Good.prcd"), {"Kick"}));
+        f->writeFile("Bad.prcd", QByteArray("not a data file at all"));
+        QByteArray broken = f->readFile("Good.prcd");
+        broken.replace(16, 4, "XXXX");
+        f->writeFile("Broken.prcd", broken);
+        fillLists();
+        f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
+
+        f->sp.fileListAnswers << QStringList{f->path("Good.prcd"), f->path("Bad.prcd"), f->path("z.wav")};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->sp.messages().size(), 1);
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("warning"));
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f->sp.lastMessage().text, f->path("Bad.prcd") + QStringLiteral(":Invalid data file!"));
+        QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Yes));
+        QCOMPARE(f->describe(false), QStringLiteral("G0[a,b,c] G1[d,e,z] Good User Sound[Kick]"));
+
+        f->sp.clear();
+        f->sp.fileListAnswers << QStringList{f->path("Broken.prcd"), f->path("Good.prcd"), f->path("w.wav")};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->sp.messages().size(), 1);
+        QCOMPARE(f->sp.lastMessage().text, f->path("Broken.prcd") + QStringLiteral(":File data error!"));
+        // Good.prcd came first (data files are read last to first) and stays.
+        QCOMPARE(f->describe(false),
+                 QStringLiteral("G0[a,b,c] G1[d,e,z] Good User Sound[Kick] Good~1 User Sound[Kick]"));
+        QCOMPARE(f->w->prcdFileList.size(), 2);
+    }
+
+    // ---- removing -----------------------------------------------------------
+
+    void removals_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("entries of two groups") << QStringList{"G0/a", "G1/e", "G0/c"}
+                                               << "G0[b] G1[d] D User Sound[k]";
+        QTest::newRow("all entries of a group") << QStringList{"G1/e", "G1/d"} << "G0[a,b,c] D User Sound[k]";
+        QTest::newRow("group and one entry") << QStringList{"G0", "G0/b"} << "G0[a,c] G1[d,e] D User Sound[k]";
+        QTest::newRow("group alone") << QStringList{"G0"} << "G1[d,e] D User Sound[k]";
+        QTest::newRow("whole group and another entry") << QStringList{"G0", "G0/a", "G0/b", "G0/c", "G1/d"}
+                                                       << "G1[e] D User Sound[k]";
+        QTest::newRow("data-file group whole") << QStringList{"D User Sound"} << "G0[a,b,c] G1[d,e]";
+        QTest::newRow("data-file entry refused") << QStringList{"G0/a", "D User Sound/k"}
+                                                 << "G0[a,b,c] G1[d,e] D User Sound[k]";
+    }
+
+    void removals()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, result);
+        fillLists();
+        f->addDataGroup(false, "/d/D.prcd", {"k"});
+        f->w->userKits.append(soundKit());
+        f->w->userKits.last().pad[0].soundNameA = QStringLiteral("a");
+        f->w->userKits.last().pad[0].soundFileA = QStringLiteral("/s/a.wav");
+        f->select(false, selection);
+        f->w->on_btSoundRemove_clicked();
+        QCOMPARE(f->describe(false), result);
+        QCOMPARE(f->describeMirror(false), result);
+        QCOMPARE(f->w->userKits.last().pad[0].soundNameA, QStringLiteral("a"));
+        const bool refused = result.endsWith(QStringLiteral("[k]")) && result.startsWith(QStringLiteral("G0[a,b,c] G1[d,e]"));
+        QCOMPARE(f->sp.messages().size(), 1);
+        if (refused) {
+            QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("information"));
+            QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Tip"));
+            QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Deleting prcd file is not supported!"));
+        } else {
+            QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("warning"));
+            QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Delete"));
+            QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Are you sure to delete it?"));
+            QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Yes | Prompter::No));
+        }
+    }
+
+    void removalAskedAndDeclined()
+    {
+        fillLists();
+        f->w->on_btMidiRemove_clicked();
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("question"));
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Tip"));
+        QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Please select the object to delete"));
+
+        f->select(true, {"G0/a"});
+        f->sp.buttonAnswers << int(Prompter::No);
+        f->w->on_btMidiRemove_clicked();
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("information"));   // an information box for MIDI
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Delete"));
+        QCOMPARE(f->describe(true), QStringLiteral("G0[a,b,c] G1[d,e]"));
+    }
+
+    void removingThePresetGroupClearsItsName()
+    {
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, 0);
+        f->addGroup(false, "Mine", {"/s/a.wav"});
+        f->select(false, {"Kit Preset Sound"});
+        f->w->on_btSoundRemove_clicked();
+        QVERIFY(f->w->presetSoundGroup.isEmpty());
+        // A later group of that name is an ordinary group with editable names.
+        f->addGroup(false, "Kit Preset Sound", {"/s/b.wav"});
+        QVERIFY(f->group(false, "Kit Preset Sound")->child(0, 0)->flags() & Qt::ItemIsEditable);
+    }
+
+    // ---- list files ---------------------------------------------------------
+
+    void firstStartWritesTwoEmptyLists()
+    {
+        QCOMPARE(f->model(false)->rowCount(), 0);
+        QCOMPARE(f->model(true)->rowCount(), 0);
+        f->stop();
+        QCOMPARE(f->readFile("soundlist.xml"), QByteArray("<groups/>\n"));
+        QCOMPARE(f->readFile("midilist.xml"), QByteArray("<groups/>\n"));
+        f->start();   // for cleanup
+    }
+
+    void listFilesLoadAndSave()
+    {
+        f->stop();
+        f->start("<groups>\n"
+                 "    <group name=\"R&amp;B &lt;live&gt;\">\n"
+                 "        <sound><name>Kick &amp; co</name><file>/s/a&amp;b.wav</file></sound>\n"
+                 "        <sound><file>/s/dir.v2/snare.wav</file></sound>\n"
+                 "    </group>\n"
+                 "    <group><sound><name>x</name></sound></group>\n"
+                 "</groups>\n",
+                 "<groups><group name=\"Songs\"><sound><name>Funk</name><file>/m/funk.mid</file></sound>"
+                 "</group></groups>");
+        QCOMPARE(f->describe(false), QStringLiteral("R&B <live>[Kick & co,snare] [x]"));
+        QCOMPARE(f->describeMirror(false), f->describe(false));
+        QCOMPARE(f->describe(true), QStringLiteral("Songs[Funk]"));
+        QStandardItem *entry = f->model(false)->item(0)->child(0, 0);
+        QStandardItem *file = f->model(false)->item(0)->child(0, 1);
+        QCOMPARE(file->text(), QStringLiteral("/s/a&b.wav"));
+        QVERIFY(entry->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(file->flags() & Qt::ItemIsEditable));
+        for (QStandardItem *item : {entry, file}) {
+            QVERIFY(item->flags() & Qt::ItemNeverHasChildren);
+            QVERIFY(!(item->flags() & Qt::ItemIsDropEnabled));
+        }
+        QCOMPARE(f->model(false)->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(f->model(false)->headerData(1, Qt::Horizontal).toString(), QStringLiteral("File"));
+
+        // Data-file groups are not saved; an empty group is, as an empty element.
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, 0);
+        f->addDataGroup(false, "/d/Kit.prcd", {"Tom"}, 2);
+        f->model(false)->appendRow(new QStandardItem(QStringLiteral("Empty")));
+        f->stop();
+        QCOMPARE(f->readFile("soundlist.xml"),
+                 QByteArray("<groups>\n"
+                            "    <group name=\"R&amp;B &lt;live>\">\n"
+                            "        <sound>\n"
+                            "            <name>Kick &amp; co</name>\n"
+                            "            <file>/s/a&amp;b.wav</file>\n"
+                            "        </sound>\n"
+                            "        <sound>\n"
+                            "            <name>snare</name>\n"
+                            "            <file>/s/dir.v2/snare.wav</file>\n"
+                            "        </sound>\n"
+                            "    </group>\n"
+                            "    <group name=\"\">\n"
+                            "        <sound>\n"
+                            "            <name>x</name>\n"
+                            "            <file></file>\n"
+                            "        </sound>\n"
+                            "    </group>\n"
+                            "    <group name=\"Empty\"/>\n"
+                            "</groups>\n"));
+        f->start();
+        QCOMPARE(f->describe(false), QStringLiteral("R&B <live>[Kick & co,snare] [x] Empty[]"));
+        QCOMPARE(f->describe(true), QStringLiteral("Songs[Funk]"));
+    }
+};
+
+QTEST_MAIN(TstLibraryLists)
+#include "tst_librarylists.moc"
