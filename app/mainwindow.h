@@ -214,6 +214,8 @@ private:
     std::unique_ptr<Prompter> ownPrompter;
 
     // ---- kits area: private helpers of the kit editor go here ----
+    // Moves the kit-list's current user kit one place (step -1 up, +1 down).
+    void moveCurrentUserKit(int step);
     // ---- library area: private helpers of the library go here ----
     // Search: the entries of one group whose names contain the search text.
     void GetSoundItem(QStandardItem *group, QList<QModelIndex> *hits);

@@ -136,6 +136,8 @@ int resolveStoredEntry(SOUND_LIST_INFO &info, const QVector<READ_PRCD_FILE> &fil
     return 0;
 }
 
+} // namespace
+
 QString midiErrorText(int code)
 {
     switch (code) {
@@ -147,8 +149,6 @@ QString midiErrorText(int code)
     default: return Texts::tr("Error converting MIDI!");
     }
 }
-
-} // namespace
 
 QStringList referencedDataFiles(const QVector<soundKit> &presetKits,
                                 const QVector<soundKit> &userKits,

@@ -32,6 +32,10 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress);
 // converted to single-track files tempPath/M00000, ...
 bool collectUserMidis(ContentContext &c);
 
+// The message for a nonzero result of the single-track MIDI writer (also
+// shown by padsmith-tool single-track).
+QString midiErrorText(int code);
+
 // Renders one sound reference into target: raw PCM (wave 0) or a WAV file.
 // Returns the size of the data, 0 after showing a message.
 quint32 renderSound(const QString &source, const QString &target, quint8 wave,

@@ -9,11 +9,16 @@
 #include "content/generate.h"
 #include "content/importfile.h"
 #include "content/progressdialogsink.h"
+#include "ui_mainwindow.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QProgressDialog>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
 
@@ -71,6 +76,40 @@ QStringList removeGroupsOfFile(QStandardItemModel *model, const QString &path)
         }
     }
     return removed;
+}
+
+// Removes the group of the previous preset import. It was inserted at row 0;
+// a row 0 of another name is left alone rather than losing a user's group.
+void removePresetGroup(QStandardItemModel *model, QString &presetGroup)
+{
+    if (presetGroup.isEmpty() || !model)
+        return;
+    const QStandardItem *first = model->item(0, 0);
+    if (first && first->text().trimmed() == presetGroup.trimmed())
+        model->removeRow(0);
+    presetGroup.clear();
+}
+
+// The selected rows of a library view, each once, in selection order.
+QVector<content::ExportRow> selectedRows(const QTreeView *view)
+{
+    QVector<content::ExportRow> rows;
+    if (!view || !view->selectionModel())
+        return rows;
+    QSet<QPersistentModelIndex> seen;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
+        const QModelIndex name = index.sibling(index.row(), 0);
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        content::ExportRow row;
+        row.isGroup = !name.parent().isValid();
+        row.name = name.data().toString();
+        row.key = index.sibling(index.row(), 1).data().toString();
+        row.entry = name.row();
+        rows.append(row);
+    }
+    return rows;
 }
 
 } // namespace
@@ -168,6 +207,71 @@ void MainWindow::on_btKitCreate_clicked()
     content::reportGenerated(prompter, &progress, chosen);
 }
 
-void MainWindow::on_btKitImport_clicked() {}
-void MainWindow::exportSound() {}
-void MainWindow::exportMidi() {}
+void MainWindow::on_btKitImport_clicked()
+{
+    QString path = prompter->getOpenFileNames(tr("Select file to import"), QString(),
+                                              tr("Percussion Pad Data Files(*.prcd)"))
+                       .value(0);
+    if (path.isEmpty()) {
+        prompter->warning(tr("Warning"), tr("Choose no file!"), Prompter::Yes);
+        return;
+    }
+    path = QDir::toNativeSeparators(path);
+    std::unique_ptr<READ_PRCD_FILE> record =
+        content::readDataFileForImport(path, content::reservedOutputPath(), padTable.get(), prompter);
+    if (!record)
+        return;
+    percussionpadfile &file = record->content;
+
+    if (file.presetKitCount >= 1 && file.presetKitCount <= 49)
+        maxUserKits = quint8(prcd::kMaxKits - file.presetKitCount);
+    const bool takePresetKits = ui->checkBox_PersetKit->isChecked();
+    if (takePresetKits) {
+        removePresetGroup(soundItemModel, presetSoundGroup);
+        removePresetGroup(midiItemModel, presetMidiGroup);
+        updateSoundGroupList(soundItemModel, soundGroups);
+        updateSoundGroupList(midiItemModel, midiGroups);
+    }
+
+    content::ImportGroups groups = content::libraryGroupsOf(file, path);
+    addFileToGroupList(0, &groups.builtinSounds, soundItemModel, 0);
+    addFileToGroupList(1, &groups.builtinMidis, midiItemModel, 0);
+    addFileToGroupList(0, &groups.userSounds, soundItemModel, 1);
+    addFileToGroupList(1, &groups.userMidis, midiItemModel, 1);
+
+    unsigned char flags = 0;
+    if (takePresetKits)
+        flags |= 2;
+    if (ui->checkBox_UserKit->isChecked())
+        flags |= 1;
+    addKitToKitList(&file, kitItemModel, flags);
+    prcdFileList.append(*record);
+}
+
+namespace {
+
+void exportSelection(MainWindow &w, const QTreeView *view, bool midi)
+{
+    Prompter *prompter = w.currentPrompter();
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString directory = QDir::toNativeSeparators(
+        prompter->getExistingDirectory(MainWindow::tr("Output"), start));
+    if (directory.isEmpty()) {
+        prompter->information(MainWindow::tr("Error"), MainWindow::tr("The output file path is not set."),
+                              Prompter::Ok);
+        return;
+    }
+    content::exportEntries(selectedRows(view), midi, directory, w.prcdFileList, prompter);
+}
+
+} // namespace
+
+void MainWindow::exportSound()
+{
+    exportSelection(*this, ui->treeViewSoundList, false);
+}
+
+void MainWindow::exportMidi()
+{
+    exportSelection(*this, ui->treeViewMidiList, true);
+}

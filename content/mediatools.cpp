@@ -1,13 +1,21 @@
 #include "content/mediatools.h"
 
-// Until the converter and the MIDI writer are part of the build, conversions
-// report that the converter did not run.
+#include "media/audioconverter.h"
+#include "media/singletrackmidi.h"
+
 MediaTools MediaTools::standard()
 {
     MediaTools tools;
-    tools.convertAudio = [](const QString &, const QString &, bool, QString &errorText) {
-        errorText.clear();
+    tools.convertAudio = [](const QString &in, const QString &out, bool wave, QString &errorText) {
+        audioconverter converter;
+        if (wave)
+            converter.audioConverterWaveRun(in, out, errorText);
+        else
+            converter.audioConverterRun(in, out, errorText);
     };
-    tools.singleTrackMidi = [](const QString &, const QString &) { return 10; };
+    tools.singleTrackMidi = [](const QString &in, const QString &out) {
+        return int(create_single_track_midi(in.toLocal8Bit().constData(),
+                                            out.toLocal8Bit().constData()));
+    };
     return tools;
 }

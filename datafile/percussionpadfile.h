@@ -6,6 +6,8 @@
 // structs below are only the in-memory form, every field is (de)serialised
 // one by one, so host struct layout never reaches the file.
 
+#include "datafile/prcdchecksum.h"
+
 #include <QtGlobal>
 #include <QString>
 #include <QStringList>
@@ -117,9 +119,9 @@ public:
 
     // --- writer (call in this order) -----------------------------------------
     // Every write appends at the file's current position, flushes, and returns
-    // false when the bytes did not all reach the file (or a copy source could
-    // not be opened, positioned or read to the end). A chunk is never written
-    // with a size field that disagrees with the bytes that follow it.
+    // false when the bytes did not all reach the file, or a copy source could
+    // not be opened, positioned or read to its end (a shorter copy would leave
+    // every later offset wrong).
     void initFileChunk();
     void calculateChunkSize();
     bool writeIdentityChunk(QFile &file);
@@ -132,7 +134,9 @@ public:
     bool writeMidiChunk(QFile &file);
     bool writeSoundChunk(QFile &file);
     // Computes the checksum over the open file (read-write), stores it at
-    // offset 12 and in `checksum`, and flushes; the file stays open.
+    // offset 12 and in `checksum`, and flushes; the file stays open. When this
+    // object wrote the whole file from its start and the file is still at its
+    // end, the sum kept while writing is used instead of reading it back.
     bool writeChecksum(QFile &file);
     // The checksum of the whole open file with the stored checksum taken as 0:
     // the bitwise NOT of the wrapping sum of its little-endian 32-bit words,
@@ -218,6 +222,13 @@ private:
     quint32 inteChunkBytes() const;
     bool copiesPara(const QString &sourceFile) const;
     bool copiesInte(const QString &sourceFile) const;
+    // Every byte the writer appends goes through these, which keep `trace`.
+    prcd::WordSum *tracedSum(QFile &file);
+    bool emitBlock(QFile &file, const QByteArray &block);
+    bool emitCopy(QFile &file, const QString &sourceFile, qint64 offset, qint64 size,
+                  QByteArray &buffer);
+    template<typename Entry>
+    bool copyEntryData(const Entry *entries, int count, QFile &file);
 
     kitRecord ownKits[prcd::kMaxKits];
     midiEntry midiTable[prcd::kMaxMidiEntries];
@@ -226,6 +237,7 @@ private:
     // the kit table pointer consistent.
     kitRecord *externalKits = nullptr;
     padTableType *padTablePtr = nullptr;
+    prcd::WriteTrace trace;
 };
 
 #endif // PERCUSSIONPADFILE_H

@@ -8,15 +8,50 @@
 
 using namespace prcd;
 
+WordSum *percussionpadfile::tracedSum(QFile &file)
+{
+    if (trace.valid && trace.file == &file && file.pos() == trace.sum.bytes())
+        return &trace.sum;
+    trace.valid = false;
+    return nullptr;
+}
+
+bool percussionpadfile::emitBlock(QFile &file, const QByteArray &block)
+{
+    WordSum *sum = tracedSum(file);
+    if (!writeAll(file, block)) {
+        trace.valid = false;
+        return false;
+    }
+    if (sum)
+        sum->add(reinterpret_cast<const uchar *>(block.constData()), block.size());
+    return true;
+}
+
+bool percussionpadfile::emitCopy(QFile &file, const QString &sourceFile, qint64 offset,
+                                 qint64 size, QByteArray &buffer)
+{
+    if (!copyFileRange(sourceFile, offset, size, file, buffer, tracedSum(file))) {
+        trace.valid = false;
+        return false;
+    }
+    return true;
+}
+
 bool percussionpadfile::writeIdentityChunk(QFile &file)
 {
+    // A file written from its start can have its checksum summed on the way.
+    trace = WriteTrace();
+    trace.file = &file;
+    trace.valid = file.pos() == 0;
+
     ByteWriter w(16);
     w.u32(magic);
     w.u16(formatId);
     w.u16(version);
     w.fill(0, 4);
     w.u32(0); // the checksum is stored once the file is complete
-    return writeAll(file, w.data());
+    return emitBlock(file, w.data());
 }
 
 bool percussionpadfile::writeIndexChunk(QFile &file)
@@ -32,29 +67,27 @@ bool percussionpadfile::writeIndexChunk(QFile &file)
         w.u32(tags[i]);
         w.u32(index[i].offset);
     }
-    return writeAll(file, w.data());
+    return emitBlock(file, w.data());
 }
 
 bool percussionpadfile::writeParaChunk(const QString &sourceFile, QFile &file)
 {
     if (copiesPara(sourceFile)) {
         QByteArray buffer;
-        return copyFileRange(sourceFile, paraSourceOffset, paraSize, file, buffer)
-                && file.flush();
+        return emitCopy(file, sourceFile, paraSourceOffset, paraSize, buffer) && file.flush();
     }
     ByteWriter w(16);
     w.u32(paraTag);
     w.u32(16);
     w.bytes(paraData, sizeof paraData);
-    return writeAll(file, w.data());
+    return emitBlock(file, w.data());
 }
 
 bool percussionpadfile::writeInternalChunk(const QString &sourceFile, QFile &file)
 {
     if (copiesInte(sourceFile)) {
         QByteArray buffer;
-        return copyFileRange(sourceFile, inteSourceOffset, inteSize, file, buffer)
-                && file.flush();
+        return emitCopy(file, sourceFile, inteSourceOffset, inteSize, buffer) && file.flush();
     }
     // The new form holds no names.
     ByteWriter w(32);
@@ -65,7 +98,7 @@ bool percussionpadfile::writeInternalChunk(const QString &sourceFile, QFile &fil
     w.bytes(inteFieldA, sizeof inteFieldA);
     w.bytes(inteFieldB, sizeof inteFieldB);
     w.fill(0, 2);
-    return writeAll(file, w.data());
+    return emitBlock(file, w.data());
 }
 
 bool percussionpadfile::writeSkitChunk(QFile &file)
@@ -85,7 +118,7 @@ bool percussionpadfile::writeSkitChunk(QFile &file)
     w.fill(0, 5);
     w.bytes(&rowTable[0][0], sizeof rowTable);
     w.bytes(tailTable, sizeof tailTable);
-    return writeAll(file, w.data());
+    return emitBlock(file, w.data());
 }
 
 bool percussionpadfile::writeSkitChunkKit(QFile &file)
@@ -104,7 +137,7 @@ bool percussionpadfile::writeSkitChunkKit(QFile &file)
         w.u32(k.kitValue2);
         w.bytes(k.kitExtra, sizeof k.kitExtra);
     }
-    return writeAll(file, w.data());
+    return emitBlock(file, w.data());
 }
 
 bool percussionpadfile::writeSkitChunkPad(QFile &file)
@@ -127,26 +160,24 @@ bool percussionpadfile::writeSkitChunkPad(QFile &file)
             w.u8(p.padParam2);
             w.bytes(p.padExtra, sizeof p.padExtra);
         }
-        if (!writeAll(file, w.data()))
+        if (!emitBlock(file, w.data()))
             return false;
     }
     return true;
 }
 
-namespace {
 // Copies the data of each entry, in table order, behind the table.
 template<typename Entry>
-bool copyEntryData(const Entry *entries, int count, QFile &file)
+bool percussionpadfile::copyEntryData(const Entry *entries, int count, QFile &file)
 {
     QByteArray buffer;
     for (int i = 0; i < count; ++i) {
-        if (!copyFileRange(entries[i].sourceFile, entries[i].sourceOffset, entries[i].dataSize,
-                           file, buffer))
+        if (!emitCopy(file, entries[i].sourceFile, entries[i].sourceOffset, entries[i].dataSize,
+                      buffer))
             return false;
     }
     return file.flush();
 }
-} // namespace
 
 bool percussionpadfile::writeMidiChunk(QFile &file)
 {
@@ -164,7 +195,7 @@ bool percussionpadfile::writeMidiChunk(QFile &file)
         w.u32(e.dataSize);
         w.fill(0, 4); // midiAttr: this editor writes none
     }
-    return writeAll(file, w.data()) && copyEntryData(midiTable, midiCount, file);
+    return emitBlock(file, w.data()) && copyEntryData(midiTable, midiCount, file);
 }
 
 bool percussionpadfile::writeSoundChunk(QFile &file)
@@ -183,5 +214,5 @@ bool percussionpadfile::writeSoundChunk(QFile &file)
         w.u32(e.dataSize);
         w.fill(0, 2 + 2 + 8); // soundAttr, soundAttrBytes, reserved: written as 0
     }
-    return writeAll(file, w.data()) && copyEntryData(soundTable, soundCount, file);
+    return emitBlock(file, w.data()) && copyEntryData(soundTable, soundCount, file);
 }

@@ -1,5 +1,7 @@
 #include "datafile/prcdbytes.h"
 
+#include "datafile/prcdchecksum.h"
+
 #include <QFile>
 #include <QString>
 
@@ -23,7 +25,7 @@ bool writeAll(QFile &file, const QByteArray &block)
 }
 
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
-                   QByteArray &buffer)
+                   QByteArray &buffer, WordSum *sum)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -39,6 +41,8 @@ bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile 
             return false; // the source ends before the data does, or fails
         if (out.write(buffer.constData(), got) != got)
             return false;
+        if (sum)
+            sum->add(reinterpret_cast<const uchar *>(buffer.constData()), got);
         left -= got;
     }
     return true;

@@ -7,12 +7,12 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <cstring>
-
 class QFile;
 class QString;
 
 namespace prcd {
+
+class WordSum;
 
 // A chunk tag as a 32-bit value whose low byte is the first character.
 constexpr quint32 tagValue(const char (&t)[5])
@@ -77,10 +77,11 @@ bool readExact(QFile &file, qint64 offset, qint64 size, QByteArray *out);
 bool writeAll(QFile &file, const QByteArray &block);
 
 // Copies `size` bytes starting at `offset` of the file `sourcePath` to the
-// current position of `out`, through `buffer`. False when the source cannot
-// be opened or positioned, ends early or fails, or a write is short.
+// current position of `out`, through `buffer`, adding them to `sum` if given.
+// False when the source cannot be opened or positioned, ends early or fails,
+// or a write is short.
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
-                   QByteArray &buffer);
+                   QByteArray &buffer, WordSum *sum = nullptr);
 
 // Block size of data copies and of the checksum pass.
 constexpr int kCopyBlock = 1 << 20;

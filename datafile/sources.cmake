@@ -5,5 +5,6 @@ list(APPEND PADSMITH_CORE_SOURCES
   datafile/percussionpadfile_read.cpp
   datafile/percussionpadfile_checksum.cpp
   datafile/prcdbytes.h
+  datafile/prcdchecksum.h
   datafile/prcdbytes.cpp
 )

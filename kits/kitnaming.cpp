@@ -8,9 +8,9 @@ namespace kitnaming {
 
 namespace {
 // The list of allowed symbols is appended untranslated, after a line break.
-const char *const kSymbols = "\r\n- _ . ~";
+const char* const kSymbols = "\r\n- _ . ~";
 
-Problem checkAfterBlank(const QString &name)
+Problem checkAfterBlank(const QString& name)
 {
     if (!isValidDisplayName(name))
         return Problem::Invalid;
@@ -20,14 +20,14 @@ Problem checkAfterBlank(const QString &name)
 }
 } // namespace
 
-Problem checkNewKitName(const QString &name)
+Problem checkNewKitName(const QString& name)
 {
     if (name.isEmpty())
         return Problem::BlankNew;
     return checkAfterBlank(name);
 }
 
-Problem checkRenamedKitName(const QString &name)
+Problem checkRenamedKitName(const QString& name)
 {
     if (name.isEmpty())
         return Problem::BlankRename;
@@ -36,7 +36,8 @@ Problem checkRenamedKitName(const QString &name)
 
 QString title(Problem problem)
 {
-    return problem == Problem::None ? QString() : QCoreApplication::translate("MainWindow", "Error");
+    return problem == Problem::None ? QString()
+                                    : QCoreApplication::translate("MainWindow", "Error");
 }
 
 QString message(Problem problem)
@@ -49,12 +50,15 @@ QString message(Problem problem)
     case Problem::BlankRename:
         return QCoreApplication::translate("MainWindow", "Kit name can't be blank!");
     case Problem::Invalid:
-        return QCoreApplication::translate("MainWindow", "The kit name must begin and end with an alphanumeric character and can "
-                         "be interspersed with an alphanumeric character, a space, and the "
-                         "following symbols:")
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The kit name must begin and end with an alphanumeric character and can "
+                   "be interspersed with an alphanumeric character, a space, and the "
+                   "following symbols:")
             + QLatin1String(kSymbols);
     case Problem::TooLong:
-        return QCoreApplication::translate("MainWindow", "The maximum number of kit name's character can't exceed 13!");
+        return QCoreApplication::translate(
+            "MainWindow", "The maximum number of kit name's character can't exceed 13!");
     }
     return QString();
 }
@@ -66,9 +70,11 @@ QString newKitDialogTitle()
 
 QString newKitDialogLabel()
 {
-    return QCoreApplication::translate("MainWindow", "The kit name must begin and end with an alphanumeric character \r\n and can "
-                     "be interspersed with an alphanumeric character, a space,\r\n and the "
-                     "following symbols:")
+    return QCoreApplication::translate(
+               "MainWindow",
+               "The kit name must begin and end with an alphanumeric character \r\n and can "
+               "be interspersed with an alphanumeric character, a space,\r\n and the "
+               "following symbols:")
         + QLatin1String(kSymbols);
 }
 

@@ -1,23 +1,562 @@
-// Placeholder bodies until the kit editor lands.
-#include "app/mainwindow.h"
+// The kit editor's part of MainWindow: the kit list (add, rename, select,
+// delete, move, clear), kits taken from a data-file object, and the pad board
+// with its drag and drop. The decisions that need no widget live in
+// kits/kitlist, kits/kitnaming, kits/kitsetting and kits/padassign.
 
-void MainWindow::addNewKit(QString) {}
-bool MainWindow::checkDisplayName(QString) { return false; }
-QString MainWindow::getDisplayName(QString, QStandardItemModel *, QString, unsigned char) { return QString(); }
-void MainWindow::dispKitinList(bool, unsigned char) {}
-void MainWindow::soundKitInit(soundKit *kit) { ::soundKitInit(kit); }
-void MainWindow::addKitToKitList(percussionpadfile *, QStandardItemModel *, unsigned char) {}
-void MainWindow::getKitSetting(soundKit *, const percussionpadfile &, int) {}
-QString MainWindow::charArray2String(const unsigned char *bytes, unsigned int n) { return percussionpadfile::charArray2String(bytes, n); }
-void MainWindow::initPadDisplayStyle() {}
-void MainWindow::dispPad(soundKit *, unsigned char) {}
-void MainWindow::dispPadList(QVector<soundKit>, unsigned char) {}
-bool MainWindow::replaceNameToPadSetting(unsigned char, QString, QString) { return false; }
-void MainWindow::on_treeViewKitList_clicked(const QModelIndex &) {}
-void MainWindow::on_btKitAdd_clicked() {}
-void MainWindow::on_btKitRemove_clicked() {}
-void MainWindow::on_btKitUp_clicked() {}
-void MainWindow::on_btKitDown_clicked() {}
-void MainWindow::kitListItemModelChanged(QStandardItem *) {}
-void MainWindow::on_btKitConfigClear_clicked() {}
-bool MainWindow::eventFilter(QObject *watched, QEvent *event) { return QMainWindow::eventFilter(watched, event); }
+#include "app/mainwindow.h"
+#include "kits/displayname.h"
+#include "kits/kitlist.h"
+#include "kits/kitnaming.h"
+#include "kits/kitsetting.h"
+#include "kits/padassign.h"
+#include "ui_mainwindow.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPalette>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <memory>
+
+namespace {
+
+// Frame images of the pads, one style sheet per state.
+const char *const kFrameNone = "QGroupBox{border-image:url(:/new/prefix1/res/nNone.png);}";
+const char *const kFrameOne = "QGroupBox{border-image:url(:/new/prefix1/res/s4.png);}";
+const char *const kFrameTwo = "QGroupBox{border-image:url(:/new/prefix1/res/s3.png);}";
+const char *const kFrameExNone = "QGroupBox{border-image:url(:/new/prefix1/res/exNone.png);}";
+const char *const kFrameExBlank = "QGroupBox{border-image:url(:/new/prefix1/res/exBlank.png);}";
+
+// The note icon in front of a name, sized after the label's point size.
+QString noteIcon(int pointSize)
+{
+    int px = 0;
+    if (pointSize >= 16)
+        px = 16;
+    else if (pointSize >= 14)
+        px = 14;
+    else if (pointSize >= 12)
+        px = 12;
+    else if (pointSize >= 10)
+        px = 10;
+    else if (pointSize >= 8)
+        px = 8;
+    if (px == 0)
+        return QString();
+    return QStringLiteral("<img src = :/new/prefix1/res/song%1x%1.png>").arg(px);
+}
+
+// The top-level row whose text is exactly `text`, or nullptr.
+QStandardItem *findGroup(QStandardItemModel *model, const QString &text)
+{
+    if (!model)
+        return nullptr;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStandardItem *item = model->item(r, 0);
+        if (item && item->text().trimmed() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+QList<QStandardItem *> kitRow(int number, const QString &name, const QString &mark,
+                              bool nameEditable)
+{
+    auto *num = new QStandardItem(QString::number(number));
+    auto *nameItem = new QStandardItem(name);
+    auto *markItem = new QStandardItem(mark);
+    num->setEditable(false);
+    nameItem->setEditable(nameEditable);
+    markItem->setEditable(false);
+    return {num, nameItem, markItem};
+}
+
+// A one-kit data-file object with its own pad table.
+struct OneKitFile {
+    percussionpadfile file;
+    padTableType pads;
+};
+
+} // namespace
+
+// --------------------------------------------------------------- kit list
+
+void MainWindow::addNewKit(QString name)
+{
+    soundKit kit;
+    ::soundKitInit(&kit);
+    kit.name = name;
+    auto source = std::make_unique<OneKitFile>();
+    source->file.setPadTable(&source->pads);
+    source->file.presetKitCount = 0;
+    source->file.userKitCount = 1;
+    kitsetting::writeKitRecords(kit, &source->file.kits()[0], source->pads[0]);
+    addKitToKitList(&source->file, kitItemModel, 0x80);
+
+    ui->treeViewKitList->setItemsExpandable(true);
+    ui->treeViewKitList->expandAll();
+    QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupText());
+    if (!group || userKits.isEmpty())
+        return;
+    const int row = userKits.size() - 1;
+    ui->treeViewKitList->setCurrentIndex(kitItemModel->index(row, 0, group->index()));
+    curKit = quint8(row | kitlist::kUserBit);
+    dispPadList(userKits, curKit);
+}
+
+void MainWindow::on_btKitAdd_clicked()
+{
+    if (userKits.size() >= maxUserKits) {
+        prompter->warning(tr("Warning"),
+                          tr("The number of drum kits has reached its maximum. If you want to "
+                             "generate new drum kit, please delete some user drum kits!"),
+                          Prompter::Yes);
+        return;
+    }
+    // The OK flag is not consulted: Cancel gives an empty name, which is refused.
+    bool ok = false;
+    newKitName = prompter->getText(kitnaming::newKitDialogTitle(),
+                                   kitnaming::newKitDialogLabel(), QString(), &ok);
+    const kitnaming::Problem problem = kitnaming::checkNewKitName(newKitName);
+    if (problem != kitnaming::Problem::None) {
+        prompter->information(kitnaming::title(problem), kitnaming::message(problem),
+                              Prompter::Ok);
+        return;
+    }
+    addNewKit(newKitName);
+    ui->treeViewKitList->viewport()->update();
+}
+
+void MainWindow::kitListItemModelChanged(QStandardItem *item)
+{
+    if (!item || !(item->flags() & Qt::ItemIsEditable))
+        return;
+    QStandardItem *parent = item->parent();
+    if (!parent || parent->text() != kitlist::userGroupText() || item->column() != 1
+        || item->row() >= userKits.size())
+        return;
+    const int row = item->row();
+    const QString text = item->text();
+    // The stored name itself (a name put back, or the rows rewritten by a
+    // move) needs no check.
+    if (text == userKits[row].name)
+        return;
+    const kitnaming::Problem problem = kitnaming::checkRenamedKitName(text);
+    if (problem != kitnaming::Problem::None) {
+        prompter->information(kitnaming::title(problem), kitnaming::message(problem),
+                              Prompter::Ok);
+        item->setText(userKits[row].name);
+        return;
+    }
+    userKits[row].name = text;
+    if (curKit == quint8(row | kitlist::kUserBit))
+        ui->labelKitName->setText(text);
+}
+
+bool MainWindow::checkDisplayName(QString name)
+{
+    return isValidDisplayName(name);
+}
+
+QString MainWindow::getDisplayName(QString name, QStandardItemModel *model, QString fallback,
+                                   unsigned char maxLen)
+{
+    return uniqueDisplayName(name, fallback, maxLen, [this, model](const QString &candidate) {
+        return findItemFromModel(candidate, model, 0);
+    });
+}
+
+void MainWindow::on_treeViewKitList_clicked(const QModelIndex &index)
+{
+    if (!index.isValid() || !index.parent().isValid())
+        return;
+    const int row = index.row();
+    if (row > 127)
+        return;
+    if (index.parent().data(Qt::DisplayRole).toString() != kitlist::userGroupText()) {
+        curKit = quint8(row);
+        dispPadList(presetKits, curKit);
+    } else {
+        curKit = quint8(row | kitlist::kUserBit);
+        dispPadList(userKits, curKit);
+    }
+}
+
+void MainWindow::dispKitinList(bool isUser, unsigned char index)
+{
+    if (isUser) {
+        QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupText());
+        if (index >= userKits.size() || !group) {
+            dispPadList(QVector<soundKit>(), kitlist::kNoKit);
+            return;
+        }
+        ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
+        curKit = quint8(index | kitlist::kUserBit);
+        dispPadList(userKits, curKit);
+        return;
+    }
+    QStandardItem *group = findGroup(kitItemModel, kitlist::presetGroupText());
+    if (index >= presetKits.size() || !group)
+        return;
+    ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
+    curKit = index;
+    dispPadList(presetKits, curKit);
+}
+
+void MainWindow::on_btKitRemove_clicked()
+{
+    const QModelIndex current = ui->treeViewKitList->currentIndex();
+    const int answer =
+        prompter->warning(tr("Delete"), tr("Are you sure to Delete?"), Prompter::Yes | Prompter::No);
+
+    if (!current.parent().isValid()) {
+        if (answer != Prompter::Yes)
+            return;
+        // Remove the group that is really cleared: the selected group row, or
+        // the user group when no row is selected.
+        QStandardItem *group = current.isValid()
+            ? kitItemModel->item(current.row(), 0)
+            : findGroup(kitItemModel, kitlist::userGroupText());
+        if (group) {
+            if (group->text() == kitlist::presetGroupText())
+                presetKits.clear();
+            else
+                userKits.clear();
+            kitItemModel->removeRow(group->row());
+        }
+        const kitlist::Show show = kitlist::afterGroupRemoval(presetKits.size(), userKits.size());
+        dispKitinList(show.isUser, show.index);
+        return;
+    }
+
+    if (curKit >= kitlist::kUserBit) {
+        if (userKits.isEmpty() || answer != Prompter::Yes)
+            return;
+        QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
+        const int row = current.row();
+        if (!group || group->text() != kitlist::userGroupText() || row >= userKits.size())
+            return;
+        userKits.removeAt(row);
+        group->removeRow(row);
+        for (int r = row; r < group->rowCount(); ++r)
+            kitItemModel->setData(kitItemModel->index(r, 0, group->index()),
+                                  QString::number(r + 1), Qt::EditRole);
+        ui->treeViewKitList->viewport()->update();
+        const kitlist::Show show =
+            kitlist::afterUserKitRemoval(row, presetKits.size(), userKits.size());
+        dispKitinList(show.isUser, show.index);
+        return;
+    }
+
+    prompter->warning(tr("Warning"), tr("Only the user drum kit can be deleted!"), Prompter::Yes);
+}
+
+void MainWindow::moveCurrentUserKit(int step)
+{
+    const QModelIndex current = ui->treeViewKitList->currentIndex();
+    QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
+    const int row = current.row();
+    if (!group || group->text() != kitlist::userGroupText()
+        || !kitlist::moveKit(userKits, row, step))
+        return;
+    const int other = row + step;
+    const QModelIndex parent = group->index();
+    for (int r : {row, other})
+        kitItemModel->setData(kitItemModel->index(r, 1, parent), userKits[r].name, Qt::EditRole);
+    const QModelIndex markA = kitItemModel->index(row, 2, parent);
+    const QModelIndex markB = kitItemModel->index(other, 2, parent);
+    const QVariant a = markA.data(Qt::EditRole);
+    kitItemModel->setData(markA, markB.data(Qt::EditRole), Qt::EditRole);
+    kitItemModel->setData(markB, a, Qt::EditRole);
+    dispKitinList(true, quint8(other));
+    ui->treeViewKitList->viewport()->update();
+}
+
+void MainWindow::on_btKitUp_clicked()
+{
+    if (!ui->treeViewKitList->currentIndex().parent().isValid())
+        return;
+    if (curKit >= kitlist::kUserBit) {
+        moveCurrentUserKit(-1);
+        return;
+    }
+    prompter->warning(tr("Warning"), tr("Only the user drum kit can be moved!"), Prompter::Yes);
+}
+
+void MainWindow::on_btKitDown_clicked()
+{
+    if (!ui->treeViewKitList->currentIndex().parent().isValid())
+        return;
+    if (curKit >= kitlist::kUserBit) {
+        moveCurrentUserKit(+1);
+        return;
+    }
+    prompter->warning(
+        tr("Warning"),
+        tr("Only the user drum kit can be moved, please select from the user drum kits!"),
+        Prompter::Yes);
+}
+
+void MainWindow::on_btKitConfigClear_clicked()
+{
+    soundKit *kit = kitlist::selectedKit(presetKits, userKits, curKit);
+    if (!kit)
+        return;
+    if (ui->stackedWidget_SoundMidi->currentIndex() != 0)
+        padassign::clearMidi(*kit);
+    else
+        padassign::clearSounds(*kit);
+    dispKitinList(kitlist::isUserSelector(curKit), quint8(kitlist::selectorIndex(curKit)));
+}
+
+void MainWindow::soundKitInit(soundKit *kit)
+{
+    ::soundKitInit(kit);
+}
+
+// ------------------------------------------------------ kits from a data file
+
+void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *model,
+                                 unsigned char flags)
+{
+    if (!file || !model)
+        return;
+    const int presets = file->presetKitCount;
+    const int users = file->userKitCount;
+    if (presets == 0 && users == 0)
+        return;
+
+    if (flags & 0x02) {
+        presetKitFile = file->filePath;
+        if (QStandardItem *old = findGroup(model, kitlist::presetGroupText())) {
+            presetKits.clear();
+            model->removeRow(old->row());
+        }
+        if (presets > 0) {
+            auto *group = new QStandardItem(kitlist::presetGroupText());
+            group->setEditable(false);
+            for (int i = 0; i < presets; ++i) {
+                soundKit kit;
+                getKitSetting(&kit, *file, i);
+                group->appendRow(kitRow(i + 1, kit.name, QStringLiteral("*"), false));
+                presetKits.append(kit);
+            }
+            model->insertRow(0, group);
+        }
+        const QModelIndex first = model->index(0, 0, model->index(0, 0));
+        if (model == kitItemModel)
+            ui->treeViewKitList->setCurrentIndex(first);
+        on_treeViewKitList_clicked(first);
+    }
+
+    if (users > 0 && (flags & (0x01 | 0x80))) {
+        const QString mark = (flags & 0x01) ? QStringLiteral("*") : QString();
+        QStandardItem *group = findGroup(model, kitlist::userGroupText());
+        if (!group) {
+            group = new QStandardItem(kitlist::userGroupText());
+            group->setEditable(false);
+            model->appendRow(group);
+        }
+        const int first = group->rowCount();
+        for (int j = 0; j < users; ++j) {
+            soundKit kit;
+            getKitSetting(&kit, *file, j | 0x80);
+            // The vector first: the kit-list slot then sees a row it knows.
+            userKits.append(kit);
+            group->appendRow(kitRow(first + j + 1, kit.name, mark, true));
+        }
+    }
+
+    if (model == kitItemModel)
+        ui->treeViewKitList->expandAll();
+    // A board left on a kit that is gone is emptied.
+    if (curKit != kitlist::kNoKit && !kitlist::selectedKit(presetKits, userKits, curKit))
+        dispPadList(QVector<soundKit>(), kitlist::kNoKit);
+}
+
+void MainWindow::getKitSetting(soundKit *kit, const percussionpadfile &file, int sel)
+{
+    kitsetting::readKitSetting(kit, file, sel);
+}
+
+QString MainWindow::charArray2String(const unsigned char *bytes, unsigned int n)
+{
+    return percussionpadfile::charArray2String(bytes, n);
+}
+
+// ---------------------------------------------------------------- pad board
+
+void MainWindow::initPadDisplayStyle()
+{
+    QFont font(padFontFamily);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, Qt::white);
+    for (int p = 0; p < padassign::kPadCount; ++p) {
+        const PAD_WIDGET &w = padWidget[p];
+        if (padassign::isMainPad(p)) {
+            font.setPointSize(14);
+            for (QLabel *label : {w.labA, w.labB, w.labC}) {
+                if (!label)
+                    continue;
+                label->setFont(font);
+                label->setPalette(palette);
+                label->setAttribute(Qt::WA_TranslucentBackground);
+            }
+        } else if (w.labB) {
+            font.setPointSize(11);
+            w.labB->setFont(font);
+            w.labB->setPalette(palette);
+            w.labB->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            w.labB->setAttribute(Qt::WA_TranslucentBackground);
+        }
+    }
+}
+
+void MainWindow::dispPad(soundKit *kit, unsigned char pad)
+{
+    if (!kit || pad >= padassign::kPadCount)
+        return;
+    const PAD_WIDGET &w = padWidget[pad];
+    if (!w.group || !w.labB)
+        return;
+    const QString icon = noteIcon(w.labB->fontInfo().pointSize());
+    // Names are shown as rich text after the icon: escape them.
+    auto withIcon = [&icon](const QString &name) {
+        return icon + QLatin1Char(' ') + name.toHtmlEscaped();
+    };
+    auto setLines = [&w](const QString &a, const QString &b, const QString &c) {
+        if (w.labA)
+            w.labA->setText(a);
+        w.labB->setText(b);
+        if (w.labC)
+            w.labC->setText(c);
+    };
+    const PAD_SETTING &s = kit->pad[pad];
+    const bool soundPage = ui->stackedWidget_SoundMidi->currentIndex() == 0;
+    const QString shown = soundPage ? s.soundNameA : s.midiName;
+
+    if (!padassign::isMainPad(pad)) {
+        // External inputs show one line: the first sound, or the song.
+        if (shown.isEmpty()) {
+            w.group->setStyleSheet(QLatin1String(kFrameExNone));
+            w.labB->setText(QString());
+        } else {
+            w.group->setStyleSheet(QLatin1String(kFrameExBlank));
+            w.labB->setText(withIcon(shown));
+        }
+        return;
+    }
+    if (soundPage && !s.soundNameA.isEmpty() && !s.soundNameB.isEmpty()) {
+        w.group->setStyleSheet(QLatin1String(kFrameTwo));
+        setLines(withIcon(s.soundNameA), QString(), withIcon(s.soundNameB));
+        return;
+    }
+    const QString one = soundPage ? s.soundNameA + s.soundNameB : s.midiName;
+    if (one.isEmpty()) {
+        w.group->setStyleSheet(QLatin1String(kFrameNone));
+        setLines(QString(), QString(), QString());
+    } else {
+        w.group->setStyleSheet(QLatin1String(kFrameOne));
+        setLines(QString(), withIcon(one), QString());
+    }
+}
+
+void MainWindow::dispPadList(QVector<soundKit> kits, unsigned char sel)
+{
+    const int index = sel & 0x7F;
+    if (!kits.isEmpty() && index < kits.size()) {
+        ui->labelKitName->setText(kits[index].name);
+        for (int p = 0; p < padassign::kPadCount; ++p)
+            dispPad(&kits[index], quint8(p));
+        return;
+    }
+    ui->labelKitName->clear();
+    curKit = kitlist::kNoKit;
+    for (int p = 0; p < padassign::kPadCount; ++p) {
+        const PAD_WIDGET &w = padWidget[p];
+        if (w.group)
+            w.group->setStyleSheet(
+                QLatin1String(padassign::isMainPad(p) ? kFrameNone : kFrameExNone));
+        for (QLabel *label : {w.labA, w.labB, w.labC}) {
+            if (label)
+                label->clear();
+        }
+    }
+}
+
+bool MainWindow::replaceNameToPadSetting(unsigned char isMidi, QString file, QString name)
+{
+    return padassign::replaceName(presetKits, userKits, curKit, isMidi, file, name);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool mainFrame = watched == ui->widget_2;
+    if ((!mainFrame && watched != ui->bottom_widget) || !event)
+        return QMainWindow::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *e = static_cast<QDragMoveEvent *>(event);
+        if (e->mimeData() && e->mimeData()->hasFormat(mimeFormat))
+            e->accept();
+        else
+            e->ignore();
+        return false;
+    }
+    case QEvent::Drop:
+        break;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+
+    auto *drop = static_cast<QDropEvent *>(event);
+    drop->acceptProposedAction();
+    const QMimeData *mime = drop->mimeData();
+    if (!mime || !mime->hasFormat(mimeFormat))
+        return false;
+    soundKit *kit = kitlist::selectedKit(presetKits, userKits, curKit);
+    if (!kit)
+        return true;
+
+    // The first pad of the receiving frame whose frame contains the drop point.
+    auto *frame = static_cast<QWidget *>(watched);
+    const int firstPad = mainFrame ? 0 : padassign::kMainPads;
+    const int endPad = mainFrame ? padassign::kMainPads : padassign::kPadCount;
+    int target = -1;
+    for (int p = firstPad; p < endPad && target < 0; ++p) {
+        QGroupBox *box = padWidget[p].group;
+        if (!box || !frame->isAncestorOf(box))
+            continue;
+        if (QRect(box->mapTo(frame, QPoint(0, 0)), box->size()).contains(drop->pos()))
+            target = p;
+    }
+
+    const bool soundPage = ui->stackedWidget_SoundMidi->currentIndex() == 0;
+    // Songs go on the main pads only.
+    if (target < 0 || (!soundPage && !mainFrame))
+        return false;
+    const QByteArray bytes = mime->data(mimeFormat);
+    if (bytes.isEmpty())
+        return true;
+    const padassign::Payload payload = padassign::parsePayload(bytes);
+    if (soundPage) {
+        if (padassign::dropSound(kit->pad[target], target, payload))
+            dispPad(kit, quint8(target));
+        return true;
+    }
+    QVector<int> cleared;
+    if (padassign::dropMidi(*kit, target, payload, &cleared)) {
+        for (int p : cleared)
+            dispPad(kit, quint8(p));
+        dispPad(kit, quint8(target));
+    }
+    return true;
+}

@@ -5,6 +5,7 @@
 #include "media/midiengine.h"
 #include "media/miditrackcursor.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -285,10 +286,12 @@ int Midi_play_back(TMidi *m, int ticks, MidiSendFunc send, void *context, int /*
         const int64_t perBeat = Midi_Ticks_Per_Beat(m);
         if (m->beat_ticks >= perBeat) {
             m->beat_ticks -= int32_t(perBeat);
-            ++m->beat;
+            if (m->beat < INT32_MAX)
+                ++m->beat;
             if (m->beat == m->ts_numerator) {
                 m->beat = 0;
-                ++m->bar;
+                if (m->bar < INT32_MAX)
+                    ++m->bar;
             }
             if (m->on_beat)
                 m->on_beat(0);
@@ -436,15 +439,106 @@ int collectController(const unsigned char *bytes, int length, void *context, int
     return 1;
 }
 
-// Steps to the next event or the next completed beat, whichever comes first:
-// the bar counter then moves exactly as when stepping one tick at a time.
-int stepTowardsBeat(TMidi *m)
+// The beat counters of the playback step, advanced in closed form: the same
+// values as that many one-tick steps with nothing due, without the steps.
+class BeatClock
 {
-    int64_t ticks = Midi_Ticks_To_Next_Event(m);
-    const int64_t toBeat = Midi_Ticks_Per_Beat(m) - m->beat_ticks;
-    if (toBeat < ticks)
-        ticks = toBeat < 1 ? 1 : toBeat;
-    return clampTicks(ticks);
+public:
+    explicit BeatClock(const TMidi *m)
+        : perBeat(Midi_Ticks_Per_Beat(m)), ticks(m->beat_ticks), beat(m->beat), bar(m->bar),
+          numerator(m->ts_numerator)
+    {
+    }
+
+    void store(TMidi *m) const
+    {
+        m->beat_ticks = saturate(ticks);
+        m->beat = saturate(beat);
+        m->bar = saturate(bar);
+    }
+
+    // Runs up to `steps` one-tick steps and stops right after the step that
+    // brings the bar to `target`. Returns the steps run.
+    int64_t run(int64_t steps, int64_t target)
+    {
+        int64_t done = 0;
+        while (done < steps && !reached) {
+            const int64_t left = steps - done;
+            if (perBeat <= 1 || ticks + 1 >= perBeat) {
+                // Every step counts a beat: always when a beat is at most one
+                // tick long, otherwise until the ticks are back below a beat.
+                int64_t stretch = left;
+                if (perBeat >= 2)
+                    stretch = std::min(left, (ticks + 1 - perBeat) / (perBeat - 1) + 1);
+                const int64_t counted = countBeats(stretch, target);
+                ticks += counted - counted * perBeat;
+                done += counted;
+                continue;
+            }
+            const int64_t toBeat = perBeat - ticks;
+            if (left < toBeat) {
+                ticks += left;
+                done += left;
+                break;
+            }
+            const int64_t possible = 1 + (left - toBeat) / perBeat;
+            const int64_t counted = countBeats(possible, target);
+            const int64_t used = toBeat + (counted - 1) * perBeat;
+            done += used;
+            ticks = 0;
+            if (!reached) {
+                ticks = left - used;
+                done = steps;
+            }
+        }
+        return done;
+    }
+
+private:
+    static int32_t saturate(int64_t v)
+    {
+        return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
+    }
+
+    // Counts up to `beats` beats; stops at the one that makes the bar `target`.
+    int64_t countBeats(int64_t beats, int64_t target)
+    {
+        if (numerator < 1 || beat < 0 || beat >= numerator) {
+            beat += beats;   // the bar can no longer change
+            return beats;
+        }
+        if (target > bar) {
+            const int64_t needed = (numerator - beat) + (target - bar - 1) * numerator;
+            if (needed <= beats) {
+                beat = 0;
+                bar = target;
+                reached = true;
+                return needed;
+            }
+        }
+        const int64_t total = beat + beats;
+        bar += total / numerator;
+        beat = total % numerator;
+        return beats;
+    }
+
+    int64_t perBeat;
+    int64_t ticks;
+    int64_t beat;
+    int64_t bar;
+    int64_t numerator;
+    bool reached = false;
+};
+
+// Moves the song on by ticks in which no track has an event due.
+void passQuietTicks(TMidi *m, int64_t steps, int target)
+{
+    BeatClock clock(m);
+    steps = clock.run(steps, target);
+    clock.store(m);
+    m->tick_pos += steps;
+    for (int i = 0; i < m->track_count; ++i)
+        m->track_wait[i] -= steps;
 }
 
 } // namespace
@@ -468,9 +562,18 @@ int goto_bar(TMidi *m, int bar, MidiSendFunc send, void *context)
     work->flags &= uint8_t(~kMidiPaused);
     work->playing = 1;
 
+    // One tick at a time, except that the ticks before the next event pass
+    // at once: the seek then takes time in proportion to the events.
     Midi_play_back(work.get(), 0, collectController, controllers.get(), 0);
-    while (!is_play_back_finish(work.get()) && work->bar != bar)
-        Midi_play_back(work.get(), stepTowardsBeat(work.get()), collectController, controllers.get(), 0);
+    while (!is_play_back_finish(work.get()) && work->bar != bar) {
+        const int64_t quiet = Midi_Ticks_To_Next_Event(work.get()) - 1;
+        if (quiet > 0) {
+            passQuietTicks(work.get(), quiet, bar);
+            if (work->bar == bar)
+                break;
+        }
+        Midi_play_back(work.get(), 1, collectController, controllers.get(), 0);
+    }
 
     *m = *work;
     m->flags = uint8_t((m->flags & ~kMidiPaused) | paused);

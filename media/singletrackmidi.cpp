@@ -2,6 +2,8 @@
 #include "media/midiengine.h"
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 signed char last_status = static_cast<signed char>(0xFF);
 
@@ -97,7 +99,11 @@ unsigned char create_single_track_midi(const char *source, const char *output)
     written = (std::fclose(out) == 0) && written;
     song.op.Midi_Destroy(&song);
     if (!written) {
-        std::remove(output);
+        // Leave nothing half-written under the output name; a device or a
+        // link the output went through is not ours to remove.
+        std::error_code ec;
+        if (std::filesystem::symlink_status(output, ec).type() == std::filesystem::file_type::regular)
+            std::remove(output);
         return 20;
     }
     return 0;

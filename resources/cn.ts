@@ -587,6 +587,10 @@
         <source>prcd files(*.prcd)</source>
         <translation type="vanished">prcd文件(*.prcd)</translation>
     </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
 </context>
 <context>
     <name>MyTreeView</name>

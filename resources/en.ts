@@ -167,6 +167,10 @@
         <source>Failed to create temporary directory!</source>
         <translation>Failed to create temporary directory!</translation>
     </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
 </context>
 <context>
     <name>MyTreeView</name>

@@ -1,8 +1,116 @@
+// padsmith-tool build: a data file from a JSON project, through the same
+// collection and generation code the window runs.
+
+#include "cliprompter.h"
 #include "commands.h"
+#include "project.h"
 #include "toolcli.h"
 
-int runBuild(const QStringList &)
+#include "content/generate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const char kHelp[] =
+    "Usage: padsmith-tool build PROJECT.json -o OUT.prcd\n"
+    "\n"
+    "Generates a data file from a project description without a window: the\n"
+    "optional preset source file, the preset and user kits with their names,\n"
+    "settings and each pad's sound and MIDI slots, and the MIDI library. Audio\n"
+    "files are converted and MIDI files rewritten as single-track files exactly\n"
+    "as the editor's generation does, and for the same kits the result is the\n"
+    "same file byte for byte. The project format is described in the README.\n"
+    "\n"
+    "Progress is shown on standard error. An existing OUT.prcd is replaced only\n"
+    "once the new file is complete.\n"
+    "\n"
+    "Options:\n"
+    "  -o, --output OUT.prcd   the data file to write\n"
+    "  -h, --help              show this help\n";
+
+// The generation's progress as one line on standard error, rewritten in place.
+class ProgressLine : public GenerationProgress
 {
-    tool::printError(QStringLiteral("build: not available yet"));
-    return tool::ExitFailed;
+public:
+    explicit ProgressLine(const QString &output) : name(output) {}
+
+    void setValue(int value) override
+    {
+        if (value == last)
+            return;
+        last = value;
+        tool::showProgressLine(QStringLiteral("Generating %1: %2%").arg(name).arg(value));
+    }
+    void close() override
+    {
+        tool::endProgressLine();
+        last = -1;
+    }
+
+private:
+    QString name;
+    int last = -1;
+};
+
+} // namespace
+
+int runBuild(const QStringList &args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                    QStringLiteral("OUT.prcd"));
+    parser.addOption(output);
+    const QString command = QStringLiteral("build");
+    const tool::ParsedArgs parsed = tool::parseArgs(command, QLatin1String(kHelp), parser, args,
+                                                    {QStringLiteral("PROJECT.json")});
+    if (parsed.done)
+        return parsed.exitCode;
+    if (!parser.isSet(output) || parser.value(output).isEmpty())
+        return tool::usageError(command, QStringLiteral("missing -o OUT.prcd"));
+    const QString out = QDir::toNativeSeparators(QFileInfo(parser.value(output)).absoluteFilePath());
+    if (QFileInfo(out).isDir()) {
+        tool::printError(QStringLiteral("%1: is a directory").arg(out));
+        return tool::ExitUsage;
+    }
+
+    CliPrompter prompter;
+    Project project;
+    QString error;
+    if (!readProject(parsed.positional.at(0), &project, &prompter, &error)) {
+        if (!error.isEmpty())
+            tool::printError(error);
+        return tool::ExitUsage;
+    }
+
+    QTemporaryDir temp;
+    if (!temp.isValid()) {
+        tool::printError(QStringLiteral("cannot make a temporary directory: %1").arg(temp.errorString()));
+        return tool::ExitFailed;
+    }
+    // The records the window holds at the moment of generation.
+    QVector<READ_PRCD_FILE> prcdFileList = project.prcdFileList();
+    QVector<SOUND_LIST_INFO> userSoundInfo, userMidiInfo;
+    auto padFile = std::make_unique<percussionpadfile>();
+    auto kitTable = std::make_unique<kitRecord[]>(prcd::kMaxKits);
+    auto padTable = std::make_unique<padTableType[]>(1);
+    padFile->initFileChunk();
+    ContentContext c(project.presetKits, project.userKits, prcdFileList, userSoundInfo, userMidiInfo, *padFile,
+                     kitTable.get(), &padTable[0]);
+    c.presetKitFile = project.presetSource;
+    c.maxUserKits = project.maxUserKits();
+    c.tempPath = QDir::toNativeSeparators(temp.path());
+    c.midiLibrary = project.midiLibrary;
+    c.prompter = &prompter;
+
+    ProgressLine progress(out);
+    const content::GenerationResult result = content::generateDataFile(c, out, &progress);
+    if (!result.ok)
+        return tool::ExitFailed;
+    content::reportGenerated(&prompter, &progress, out);
+    return tool::ExitOk;
 }

@@ -1,11 +1,13 @@
 // padsmith-tool info: everything the reader sees in a data file, as text or
 // as one JSON document.
 
+#include "cliprompter.h"
 #include "commands.h"
 #include "padnames.h"
-#include "pendingcore.h"
 #include "prcdreading.h"
 #include "toolcli.h"
+
+#include "kits/kitsetting.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -32,28 +34,29 @@ QString hex(quint32 v, int digits = 8)
     return QStringLiteral("0x") + QStringLiteral("%1").arg(v, digits, 16, QLatin1Char('0')).toUpper();
 }
 
-// One pad slot: the stored value and what the reader makes of it.
-QJsonObject slotJson(quint16 stored, quint16 resolved, const QString &name)
+// One pad slot: the stored value and what the kit import makes of it.
+QJsonObject slotJson(quint16 stored, const percussionpadfile &file, kitsetting::Content content)
 {
+    const kitsetting::ResolvedRef resolved = kitsetting::resolveReference(stored, file, content);
     QJsonObject o;
     o[QStringLiteral("ref")] = int(stored);
     if (stored == prcd::kNoRef) {
         o[QStringLiteral("kind")] = QStringLiteral("none");
-    } else if (resolved == prcd::kNoRef) {
+    } else if (resolved.ref == prcd::kNoRef) {
         // Out of range: the editor treats it as none.
         o[QStringLiteral("kind")] = QStringLiteral("invalid");
         o[QStringLiteral("index")] = int(stored & 0x7FFF);
     } else {
         o[QStringLiteral("kind")] = (stored & 0x8000) ? QStringLiteral("user") : QStringLiteral("builtin");
         o[QStringLiteral("index")] = int(stored & 0x7FFF);
-        o[QStringLiteral("name")] = name;
+        o[QStringLiteral("name")] = resolved.name;
     }
     return o;
 }
 
-QJsonObject describe(LoadedPrcd &prcd, QFile &file)
+QJsonObject describe(const LoadedPrcd &prcd, QFile &file)
 {
-    const percussionpadfile &f = *prcd.content;
+    const percussionpadfile &f = prcd.content();
     QJsonObject doc;
     doc[QStringLiteral("file")] = prcd.path;
     doc[QStringLiteral("fileSize")] = double(prcd.size);
@@ -104,24 +107,21 @@ QJsonObject describe(LoadedPrcd &prcd, QFile &file)
     for (int k = 0; k < total; ++k) {
         const bool user = k >= f.presetKitCount;
         const int number = user ? k - f.presetKitCount : k;
-        soundKit kit;
-        pendingKitFromFile(&kit, f, user ? (number | 0x80) : number);
         QJsonArray pads;
         const padRecord *records = f.padsOfKit(k);
         for (int p = 0; p < prcd::kPadsPerKit; ++p) {
-            const PAD_SETTING &s = kit.pad[p];
             QJsonObject pad;
             pad[QStringLiteral("pad")] = p + 1;
             pad[QStringLiteral("label")] = padnames::label(p);
-            pad[QStringLiteral("soundA")] = slotJson(records[p].soundRefA, s.soundRefA, s.soundNameA);
-            pad[QStringLiteral("soundB")] = slotJson(records[p].soundRefB, s.soundRefB, s.soundNameB);
-            pad[QStringLiteral("midi")] = slotJson(records[p].midiRef, s.midiRef, s.midiName);
+            pad[QStringLiteral("soundA")] = slotJson(records[p].soundRefA, f, kitsetting::Content::Sound);
+            pad[QStringLiteral("soundB")] = slotJson(records[p].soundRefB, f, kitsetting::Content::Sound);
+            pad[QStringLiteral("midi")] = slotJson(records[p].midiRef, f, kitsetting::Content::Midi);
             pads.append(pad);
         }
         QJsonObject o;
         o[QStringLiteral("kind")] = user ? QStringLiteral("user") : QStringLiteral("preset");
         o[QStringLiteral("number")] = number + 1;
-        o[QStringLiteral("name")] = kit.name;
+        o[QStringLiteral("name")] = percussionpadfile::charArray2String(f.kits()[k].name, prcd::kKitNameLen);
         o[QStringLiteral("pads")] = pads;
         kits.append(o);
     }
@@ -216,14 +216,25 @@ QString toText(const QJsonObject &doc)
                                                                                     : QStringLiteral("Preset"))
                  .arg(kit[QStringLiteral("number")].toInt())
                  .arg(kit[QStringLiteral("name")].toString());
+        // Pads with nothing assigned are left out of the text (not of the JSON).
+        int shown = 0;
         for (const QJsonValue &pv : kit[QStringLiteral("pads")].toArray()) {
             const QJsonObject pad = pv.toObject();
+            bool empty = true;
+            for (const char *slot : {"soundA", "soundB", "midi"})
+                empty = empty && pad[QLatin1String(slot)].toObject()[QStringLiteral("kind")].toString()
+                                     == QLatin1String("none");
+            if (empty)
+                continue;
+            ++shown;
             t += QStringLiteral("    %1  sound A: %2  sound B: %3  MIDI: %4\n")
                      .arg(pad[QStringLiteral("label")].toString(), -9)
                      .arg(slotText(pad[QStringLiteral("soundA")].toObject(), "sound"),
                           slotText(pad[QStringLiteral("soundB")].toObject(), "sound"),
                           slotText(pad[QStringLiteral("midi")].toObject(), "MIDI"));
         }
+        if (shown == 0)
+            t += QStringLiteral("    (no pad assigned)\n");
     }
     const auto entryList = [&t](const QString &title, const QJsonArray &entries) {
         t += QStringLiteral("%1: %2\n").arg(title).arg(entries.size());
@@ -254,11 +265,9 @@ int runInfo(const QStringList &args)
         return parsed.exitCode;
 
     LoadedPrcd prcd;
-    QString error;
-    if (!prcd.load(parsed.positional.at(0), &error)) {
-        tool::printError(QStringLiteral("%1: %2").arg(prcd.path, error));
+    CliPrompter prompter;
+    if (!prcd.load(parsed.positional.at(0), &prompter))
         return tool::ExitUsage;
-    }
     QFile file(prcd.path);
     if (!file.open(QIODevice::ReadOnly)) {
         tool::printError(QStringLiteral("%1: cannot open: %2").arg(prcd.path, file.errorString()));

@@ -3,9 +3,11 @@
 
 #include "commands.h"
 #include "padnames.h"
-#include "pendingcore.h"
 #include "prcdreading.h"
 #include "toolcli.h"
+
+#include "app/scriptedprompter.h"
+#include "kits/kitsetting.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -245,13 +247,14 @@ private:
             if (!chunks[slot].usable)
                 return;   // already reported; the reader cannot be trusted with the rest
         }
+        // The import's reader has the last word; its refusal is a problem.
         LoadedPrcd prcd;
-        QString error;
-        if (!prcd.load(f.fileName(), &error)) {
-            problem(QStringLiteral("the editor's reader refuses the file: %1").arg(error));
+        ScriptedPrompter refusal;
+        if (!prcd.load(f.fileName(), &refusal)) {
+            problem(QStringLiteral("the editor refuses the file: %1").arg(tool::oneLine(refusal.lastMessage().text)));
             return;
         }
-        const percussionpadfile &file = *prcd.content;
+        const percussionpadfile &file = prcd.content();
         for (int i = 0; i < file.midiCount; ++i) {
             const midiEntry &e = file.midiEntries()[i];
             checkEntry(QStringLiteral("MIDI"), i, e.name, chunks[percussionpadfile::MIDI],
@@ -271,30 +274,30 @@ private:
         for (int k = 0; k < total; ++k) {
             const bool user = k >= file.presetKitCount;
             const int number = user ? k - file.presetKitCount : k;
-            soundKit kit;
-            pendingKitFromFile(&kit, file, user ? (number | 0x80) : number);
             const QString kitText = QStringLiteral("%1 kit %2 \"%3\"")
                                         .arg(user ? QStringLiteral("user") : QStringLiteral("preset"))
-                                        .arg(number + 1).arg(kit.name);
+                                        .arg(number + 1)
+                                        .arg(percussionpadfile::charArray2String(file.kits()[k].name,
+                                                                                 prcd::kKitNameLen));
             const padRecord *records = file.padsOfKit(k);
             for (int p = 0; p < prcd::kPadsPerKit; ++p) {
                 const QString where = kitText + QStringLiteral(", ") + padnames::label(p);
-                checkRef(where + QStringLiteral(", sound A"), records[p].soundRefA, kit.pad[p].soundRefA,
-                         QStringLiteral("sound"), file.soundCount, file.internalSoundCount);
-                checkRef(where + QStringLiteral(", sound B"), records[p].soundRefB, kit.pad[p].soundRefB,
-                         QStringLiteral("sound"), file.soundCount, file.internalSoundCount);
-                checkRef(where + QStringLiteral(", MIDI"), records[p].midiRef, kit.pad[p].midiRef,
-                         QStringLiteral("MIDI song"), file.midiCount, file.internalMidiCount);
+                checkRef(file, where + QStringLiteral(", sound A"), records[p].soundRefA, kitsetting::Content::Sound);
+                checkRef(file, where + QStringLiteral(", sound B"), records[p].soundRefB, kitsetting::Content::Sound);
+                checkRef(file, where + QStringLiteral(", MIDI"), records[p].midiRef, kitsetting::Content::Midi);
             }
         }
     }
 
-    // stored: the pad record's value; resolved: what the kit import made of it.
-    void checkRef(const QString &where, quint16 stored, quint16 resolved, const QString &what, int userCount,
-                  int builtinCount)
+    // A stored reference that the kit import cannot resolve is a problem.
+    void checkRef(const percussionpadfile &file, const QString &where, quint16 stored, kitsetting::Content content)
     {
-        if (stored == prcd::kNoRef || resolved != prcd::kNoRef)
+        if (stored == prcd::kNoRef || kitsetting::resolveReference(stored, file, content).ref != prcd::kNoRef)
             return;
+        const bool midi = content == kitsetting::Content::Midi;
+        const QString what = midi ? QStringLiteral("MIDI song") : QStringLiteral("sound");
+        const int userCount = midi ? file.midiCount : file.soundCount;
+        const int builtinCount = midi ? file.internalMidiNames.size() : file.internalSoundNames.size();
         if (stored & 0x8000)
             problem(QStringLiteral("%1: reference %2 names user %3 %4, but the file has %5")
                         .arg(where, hex(stored, 4), what).arg(stored & 0x7FFF).arg(userCount));

@@ -1,55 +1,31 @@
 #include "prcdreading.h"
 
+#include "app/prompter.h"
+#include "content/importfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 LoadedPrcd::LoadedPrcd()
-    : content(new percussionpadfile),
-      pads(new padTableType[1])
+    : pads(new padTableType[1])
 {
-    content->setPadTable(&pads[0]);
 }
 
 LoadedPrcd::~LoadedPrcd() = default;
 
-bool LoadedPrcd::load(const QString &fileName, QString *error)
+bool LoadedPrcd::load(const QString &fileName, Prompter *prompter)
 {
     path = fileName;
     const QFileInfo info(fileName);
-    if (!info.exists()) {
-        *error = QStringLiteral("no such file");
+    if (!info.exists() || info.isDir()) {
+        const QString text = info.exists() ? QStringLiteral("is a directory") : QStringLiteral("no such file");
+        prompter->warning(QStringLiteral("Error"), QStringLiteral("%1: %2").arg(fileName, text), Prompter::Yes);
         return false;
     }
-    if (info.isDir()) {
-        *error = QStringLiteral("is a directory");
-        return false;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open: %1").arg(file.errorString());
-        return false;
-    }
-    size = file.size();
-    if (!percussionpadfile::isValidFile(fileName)) {
-        *error = QStringLiteral("not a pad-content data file");
-        return false;
-    }
-    if (!content->getChunkIndex(file)) {
-        *error = QStringLiteral("the chunk index cannot be read");
-        return false;
-    }
-    // All four run, as on import; the first failure is named.
-    const bool inte = content->readInteChunk(file);
-    const bool skit = content->readSkitChunk(file);
-    const bool midi = content->readMidiChunk(file);
-    const bool soun = content->readSoundChunk(file);
-    const char *bad = !inte ? "INTE" : !skit ? "SKIT" : !midi ? "MIDI" : !soun ? "SOUN" : nullptr;
-    if (bad) {
-        *error = QStringLiteral("the %1 chunk cannot be read").arg(QLatin1String(bad));
-        return false;
-    }
-    content->filePath = fileName;
-    return true;
+    size = info.size();
+    // The tool reserves no output name, so none is refused.
+    record = content::readDataFileForImport(fileName, QString(), &pads[0], prompter);
+    return record != nullptr;
 }
 
 namespace rawprcd {

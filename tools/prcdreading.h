@@ -1,15 +1,16 @@
 #ifndef PRCDREADING_H
 #define PRCDREADING_H
 
-// A data file read with the editor's reader (percussionpadfile), plus the
-// few raw header reads that the tool's listing and checks need beyond it.
+// A data file read the way the window's import reads it, plus the few raw
+// header reads that the tool's listing and checks need beyond the reader.
 
-#include "datafile/percussionpadfile.h"
+#include "content/contentrecords.h"
 
 #include <QString>
 #include <QVector>
 #include <memory>
 
+class Prompter;
 class QFile;
 
 class LoadedPrcd
@@ -18,14 +19,16 @@ public:
     LoadedPrcd();
     ~LoadedPrcd();
 
-    // Runs the identity check, the index and the four chunk reads, in the
-    // order the import uses. On failure returns false with a short reason in
-    // *error (without the path).
-    bool load(const QString &path, QString *error);
+    // Reads path with the import's reader. A missing file or a directory is
+    // reported here; every other refusal is the import's message, shown
+    // through prompter. False when the file was refused.
+    bool load(const QString &path, Prompter *prompter);
+
+    const percussionpadfile &content() const { return record->content; }
 
     QString path;
     qint64 size = 0;
-    std::unique_ptr<percussionpadfile> content;
+    std::unique_ptr<READ_PRCD_FILE> record;
     // Pad records live in a table the owner supplies; this is ours.
     std::unique_ptr<padTableType[]> pads;
 };
@@ -41,10 +44,10 @@ struct RawIndexEntry {
     quint32 offset = 0;
 };
 
-// Reads the INDE header at offset 16 and its chunkCount entries (at most
+// Reads the INDE header at offset 16 and its first entries (at most
 // maxEntries). Returns false when the file is too short for them.
 bool readIndex(QFile &file, quint32 *tag, quint32 *size, quint16 *count,
-               QVector<RawIndexEntry> *entries, int maxEntries = 64);
+               QVector<RawIndexEntry> *entries, int maxEntries);
 
 // Reads the 8-byte chunk header (tag and size) at offset; false when the
 // file is too short.

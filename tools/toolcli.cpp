@@ -4,11 +4,33 @@
 
 namespace tool {
 
+namespace {
+bool progressLineShown = false;
+
+void writeError(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+} // namespace
+
+void showProgressLine(const QString &text)
+{
+    writeError("\r" + text.toUtf8());
+    progressLineShown = true;
+}
+
+void endProgressLine()
+{
+    if (progressLineShown)
+        writeError("\n");
+    progressLineShown = false;
+}
+
 void printError(const QString &text)
 {
-    const QByteArray line = QStringLiteral("padsmith-tool: %1\n").arg(oneLine(text)).toUtf8();
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
+    endProgressLine();
+    writeError(QStringLiteral("padsmith-tool: %1\n").arg(oneLine(text)).toUtf8());
 }
 
 int usageError(const QString &command, const QString &text)

@@ -23,6 +23,12 @@ void printError(const QString &text);
 // and returns ExitUsage.
 int usageError(const QString &command, const QString &text);
 
+// Shows text as the progress line on standard error, replacing what the line
+// showed before. An error printed while it is shown starts on a line of its own.
+void showProgressLine(const QString &text);
+// Ends the progress line, if one is shown.
+void endProgressLine();
+
 // Writes text to standard output as UTF-8.
 void printOut(const QString &text);
 

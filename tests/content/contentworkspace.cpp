@@ -8,7 +8,12 @@ MediaTools FakeMedia::tools()
     t.convertAudio = [this](const QString &in, const QString &out, bool, QString &text) {
         audioCalls.append(in);
         text = audioTexts.value(in, QStringLiteral("fake converter"));
-        const qint64 size = audioSizes.value(in, 4800);
+        if (!audioSizes.contains(in)) {
+            QFile::remove(out);
+            QFile::copy(in, out);
+            return;
+        }
+        const qint64 size = audioSizes.value(in);
         if (size < 0)
             return;
         QFile f(out);

@@ -14,7 +14,7 @@
 struct FakeMedia {
     QStringList audioCalls;                 // input paths, in call order
     QStringList midiCalls;
-    QHash<QString, qint64> audioSizes;      // size of the output per input (default 4800)
+    QHash<QString, qint64> audioSizes;      // zero-filled output of this size (-1: none); default: a copy of the input
     QHash<QString, QString> audioTexts;     // diagnostic text per input (default "fake converter")
     QHash<QString, int> midiCodes;          // result per input (default 0: copies the input)
 

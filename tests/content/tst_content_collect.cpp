@@ -115,7 +115,7 @@ void TestContentCollect::referencedDataFilesInVisitingOrder()
 void TestContentCollect::soundsMergedRenumberedAndConvertedOnce()
 {
     const QString kick = touch(tmp.filePath("kick.wav"));
-    const QString snare = touch(tmp.filePath("snare.wav"));
+    const QString snare = touch(tmp.filePath("snare.wav"), QByteArray(480, 's'));
     media.audioSizes[kick] = 9600;
     soundKit preset = makeKit("P");
     preset.pad[0].soundNameA = "Kick";
@@ -139,7 +139,7 @@ void TestContentCollect::soundsMergedRenumberedAndConvertedOnce()
     QCOMPARE(ws->sounds[0].sourceOffset, 0u);
     QCOMPARE(ws->sounds[0].dataSize, 9600u);
     QCOMPARE(ws->sounds[1].sourceFile, QDir::toNativeSeparators(convertDir + "/00001"));
-    QCOMPARE(ws->sounds[1].dataSize, 4800u);
+    QCOMPARE(ws->sounds[1].dataSize, 480u);
     QCOMPARE(ws->presetKits[0].pad[0].soundRefA, quint16(0x8000));
     QCOMPARE(ws->userKits[0].pad[2].soundRefB, quint16(0x8000));
     QCOMPARE(ws->userKits[0].pad[3].soundRefA, quint16(0x8001));

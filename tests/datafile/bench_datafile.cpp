@@ -2,7 +2,7 @@
 // sound entries whose data lies in other files, stores its checksum, and
 // prints the time next to a plain copy of the same bytes made in the same run.
 //
-// usage: bench_datafile [directory] [MiB]   (defaults: the temp dir, 1024)
+// usage: bench_datafile [directory] [MiB] [rounds]   (defaults: the temp dir, 1024, 3)
 // All files are created in a fresh subdirectory and removed at the end.
 
 #include "datafile/percussionpadfile.h"
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,7 @@ bool plainCopy(const QStringList &sources, const QString &target)
     QByteArray block(kBlock, Qt::Uninitialized);
     for (const QString &s : sources) {
         QFile in(s);
-        if (!in.open(QIODevice::ReadOnly) || !in.seek(kHeaderBytes))
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !in.seek(kHeaderBytes))
             return false;
         for (qint64 left = kSourceBytes; left > 0;) {
             const qint64 n = in.read(block.data(), qMin<qint64>(left, block.size()));
@@ -67,7 +68,8 @@ bool plainCopy(const QStringList &sources, const QString &target)
 }
 
 struct GenerationTimes {
-    double total = 0, sounds = 0, checksum = 0;
+    double total = 0, sounds = 0, checksum = 0, reread = 0;
+    bool same = false;
 };
 
 bool generate(const QStringList &sources, const QString &target, GenerationTimes *t)
@@ -106,6 +108,16 @@ bool generate(const QStringList &sources, const QString &target, GenerationTimes
     t->checksum = step.nsecsElapsed() / 1e9;
     out.close();
     t->total = all.nsecsElapsed() / 1e9;
+
+    // For comparison: the same checksum computed by reading the file back.
+    QFile check(target);
+    if (!check.open(QIODevice::ReadOnly))
+        return false;
+    step.restart();
+    bool ok = false;
+    const quint32 reread = percussionpadfile::computeChecksum(check, &ok);
+    t->reread = step.nsecsElapsed() / 1e9;
+    t->same = ok && reread == pf->checksum;
     return true;
 }
 } // namespace
@@ -117,6 +129,7 @@ int main(int argc, char **argv)
     const QString base = args.size() > 1 ? args[1] : QDir::tempPath();
     const int mib = args.size() > 2 ? args[2].toInt() : 1024;
     const int count = qMax(1, int((qint64(mib) << 20) / kSourceBytes));
+    const int rounds = args.size() > 3 ? qMax(1, args[3].toInt()) : 3;
 
     QTemporaryDir dir(base + QStringLiteral("/bench_datafile-XXXXXX"));
     if (!dir.isValid()) {
@@ -134,29 +147,41 @@ int main(int argc, char **argv)
     std::printf("%d sound entries of %lld MiB (%lld MiB of data) in %s\n", count,
                 kSourceBytes >> 20, (count * kSourceBytes) >> 20, qPrintable(dir.path()));
 
-    // Alternate the two so neither profits alone from a warm cache.
-    const int rounds = 3;
+    // Each step starts with no dirty pages (sync), and the two alternate in
+    // order, so neither pays alone for the other's write-back.
     double bestCopy = 1e9, bestGen = 1e9;
     for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        if (!plainCopy(sources, dir.filePath("copy.bin"))) {
-            std::fprintf(stderr, "plain copy failed\n");
-            return 1;
-        }
-        const double copy = t.nsecsElapsed() / 1e9;
-        QFile::remove(dir.filePath("copy.bin"));
-
+        double copy = 0;
         GenerationTimes g;
-        if (!generate(sources, dir.filePath("bench.prcd"), &g)) {
-            std::fprintf(stderr, "generation failed\n");
-            return 1;
+        qint64 size = 0;
+        for (int step = 0; step < 2; ++step) {
+            ::sync();
+            if ((step == 0) == (r % 2 == 0)) {
+                QElapsedTimer t;
+                t.start();
+                if (!plainCopy(sources, dir.filePath("copy.bin"))) {
+                    std::fprintf(stderr, "plain copy failed\n");
+                    return 1;
+                }
+                copy = t.nsecsElapsed() / 1e9;
+                QFile::remove(dir.filePath("copy.bin"));
+            } else {
+                if (!generate(sources, dir.filePath("bench.prcd"), &g)) {
+                    std::fprintf(stderr, "generation failed\n");
+                    return 1;
+                }
+                size = QFileInfo(dir.filePath("bench.prcd")).size();
+                QFile::remove(dir.filePath("bench.prcd"));
+            }
         }
-        const qint64 size = QFileInfo(dir.filePath("bench.prcd")).size();
-        QFile::remove(dir.filePath("bench.prcd"));
         std::printf("round %d: plain copy %.3f s | generation %.3f s (sound data %.3f s, checksum "
-                    "%.3f s), file %lld bytes, ratio %.2f\n",
-                    r + 1, copy, g.total, g.sounds, g.checksum, size, g.total / copy);
+                    "%.3f s), file %lld bytes, ratio %.2f | checksum read back from the file "
+                    "%.3f s, %s\n",
+                    r + 1, copy, g.total, g.sounds, g.checksum, size, g.total / copy, g.reread,
+                    g.same ? "equal" : "DIFFERENT");
+        std::fflush(stdout);
+        if (!g.same)
+            return 1;
         bestCopy = qMin(bestCopy, copy);
         bestGen = qMin(bestGen, g.total);
     }

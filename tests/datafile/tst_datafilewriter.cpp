@@ -14,12 +14,15 @@ private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
     void generatedLayout_data();
     void generatedLayout();
+    void recordLayout();
     void kitNameField_data();
     void kitNameField();
     void presetSourceCopy_data();
     void presetSourceCopy();
     void checksum_data();
     void checksum();
+    void checksumOfWrittenFile_data();
+    void checksumOfWrittenFile();
     void entryCopyFaults_data();
     void entryCopyFaults();
     void outputFaults();
@@ -137,6 +140,40 @@ void tst_DataFileWriter::generatedLayout()
         dataOffset += quint32(soundSizes[i]);
     }
     QCOMPARE(f.mid(s + 16 + 40 * soundSizes.size()), expectedSound);
+}
+
+// One kit record and one pad record, byte by byte as the instrument reads them.
+void tst_DataFileWriter::recordLayout()
+{
+    Generation g;
+    g.setKits(0, 1);
+    kitRecord &k = g.kits[0];
+    percussionpadfile::str2CharArray("Rock", k.name, 13);
+    const quint8 kitParams[6] = {100, 0, 4, 0, 64, 64};
+    std::memcpy(k.kitParams, kitParams, 6);
+    k.kitValue1 = 2000;
+    k.kitValue2 = 0x01020304;
+    padRecord &p = (*g.pads)[0][0];
+    p.soundRefA = 0x8001;
+    p.paramA = 0x11;
+    p.soundRefB = 0x0203;
+    p.paramB = 0x22;
+    p.midiRef = 0xFFFF;
+    const quint8 padParams[5] = {127, 1, 2, 3, 4};
+    std::memcpy(p.padParams, padParams, 5);
+    p.padType = 0x0A0B0C0D;
+    p.padParam2 = 0x33;
+    QVERIFY(g.write(path("records.prcd")));
+    const QByteArray f = readAll(path("records.prcd"));
+
+    const QByteArray kit = QByteArray("Rock").append(9, '\0')
+            + QByteArray::fromHex("EF000000" "640004004040" "D0070000" "04030201")
+            + QByteArray(reinterpret_cast<const char *>(k.kitExtra), 129);
+    QCOMPARE(f.mid(199, 160).toHex(), kit.toHex());
+    const QByteArray pad = QByteArray::fromHex("0180" "11" "0302" "22" "FFFF" "7F01020304"
+                                               "0D0C0B0A" "33")
+            + QByteArray(reinterpret_cast<const char *>(p.padExtra), 62);
+    QCOMPARE(f.mid(120 + 239, 80).toHex(), pad.toHex());
 }
 
 void tst_DataFileWriter::kitNameField_data()
@@ -275,6 +312,46 @@ void tst_DataFileWriter::checksum()
     QCOMPARE(le32(stored, 12), want);
     // The stored value is taken as 0: storing it again changes nothing.
     QCOMPARE(referenceChecksum(stored), want);
+}
+
+void tst_DataFileWriter::checksumOfWrittenFile_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::newRow("nothing else written") << "";
+    QTest::newRow("bytes appended by the caller") << "append";
+    QTest::newRow("bytes overwritten by the caller") << "overwrite";
+    QTest::newRow("file written from a later start") << "prefix";
+}
+
+// The sum kept while writing must never stand in for a file it does not match.
+void tst_DataFileWriter::checksumOfWrittenFile()
+{
+    QFETCH(QString, caller);
+
+    QVERIFY(writeFile(path("source.bin"), pattern(1001, 13)));
+    Generation g;
+    g.setKits(0, 1);
+    g.addSound("s", path("source.bin"), 0, 1001);
+    g.file->calculateChunkSize();
+    QFile out(path("traced.prcd"));
+    QVERIFY(out.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    if (caller == "prefix")
+        QCOMPARE(out.write("0123456789"), qint64(10));
+    percussionpadfile &pf = *g.file;
+    QVERIFY(pf.writeIdentityChunk(out) && pf.writeIndexChunk(out) && pf.writeParaChunk({}, out)
+            && pf.writeInternalChunk({}, out) && pf.writeSkitChunk(out) && pf.writeSkitChunkKit(out)
+            && pf.writeSkitChunkPad(out) && pf.writeMidiChunk(out) && pf.writeSoundChunk(out));
+    if (caller == "append")
+        QCOMPARE(out.write("xyz"), qint64(3));
+    if (caller == "overwrite") {
+        QVERIFY(out.seek(300));
+        QCOMPARE(out.write("abcd"), qint64(4));
+    }
+    QVERIFY(pf.writeChecksum(out));
+    out.close();
+    const QByteArray f = readAll(path("traced.prcd"));
+    QCOMPARE(pf.checksum, referenceChecksum(f));
+    QCOMPARE(le32(f, 12), pf.checksum);
 }
 
 void tst_DataFileWriter::entryCopyFaults_data()

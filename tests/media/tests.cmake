@@ -5,8 +5,8 @@ padsmith_add_test(tst_wavehead SOURCES ${MEDIA_TEST_DIR}/tst_wavehead.cpp)
 padsmith_add_test(tst_audioconverter SOURCES ${MEDIA_TEST_DIR}/tst_audioconverter.cpp)
 padsmith_add_test(tst_midiengine SOURCES ${MEDIA_TEST_DIR}/tst_midiengine.cpp
   ${MEDIA_TEST_DIR}/midibytes.h)
-#padsmith_add_test(tst_singletrackmidi SOURCES ${MEDIA_TEST_DIR}/tst_singletrackmidi.cpp
-#  ${MEDIA_TEST_DIR}/midibytes.h ${MEDIA_TEST_DIR}/midicsvreader.h)
+padsmith_add_test(tst_singletrackmidi SOURCES ${MEDIA_TEST_DIR}/tst_singletrackmidi.cpp
+  ${MEDIA_TEST_DIR}/midibytes.h ${MEDIA_TEST_DIR}/midicsvreader.h)
 
 # The converter tests need the link to ffmpeg beside the test program, even
 # when the application itself has not been built.
@@ -18,8 +18,8 @@ if(MEDIA_TEST_FFMPEG)
 endif()
 
 # Benchmark: built, not run by ctest.
-#add_executable(bench_singletrackmidi ${MEDIA_TEST_DIR}/bench_singletrackmidi.cpp)
-#target_include_directories(bench_singletrackmidi PRIVATE ${CMAKE_SOURCE_DIR})
-#target_compile_definitions(bench_singletrackmidi PRIVATE
-#  PADSMITH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-#target_link_libraries(bench_singletrackmidi PRIVATE padsmith_core)
+add_executable(bench_singletrackmidi ${MEDIA_TEST_DIR}/bench_singletrackmidi.cpp)
+target_include_directories(bench_singletrackmidi PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(bench_singletrackmidi PRIVATE
+  PADSMITH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(bench_singletrackmidi PRIVATE padsmith_core)

@@ -107,6 +107,7 @@ private slots:
     void lengthQueriesMatchAutomaticSteps();
     void gotoBarMatchesTickSteps_data();
     void gotoBarMatchesTickSteps();
+    void gotoBarAcrossLongGap();
 
 private:
     QTemporaryDir dir;
@@ -469,23 +470,32 @@ void TstMidiEngine::lengthQueriesMatchAutomaticSteps()
 
 void TstMidiEngine::gotoBarMatchesTickSteps_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("fromBar");
     QTest::addColumn<int>("target");
-    QTest::newRow("forward") << 0 << 2;
-    QTest::newRow("back, after a rewind") << 3 << 1;
-    QTest::newRow("beyond the end") << 0 << 50;
+    // 4/4 at 96 ticks: a bar is 384 ticks; 3/4 from tick 768 on; controllers
+    // change on the way.
+    const QByteArray notes = hex("00 B0 07 64 00 B1 0A 20 83 00 B0 07 50 86 00 B0 07 30 00 B3 40 7F 8A 00 90 3C 40") + kEnd;
+    const QByteArray threeFour = song(1, 96, {hex("00 FF 51 03 07 A1 20 86 00 FF 58 04 03 02 18 08") + kEnd, notes});
+    QTest::newRow("forward") << threeFour << 0 << 2;
+    QTest::newRow("back, after a rewind") << threeFour << 3 << 1;
+    QTest::newRow("beyond the end") << threeFour << 0 << 50;
+    // Beats of 6 ticks from tick 90 on, while 90 ticks of a beat are counted.
+    QTest::newRow("beat shrinks mid-beat")
+        << song(1, 96, {hex("00 FF 21 01 00 5A FF 58 04 04 06 18 08") + kEnd, notes}) << 0 << 12;
+    QTest::newRow("division 0: a beat every tick") << song(1, 0, {kEnd, notes}) << 0 << 300;
+    QTest::newRow("numerator 0: no bars") << song(1, 96, {hex("00 FF 58 04 00 02 18 08") + kEnd, notes}) << 0 << 2;
+    QTest::newRow("numerator below the beat")
+        << song(1, 96, {hex("00 FF 21 01 00 82 10 FF 58 04 02 02 18 08") + kEnd, notes}) << 0 << 3;
 }
 
 // The seek must land where one-tick steps land and re-send the controller
 // state in force there.
 void TstMidiEngine::gotoBarMatchesTickSteps()
 {
+    QFETCH(QByteArray, bytes);
     QFETCH(int, fromBar);
     QFETCH(int, target);
-    // 4/4 at 96 ticks: a bar is 384 ticks; 3/4 from bar 2 on; controllers change on the way.
-    const QByteArray bytes = song(1, 96, {
-        hex("00 FF 51 03 07 A1 20 86 00 FF 58 04 03 02 18 08") + kEnd,
-        hex("00 B0 07 64 00 B1 0A 20 83 00 B0 07 50 86 00 B0 07 30 00 B3 40 7F 8A 00 90 3C 40") + kEnd});
     OpenSong s(fileWith(bytes));
     QCOMPARE(s.code, 0);
     s.m.on_beat = countBeat;
@@ -502,6 +512,7 @@ void TstMidiEngine::gotoBarMatchesTickSteps()
         stop(&ref);
     ref.flags &= uint8_t(~kMidiPaused);
     ref.playing = 1;
+    ref.on_beat = nullptr;
     Recorder collect;
     Midi_play_back(&ref, 0, Recorder::send, &collect, 0);
     while (!is_play_back_finish(&ref) && ref.bar != target)
@@ -519,14 +530,33 @@ void TstMidiEngine::gotoBarMatchesTickSteps()
     QStringList got;
     set_mute_track(&s.m, 1);
     goto_bar(&s.m, target, collectCalls, &got);
-    QCOMPARE(s.m.bar, ref.bar);
     QCOMPARE(s.m.tick_pos, ref.tick_pos);
+    QCOMPARE(s.m.bar, ref.bar);
     QCOMPARE(s.m.beat, ref.beat);
+    QCOMPARE(s.m.beat_ticks, ref.beat_ticks);
     QCOMPARE(s.m.playing, ref.playing);
+    QCOMPARE(memcmp(s.m.track_wait, ref.track_wait, sizeof ref.track_wait), 0);
     QVERIFY(s.m.flags & kMidiPaused);
     QVERIFY(s.m.on_beat == &countBeat);
     QCOMPARE(s.m.track_mute[1], quint8(0));
     QCOMPARE(got, expected);
+}
+
+// Bars far apart are reached without walking every tick or beat.
+void TstMidiEngine::gotoBarAcrossLongGap()
+{
+    OpenSong s(fileWith(song(0, 96, {hex("00 B0 07 64 FF FF FF 7F B0 07 00") + kEnd})));
+    QCOMPARE(s.code, 0);
+    QStringList got;
+    goto_bar(&s.m, 100000, collectCalls, &got);
+    QCOMPARE(s.m.tick_pos, qint64(100000) * 384);
+    QCOMPARE(s.m.bar, 100000);
+    QCOMPARE(s.m.beat, 0);
+    QCOMPARE(s.m.beat_ticks, 0);
+    QCOMPARE(got, QStringList{"b00764"});
+    goto_bar(&s.m, 1000000, collectCalls, &got);   // beyond the end
+    QCOMPARE(s.m.tick_pos, qint64(0x0FFFFFFF) + 1);
+    QCOMPARE(s.m.playing, 0);
 }
 
 QTEST_GUILESS_MAIN(TstMidiEngine)

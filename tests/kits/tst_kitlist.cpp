@@ -1,0 +1,571 @@
+// The kit list of the main window: adding, renaming, selecting, deleting,
+// moving and clearing kits with their messages, and kits taken from
+// data-file objects.
+
+#include "kitfixture.h"
+#include "kitwindow.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+const QString kInvalidKitName = QStringLiteral(
+    "The kit name must begin and end with an alphanumeric character and can be interspersed "
+    "with an alphanumeric character, a space, and the following symbols:\r\n- _ . ~");
+const QString kTooLong = QStringLiteral("The maximum number of kit name's character can't exceed 13!");
+const int kYesNo = Prompter::Yes | Prompter::No;
+
+// Adds user kits directly, named as given.
+void addKits(KitWindow &w, const QStringList &names)
+{
+    for (const QString &n : names)
+        w->addNewKit(n);
+}
+
+} // namespace
+
+class TestKitList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void addKit_data();
+    void addKit();
+    void addAtLimit();
+    void renameKit_data();
+    void renameKit();
+    void removeUserKitRenumbers();
+    void removeLastUserKit();
+    void removeGroups();
+    void removeGroupWithoutCurrentIndex();
+    void presetKitsRefuseChanges();
+    void moveUpAndDown();
+    void clearAll();
+    void groupRowChangesNothing();
+    void loadPresetAndUserKits();
+    void loadResolvesReferences();
+    void charArray2String();
+};
+
+void TestKitList::startState()
+{
+    KitWindow w;
+    QCOMPARE(w.model()->rowCount(), 1);
+    QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
+    QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
+    QCOMPARE(int(w->curKit), 128);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
+    QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
+             w.model()->index(0, 0, w.userGroup()->index()));
+    // Group rows and the number and mark columns are not editable; names are.
+    QVERIFY(!w.userGroup()->isEditable());
+    QVERIFY(!w.userGroup()->child(0, 0)->isEditable());
+    QVERIFY(w.userGroup()->child(0, 1)->isEditable());
+    QVERIFY(!w.userGroup()->child(0, 2)->isEditable());
+}
+
+void TestKitList::addKit_data()
+{
+    QTest::addColumn<QString>("typed");   // a null string cancels the dialog
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("cancel") << QString() << "New kit can't be blank";
+    QTest::newRow("blank") << "" << "New kit can't be blank";
+    QTest::newRow("leading hyphen") << "-A" << kInvalidKitName;
+    QTest::newRow("trailing hyphen") << "A-" << kInvalidKitName;
+    QTest::newRow("14 characters") << "ABCDEFGHIJKLMN" << kTooLong;
+    QTest::newRow("14 characters, bad symbol") << "ABCDEFGHIJKL!N" << kInvalidKitName;
+    QTest::newRow("13 characters") << "ABCDEFGHIJKLM" << "";
+    QTest::newRow("one letter") << "A" << "";
+    QTest::newRow("symbols") << "Kit 1.2" << "";
+    QTest::newRow("duplicate") << "NewKit" << "";
+}
+
+void TestKitList::addKit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    KitWindow w;
+    w.prompter.textAnswers.enqueue(typed);
+    w->on_btKitAdd_clicked();
+
+    QCOMPARE(w.prompter.records.size(), message.isEmpty() ? 1 : 2);
+    const ScriptedPrompter::Record ask = w.prompter.records.first();
+    QCOMPARE(ask.kind, QStringLiteral("getText"));
+    QCOMPARE(ask.title, QStringLiteral("Create a new kit"));
+    QCOMPARE(ask.text,
+             QStringLiteral("The kit name must begin and end with an alphanumeric character \r\n"
+                            " and can be interspersed with an alphanumeric character, a space,\r\n"
+                            " and the following symbols:\r\n- _ . ~"));
+    QVERIFY(ask.extra.isEmpty());
+    QCOMPARE(w->newKitName, typed.isNull() ? QString("") : typed);
+
+    if (!message.isEmpty()) {
+        const ScriptedPrompter::Record box = w.prompter.lastMessage();
+        QCOMPARE(box.kind, QStringLiteral("information"));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.buttons, int(Prompter::Ok));
+        QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
+        QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
+        QCOMPARE(int(w->curKit), 128);
+        return;
+    }
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", typed}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|" + typed + "|"}));
+    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(w.ui()->labelKitName->text(), typed);
+    QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
+             w.model()->index(1, 0, w.userGroup()->index()));
+    QCOMPARE(w->userKits[1].pad[13].padType, 7u);
+    QCOMPARE(w->userKits[1].kitValue1, 2000u);
+}
+
+void TestKitList::addAtLimit()
+{
+    KitWindow w;
+    for (int i = 1; i < 20; ++i)
+        w->addNewKit(QStringLiteral("K%1").arg(i));
+    QCOMPARE(w->userKits.size(), 20);
+    w.prompter.textAnswers.enqueue("More");
+    w->on_btKitAdd_clicked();
+    QCOMPARE(w.prompter.records.size(), 1);
+    const ScriptedPrompter::Record box = w.prompter.lastMessage();
+    QCOMPARE(box.kind, QStringLiteral("warning"));
+    QCOMPARE(box.title, QStringLiteral("Warning"));
+    QCOMPARE(box.text, QStringLiteral("The number of drum kits has reached its maximum. If you "
+                                      "want to generate new drum kit, please delete some user "
+                                      "drum kits!"));
+    QCOMPARE(box.buttons, int(Prompter::Yes));
+    QCOMPARE(w->userKits.size(), 20);
+    QCOMPARE(w.userGroup()->rowCount(), 20);
+
+    // The limit an import sets is honoured the same way.
+    w->maxUserKits = 21;
+    w.prompter.clear();
+    w.prompter.textAnswers.enqueue("More");
+    w->on_btKitAdd_clicked();
+    QCOMPARE(w->userKits.size(), 21);
+    QCOMPARE(w.prompter.messages().size(), 0);
+}
+
+void TestKitList::renameKit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("blank") << "" << "Kit name can't be blank!";
+    QTest::newRow("invalid") << "Kit!" << kInvalidKitName;
+    QTest::newRow("trailing blank") << "Kit " << kInvalidKitName;
+    QTest::newRow("14 characters") << "ABCDEFGHIJKLMN" << kTooLong;
+    QTest::newRow("13 characters") << "ABCDEFGHIJKLM" << "";
+    QTest::newRow("apostrophe") << "Joe's kit" << "";
+}
+
+void TestKitList::renameKit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    KitWindow w;
+    addKits(w, {"Second"});
+    w.click(w.userGroup(), 0);
+    QStandardItem *name = w.userGroup()->child(0, 1);
+    name->setText(typed);  // what the editor commits
+
+    if (message.isEmpty()) {
+        QCOMPARE(w.prompter.records.size(), 0);
+        QCOMPARE(w->userKits[0].name, typed);
+        QCOMPARE(name->text(), typed);
+        QCOMPARE(w.ui()->labelKitName->text(), typed);
+    } else {
+        QCOMPARE(w.prompter.records.size(), 1);
+        const ScriptedPrompter::Record box = w.prompter.lastMessage();
+        QCOMPARE(box.kind, QStringLiteral("information"));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.buttons, int(Prompter::Ok));
+        QCOMPARE(w->userKits[0].name, QStringLiteral("NewKit"));
+        QCOMPARE(name->text(), QStringLiteral("NewKit"));
+        QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
+    }
+    QCOMPARE(w->userKits[1].name, QStringLiteral("Second"));
+
+    // A kit that is not on the board is renamed without touching the board's title.
+    w.userGroup()->child(1, 1)->setText("Third");
+    QCOMPARE(w->userKits[1].name, QStringLiteral("Third"));
+    QCOMPARE(w.ui()->labelKitName->text(), w->userKits[0].name);
+}
+
+void TestKitList::removeUserKitRenumbers()
+{
+    KitWindow w;
+    addKits(w, {"B", "C", "D"});
+    w.click(w.userGroup(), 1);
+    QCOMPARE(int(w->curKit), 129);
+
+    // "No" keeps everything.
+    w.prompter.buttonAnswers.enqueue(Prompter::No);
+    w->on_btKitRemove_clicked();
+    QCOMPARE(w->userKits.size(), 4);
+
+    w->on_btKitRemove_clicked();
+    const ScriptedPrompter::Record box = w.prompter.lastMessage();
+    QCOMPARE(box.kind, QStringLiteral("warning"));
+    QCOMPARE(box.title, QStringLiteral("Delete"));
+    QCOMPARE(box.text, QStringLiteral("Are you sure to Delete?"));
+    QCOMPARE(box.buttons, kYesNo);
+    QCOMPARE(w.prompter.messages().size(), 2);
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "C", "D"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|C|", "3|D|"}));
+    // The kit now at the removed place is shown.
+    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
+    QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
+
+    // Removing the last row shows the new last kit.
+    w.click(w.userGroup(), 2);
+    w->on_btKitRemove_clicked();
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "C"}));
+    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
+}
+
+void TestKitList::removeLastUserKit()
+{
+    // With preset kits: the last preset kit is shown.
+    {
+        KitWindow w;
+        auto fx = std::make_unique<FileFixture>();
+        fx->addKits(3, 0);
+        w->addKitToKitList(&fx->file, w.model(), 2);
+        w.click(w.userGroup(), 0);
+        w->on_btKitRemove_clicked();
+        QVERIFY(w->userKits.isEmpty());
+        QCOMPARE(w.userGroup()->rowCount(), 0);
+        QCOMPARE(int(w->curKit), 2);
+        QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("P2"));
+    }
+    // Without: an empty board.
+    {
+        KitWindow w;
+        w->on_btKitRemove_clicked();
+        QVERIFY(w->userKits.isEmpty());
+        QCOMPARE(int(w->curKit), 255);
+        QVERIFY(w.ui()->labelKitName->text().isEmpty());
+        // A further delete removes the emptied group itself.
+        w->on_btKitRemove_clicked();
+        QCOMPARE(w.model()->rowCount(), 0);
+        QCOMPARE(int(w->curKit), 255);
+    }
+}
+
+void TestKitList::removeGroups()
+{
+    KitWindow w;
+    addKits(w, {"B"});
+    auto fx = std::make_unique<FileFixture>();
+    fx->addKits(2, 0);
+    w->addKitToKitList(&fx->file, w.model(), 2);
+
+    // The preset group: "No" keeps it, "Yes" removes it and shows user kit 1.
+    w.click(w.presetGroup());
+    w.prompter.buttonAnswers.enqueue(Prompter::No);
+    w->on_btKitRemove_clicked();
+    QCOMPARE(w->presetKits.size(), 2);
+    QCOMPARE(w.model()->rowCount(), 2);
+    w->on_btKitRemove_clicked();
+    QVERIFY(w->presetKits.isEmpty());
+    QVERIFY(!w.presetGroup());
+    QCOMPARE(w.model()->rowCount(), 1);
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B"}));
+    QCOMPARE(int(w->curKit), 128);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
+
+    // The user group, now row 0: everything gone, empty board.
+    w.click(w.userGroup());
+    w->on_btKitRemove_clicked();
+    QVERIFY(w->userKits.isEmpty());
+    QCOMPARE(w.model()->rowCount(), 0);
+    QCOMPARE(int(w->curKit), 255);
+
+    // The user group below a preset group: the first preset kit is shown.
+    KitWindow v;
+    auto fy = std::make_unique<FileFixture>();
+    fy->addKits(2, 0);
+    v->addKitToKitList(&fy->file, v.model(), 2);
+    v.click(v.userGroup());
+    v->on_btKitRemove_clicked();
+    QVERIFY(v->userKits.isEmpty());
+    QVERIFY(!v.userGroup());
+    QCOMPARE(v->presetKits.size(), 2);
+    QCOMPARE(int(v->curKit), 0);
+    QCOMPARE(v.ui()->labelKitName->text(), QStringLiteral("P0"));
+}
+
+void TestKitList::removeGroupWithoutCurrentIndex()
+{
+    // Only the user group, no current index: the group that is emptied is
+    // the one removed, so list and kits agree.
+    KitWindow w;
+    addKits(w, {"B"});
+    w.ui()->treeViewKitList->setCurrentIndex(QModelIndex());
+    w->on_btKitRemove_clicked();
+    QVERIFY(w->userKits.isEmpty());
+    QCOMPARE(w.model()->rowCount(), 0);
+    QCOMPARE(int(w->curKit), 255);
+
+    // Both groups: the user group goes, the preset group stays.
+    KitWindow v;
+    auto fx = std::make_unique<FileFixture>();
+    fx->addKits(1, 0);
+    v->addKitToKitList(&fx->file, v.model(), 2);
+    v.ui()->treeViewKitList->setCurrentIndex(QModelIndex());
+    v->on_btKitRemove_clicked();
+    QVERIFY(v->userKits.isEmpty());
+    QCOMPARE(v.model()->rowCount(), 1);
+    QVERIFY(v.presetGroup());
+    QCOMPARE(v->presetKits.size(), 1);
+    QCOMPARE(int(v->curKit), 0);
+}
+
+void TestKitList::presetKitsRefuseChanges()
+{
+    KitWindow w;
+    auto fx = std::make_unique<FileFixture>();
+    fx->addKits(2, 0);
+    w->addKitToKitList(&fx->file, w.model(), 2);
+    w.click(w.presetGroup(), 1);
+    QCOMPARE(int(w->curKit), 1);
+
+    struct Case {
+        void (MainWindow::*slot)();
+        QString text;
+        int boxes;
+    };
+    const Case cases[] = {
+        {&MainWindow::on_btKitRemove_clicked, "Only the user drum kit can be deleted!", 2},
+        {&MainWindow::on_btKitUp_clicked, "Only the user drum kit can be moved!", 1},
+        {&MainWindow::on_btKitDown_clicked,
+         "Only the user drum kit can be moved, please select from the user drum kits!", 1},
+    };
+    for (const Case &c : cases) {
+        for (int answer : {int(Prompter::Yes), int(Prompter::No)}) {
+            w.prompter.clear();
+            w.prompter.buttonAnswers.enqueue(answer);
+            (w.window().*c.slot)();
+            QCOMPARE(w.prompter.messages().size(), c.boxes);
+            const ScriptedPrompter::Record box = w.prompter.lastMessage();
+            QCOMPARE(box.kind, QStringLiteral("warning"));
+            QCOMPARE(box.title, QStringLiteral("Warning"));
+            QCOMPARE(box.text, c.text);
+            QCOMPARE(box.buttons, int(Prompter::Yes));
+            QCOMPARE(w.names(w->presetKits), (QStringList{"P0", "P1"}));
+            QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|P0|*", "2|P1|*"}));
+            QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
+        }
+    }
+}
+
+void TestKitList::moveUpAndDown()
+{
+    KitWindow w;
+    auto fx = std::make_unique<FileFixture>();
+    // An imported name the naming rule refuses moves without a message.
+    fx->addKits(0, 1, "!");
+    addKits(w, {"B"});
+    w->addKitToKitList(&fx->file, w.model(), 1);  // "!U0" marked "*"
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
+
+    w.click(w.userGroup(), 2);
+    w->on_btKitUp_clicked();
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "!U0", "B"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|!U0|*", "3|B|"}));
+    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("!U0"));
+    QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
+
+    w->on_btKitUp_clicked();
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
+    QCOMPARE(int(w->curKit), 128);
+    // At the top nothing moves.
+    w->on_btKitUp_clicked();
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
+
+    w->on_btKitDown_clicked();
+    w->on_btKitDown_clicked();
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "!U0"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
+    QCOMPARE(int(w->curKit), 130);
+    // At the bottom nothing moves.
+    w->on_btKitDown_clicked();
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
+    QCOMPARE(w.prompter.messages().size(), 0);
+    // The moved kits keep their pads with them.
+    QCOMPARE(w->userKits[2].name, QStringLiteral("!U0"));
+}
+
+void TestKitList::clearAll()
+{
+    auto fill = [](soundKit &kit) {
+        for (PAD_SETTING &pad : kit.pad) {
+            pad.soundNameA = "a";
+            pad.soundFileA = "/a";
+            pad.soundNameB = "b";
+            pad.soundFileB = "/b";
+            pad.padParams[0] = 100;
+            pad.padParams[1] = 2;
+            pad.midiName = "m";
+            pad.midiFile = "/m";
+        }
+    };
+    KitWindow w;
+    fill(w->userKits[0]);
+    w.showPage(1);
+    w->on_btKitConfigClear_clicked();
+    QVERIFY(w->userKits[0].pad[4].midiName.isEmpty());
+    QCOMPARE(w->userKits[0].pad[4].soundNameA, QStringLiteral("a"));
+    QCOMPARE(w->userKits[0].pad[4].soundNameB, QStringLiteral("b"));
+
+    fill(w->userKits[0]);
+    w.showPage(0);
+    w->on_btKitConfigClear_clicked();
+    const PAD_SETTING &pad = w->userKits[0].pad[4];
+    QVERIFY(pad.soundNameA.isEmpty() && pad.soundNameB.isEmpty() && pad.soundFileB.isEmpty());
+    QCOMPARE(pad.padParams[0], quint8(127));
+    QCOMPARE(pad.padParams[1], quint8(0));
+    QCOMPARE(pad.midiName, QStringLiteral("m"));
+    QVERIFY(w.ui()->labPad05b->text().isEmpty());
+    QCOMPARE(w.prompter.records.size(), 0);
+
+    // Preset kits are cleared too.
+    auto fx = std::make_unique<FileFixture>();
+    fx->addKits(1, 0);
+    w->addKitToKitList(&fx->file, w.model(), 2);
+    fill(w->presetKits[0]);
+    w->on_btKitConfigClear_clicked();
+    QVERIFY(w->presetKits[0].pad[0].soundNameA.isEmpty());
+    QCOMPARE(int(w->curKit), 0);
+
+    // No kit shown: nothing happens.
+    w->dispPadList(QVector<soundKit>(), 255);
+    fill(w->presetKits[0]);
+    w->on_btKitConfigClear_clicked();
+    QCOMPARE(w->presetKits[0].pad[0].soundNameA, QStringLiteral("a"));
+}
+
+void TestKitList::groupRowChangesNothing()
+{
+    KitWindow w;
+    addKits(w, {"B"});
+    w.click(w.userGroup(), 1);
+    w->on_treeViewKitList_clicked(w.userGroup()->index());
+    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("B"));
+}
+
+void TestKitList::loadPresetAndUserKits()
+{
+    KitWindow w;
+    addKits(w, {"B", "C"});
+    auto first = std::make_unique<FileFixture>(QStringLiteral("/d/first.prcd"));
+    first->addKits(3, 1, "a");
+    w->addKitToKitList(&first->file, w.model(), 2 | 1);
+    QCOMPARE(w->presetKitFile, QStringLiteral("/d/first.prcd"));
+    QCOMPARE(w.model()->item(0)->text(), QStringLiteral("Preset Kit"));
+    QCOMPARE(w.model()->item(1)->text(), QStringLiteral("User Kit"));
+    QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|aP0|*", "2|aP1|*", "3|aP2|*"}));
+    QCOMPARE(w.rows(w.userGroup()),
+             (QStringList{"1|NewKit|", "2|B|", "3|C|", "4|aU3|*"}));
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "C", "aU3"}));
+    // The first preset kit is shown and current.
+    QCOMPARE(int(w->curKit), 0);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("aP0"));
+    QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
+             w.model()->index(0, 0, w.presetGroup()->index()));
+    for (int c = 0; c < 3; ++c)
+        QVERIFY(!w.presetGroup()->child(0, c)->isEditable());
+    QVERIFY(w.userGroup()->child(3, 1)->isEditable());
+    QVERIFY(!w.userGroup()->child(3, 2)->isEditable());
+
+    // Only the preset box: the preset group is replaced, the user kits stay.
+    auto second = std::make_unique<FileFixture>(QStringLiteral("/d/second.prcd"));
+    second->addKits(2, 2, "b");
+    w.click(w.userGroup(), 1);
+    w->addKitToKitList(&second->file, w.model(), 2);
+    QCOMPARE(w.model()->rowCount(), 2);
+    QCOMPARE(w.names(w->presetKits), (QStringList{"bP0", "bP1"}));
+    QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|bP0|*", "2|bP1|*"}));
+    QCOMPARE(w->userKits.size(), 4);
+    QCOMPARE(int(w->curKit), 0);
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("bP0"));
+
+    // Only the user box, and the unmarked form addNewKit uses.
+    w->addKitToKitList(&second->file, w.model(), 1);
+    w->addKitToKitList(&second->file, w.model(), 128);
+    QCOMPARE(w.rows(w.userGroup()).mid(4),
+             (QStringList{"5|bU2|*", "6|bU3|*", "7|bU2|", "8|bU3|"}));
+    QCOMPARE(w->userKits.size(), 8);
+    QCOMPARE(w->presetKits.size(), 2);
+
+    // No flag for the kits the file has, or an empty file: nothing.
+    auto empty = std::make_unique<FileFixture>();
+    w->addKitToKitList(&empty->file, w.model(), 2 | 1);
+    QCOMPARE(w->presetKits.size(), 2);
+    QCOMPARE(w->presetKitFile, QStringLiteral("/d/second.prcd"));
+    w->addKitToKitList(&second->file, w.model(), 0);
+    QCOMPARE(w->userKits.size(), 8);
+    QCOMPARE(w.userGroup()->rowCount(), 8);
+}
+
+void TestKitList::loadResolvesReferences()
+{
+    KitWindow w;
+    auto fx = std::make_unique<FileFixture>(QStringLiteral("/d/F.prcd"));
+    fx->addKits(1, 1);
+    fx->addSounds(13);
+    fx->addMidis(1);
+    fx->addBuiltinSounds({"Kick", "Snare", "HiHat", "Crash"});
+    fx->pads[0][0].soundRefA = 0x800C;
+    fx->pads[0][0].soundRefB = 3;
+    fx->pads[0][1].soundRefA = 0x800D;
+    fx->pads[0][1].soundRefB = 4;
+    fx->pads[1][2].midiRef = 0x8000;
+    w->addKitToKitList(&fx->file, w.model(), 2 | 1);
+
+    const PAD_SETTING &p0 = w->presetKits[0].pad[0];
+    QCOMPARE(p0.soundNameA, QStringLiteral("snd12"));
+    QCOMPARE(p0.soundFileA, QStringLiteral("/d/F.prcd:U00012"));
+    QCOMPARE(p0.soundRefA, quint16(0x800C));
+    QCOMPARE(p0.soundNameB, QStringLiteral("Crash"));
+    QVERIFY(p0.soundFileB.isEmpty());
+    QCOMPARE(p0.soundRefB, quint16(3));
+    const PAD_SETTING &p1 = w->presetKits[0].pad[1];
+    QVERIFY(p1.soundNameA.isEmpty() && p1.soundFileA.isEmpty() && p1.soundNameB.isEmpty());
+    QCOMPARE(p1.soundRefA, quint16(0xFFFF));
+    QCOMPARE(p1.soundRefB, quint16(0xFFFF));
+    QCOMPARE(w->userKits[1].pad[2].midiFile, QStringLiteral("/d/F.prcd:U00000"));
+    QCOMPARE(w->userKits[1].pad[2].midiName, QStringLiteral("song0"));
+
+    // The shown preset kit draws its two sounds.
+    QCOMPARE(w.ui()->groupPad1->styleSheet(),
+             QStringLiteral("QGroupBox{border-image:url(:/new/prefix1/res/s3.png);}"));
+    QVERIFY(w.ui()->labPad01a->text().endsWith(QStringLiteral(" snd12")));
+    QVERIFY(w.ui()->labPad01c->text().endsWith(QStringLiteral(" Crash")));
+}
+
+void TestKitList::charArray2String()
+{
+    KitWindow w;
+    const unsigned char full[13] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M'};
+    QCOMPARE(w->charArray2String(full, 13), QStringLiteral("ABCDEFGHIJKLM"));
+    QCOMPARE(w->charArray2String(full, 4), QStringLiteral("ABCD"));
+    const unsigned char zero[6] = {'K', 'i', 0, 'x', 'y', 'z'};
+    QCOMPARE(w->charArray2String(zero, 6), QStringLiteral("Ki"));
+    const unsigned char utf8[5] = {'G', 0xC3, 0xBC, 'n', 0};
+    QCOMPARE(w->charArray2String(utf8, 5), QString::fromUtf8("G\xc3\xbcn"));
+}
+
+QTEST_MAIN(TestKitList)
+#include "tst_kitlist.moc"

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Starts the real padsmith on its own Xvfb display, waits for the window
+# "Padsmith V0.30", saves a screenshot, closes the window as a user would and
+# expects a clean exit.
+#   smoke-xvfb.sh PADSMITH_BINARY OUTPUT_DIR
+# Exit code 77 (skipped) only when Xvfb is not installed.
+set -u
+APP="$1"
+OUT="$2"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+TITLE='Padsmith V0.30'
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+for tool in xdotool import python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
+done
+
+WORK="$OUT/smoke"
+rm -rf "$WORK"
+mkdir -p "$WORK"
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 1 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$WORK/display" ]; then
+  echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
+echo "Xvfb on $DISPLAY"
+
+# The list files land in the working directory.
+cd "$WORK"
+QT_QPA_PLATFORM=xcb "$APP" >"$WORK/padsmith.log" 2>&1 &
+APP_PID=$!
+
+WINDOW=""
+for _ in $(seq 1 300); do
+  WINDOW=$(xdotool search --onlyvisible --name "^${TITLE}\$" 2>/dev/null | head -n1)
+  [ -n "$WINDOW" ] && break
+  if ! kill -0 "$APP_PID" 2>/dev/null; then
+    echo "FAIL: padsmith ended before showing its window"; cat "$WORK/padsmith.log"; exit 1
+  fi
+  sleep 0.2
+done
+if [ -z "$WINDOW" ]; then
+  echo "FAIL: no window \"$TITLE\" within 60 s"; cat "$WORK/padsmith.log"; exit 1
+fi
+echo "window $WINDOW: $(xdotool getwindowname "$WINDOW")"
+
+sleep 1   # let the first frame be painted
+import -window root "$OUT/smoke-screenshot.png"
+if [ ! -s "$OUT/smoke-screenshot.png" ]; then
+  echo "FAIL: no screenshot"; exit 1
+fi
+echo "screenshot: $OUT/smoke-screenshot.png"
+
+python3 "$HERE/xclose.py" "$WINDOW" || { echo "FAIL: could not send the close request"; exit 1; }
+for _ in $(seq 1 150); do
+  kill -0 "$APP_PID" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$APP_PID" 2>/dev/null; then
+  echo "FAIL: padsmith still running 30 s after its window was closed"; cat "$WORK/padsmith.log"; exit 1
+fi
+wait "$APP_PID"
+RC=$?
+APP_PID=""
+if [ "$RC" -ne 0 ]; then
+  echo "FAIL: padsmith exited with code $RC"; cat "$WORK/padsmith.log"; exit 1
+fi
+echo "padsmith closed cleanly"
+exit 0

@@ -1,0 +1,40 @@
+#ifndef PROJECT_H
+#define PROJECT_H
+
+// A build project: the JSON description of the kits, the preset source file
+// and the MIDI library that 'padsmith-tool build' turns into a data file.
+// Reading it gives the same records the window holds before generation.
+
+#include "prcdreading.h"
+
+#include "content/contentrecords.h"
+#include "kits/soundkit.h"
+#include "library/libraryrecords.h"
+
+#include <QString>
+#include <QVector>
+#include <memory>
+
+class Prompter;
+
+struct Project {
+    QString presetSource;                   // native path; empty when none
+    QVector<soundKit> presetKits;
+    QVector<soundKit> userKits;
+    QVector<strSoundOrMidiGroup> midiLibrary;
+    // Every data file the project names, read as the import reads it, in the
+    // order they were first named (the preset source first).
+    std::vector<std::unique_ptr<LoadedPrcd>> dataFiles;
+
+    // The limit the window would have after importing the preset source.
+    int maxUserKits() const;
+    // The loaded data files as the window's list of them.
+    QVector<READ_PRCD_FILE> prcdFileList() const;
+};
+
+// Reads the project at path. Relative paths in it count from the project's
+// directory. On failure returns false: a refused data file has been reported
+// through prompter, any other problem is described in *error.
+bool readProject(const QString &path, Project *project, Prompter *prompter, QString *error);
+
+#endif // PROJECT_H
