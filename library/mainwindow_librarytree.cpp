@@ -2,6 +2,7 @@
 // the buttons that switch between the sound page and the MIDI page.
 #include "app/mainwindow.h"
 #include "library/librarydrag.h"
+#include "library/librarywindow.h"
 #include "library/mytreeview.h"
 #include "ui_mainwindow.h"
 
@@ -47,7 +48,7 @@ void setActions(bool sound, bool midi, bool withExport)
 
 void MainWindow::on_treeViewSoundList_pressed(const QModelIndex &)
 {
-    searchSoundPlay();
+    librarywindow::choosePreviewTarget(this, QString::fromLatin1(librarywindow::kPressPlayLook));
     startEntryDrag(this, ui->treeViewSoundList);
 }
 

@@ -2,6 +2,7 @@
 // over both lists with the step buttons.
 #include "app/mainwindow.h"
 #include "library/librarynaming.h"
+#include "library/librarywindow.h"
 #include "library/searchstep.h"
 #include "ui_mainwindow.h"
 
@@ -12,9 +13,14 @@
 #include <QStandardItemModel>
 #include <QUrl>
 
+namespace librarywindow {
+const char *const kPlayLook = "border-image:url(:/new/prefix1/res/play4.png);";
+const char *const kPressPlayLook = "border-image:url(:/new/prefix1/res/play4.png)";
+} // namespace librarywindow
+
 namespace {
 
-const char *const kPlayLook = "border-image:url(:/new/prefix1/res/play4.png);";
+using librarywindow::kPlayLook;
 const char *const kPauseLook = "border-image:url(:/new/prefix1/res/pause2.png);";
 
 QString minutesSeconds(qint64 minutes, qint64 seconds)
@@ -84,8 +90,9 @@ void MainWindow::initSoundPlay()
     ui->stackedWidget_SoundMidi->setCurrentIndex(0);
 }
 
-void MainWindow::searchSoundPlay()
+void librarywindow::choosePreviewTarget(MainWindow *w, const QString &playLook)
 {
+    Ui::MainWindow *ui = w->widgets();
     const QModelIndexList selected = ui->treeViewSoundList->selectionModel()->selectedIndexes();
     if (selected.size() < 2)
         return;
@@ -93,25 +100,30 @@ void MainWindow::searchSoundPlay()
     const QString file = selected.at(1).data().toString().trimmed();
     if (name.isEmpty() || file.isEmpty()) {
         // A group row: nothing to preview.
-        on_btStop_clicked();
-        setPlayLook(ui);
+        w->on_btStop_clicked();
+        setPlayLook(ui, playLook);
         ui->btPlay->setEnabled(false);
         ui->btStop->setEnabled(false);
         return;
     }
 
-    setPlayLook(ui);
+    setPlayLook(ui, playLook);
     ui->labSong->setText(name);
     if (libraryname::isPresetReference(file)) {
-        on_btStop_clicked();
+        w->on_btStop_clicked();
         ui->btPlay->setEnabled(false);
         ui->btStop->setEnabled(false);
-    } else if (player->state() != QMediaPlayer::StoppedState) {
-        on_btStop_clicked();
+    } else if (w->player->state() != QMediaPlayer::StoppedState) {
+        w->on_btStop_clicked();
     } else {
         ui->btPlay->setEnabled(true);
     }
-    selectedSound = file;
+    w->selectedSound = file;
+}
+
+void MainWindow::searchSoundPlay()
+{
+    librarywindow::choosePreviewTarget(this, QString::fromLatin1(kPlayLook));
 }
 
 void MainWindow::on_btPlay_clicked()

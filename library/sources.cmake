@@ -12,6 +12,7 @@ list(APPEND PADSMITH_CORE_SOURCES
   library/librarydrag.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
+  library/librarywindow.h
   library/mainwindow_library.cpp
   library/mainwindow_libraryedit.cpp
   library/mainwindow_preview.cpp

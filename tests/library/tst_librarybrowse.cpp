@@ -209,6 +209,8 @@ private slots:
         QCOMPARE(payload, QByteArray("Snare*/s/Snare.wav"));
         QCOMPARE(text, QStringLiteral("Snare"));
         QCOMPARE(f->w->selectedSound, QStringLiteral("/s/Snare.wav"));
+        QCOMPARE(f->ui()->btPlay->styleSheet(), QStringLiteral("border-image:url(:/new/prefix1/res/play4.png)"));
+        QVERIFY(f->ui()->btPlay->isEnabled());
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, where);
 
         // A group row carries nothing.
