@@ -5,8 +5,14 @@ English users see exactly the texts written in the code; the en file holds
 them all as finished entries so that a refresh leaves nothing unfinished.
 Usage: fill-english-ts.py resources/en.ts
 """
+import copy
 import sys
 import xml.etree.ElementTree as ET
+
+
+def content(element):
+    """The element's text and child elements, without its own attributes."""
+    return (element.text or "") + "".join(ET.tostring(part, encoding="unicode") for part in element)
 
 
 def main(path):
@@ -19,9 +25,13 @@ def main(path):
             continue
         if translation.get("type") in ("vanished", "obsolete"):
             continue
-        if translation.get("type") == "unfinished" or translation.text != source.text:
+        # Control characters are child elements (<byte value="xd"/>): copy
+        # the whole content, not only the text before the first of them.
+        if translation.get("type") == "unfinished" or content(translation) != content(source):
+            translation.clear()
             translation.text = source.text
-            translation.attrib.pop("type", None)
+            for part in source:
+                translation.append(copy.deepcopy(part))
             changed += 1
     with open(path, "wb") as f:
         f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')

@@ -10,13 +10,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 LUPDATE=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
-SOURCES=(app kits library media content)
+SOURCES=(app datafile kits library media content tools)
+# -I . resolves includes such as "content/texts.h", so that lupdate sees the
+# Q_DECLARE_TR_FUNCTIONS(MainWindow) of helper classes and files their texts
+# under the window's context, as the program looks them up.
 
-"$LUPDATE" -locations none -target-language en "${SOURCES[@]}" -ts resources/en.ts
-"$LUPDATE" -locations none -target-language zh_CN "${SOURCES[@]}" -ts resources/cn.ts
+"$LUPDATE" -I . -locations none -target-language en "${SOURCES[@]}" -ts resources/en.ts
+"$LUPDATE" -I . -locations none -target-language zh_CN "${SOURCES[@]}" -ts resources/cn.ts
 python3 scripts/fill-english-ts.py resources/en.ts
 # Back to lupdate's own layout after the edit.
-"$LUPDATE" -locations none -silent -target-language en "${SOURCES[@]}" -ts resources/en.ts
+"$LUPDATE" -I . -locations none -silent -target-language en "${SOURCES[@]}" -ts resources/en.ts
 
 unfinished=$(grep -c 'type="unfinished"' resources/cn.ts || true)
 echo "cn.ts: ${unfinished} unfinished entries"

@@ -547,8 +547,9 @@ void TestMainWindow::enterKeyFocus()
     start->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), start);
 
-    // Keys not used by the focused control reach the window.
-    QTest::keyClick(start, Qt::Key(key));
+    // Straight to the window's key handling: Enter in the field would also
+    // run the library search (returnPressed), which sets the hits itself.
+    QTest::keyClick(&w, Qt::Key(key));
     QCOMPARE(field->hasFocus(), fieldFocused);
 }
 
