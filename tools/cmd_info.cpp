@@ -216,14 +216,25 @@ QString toText(const QJsonObject &doc)
                                                                                     : QStringLiteral("Preset"))
                  .arg(kit[QStringLiteral("number")].toInt())
                  .arg(kit[QStringLiteral("name")].toString());
+        // Pads with nothing assigned are left out of the text (not of the JSON).
+        int shown = 0;
         for (const QJsonValue &pv : kit[QStringLiteral("pads")].toArray()) {
             const QJsonObject pad = pv.toObject();
+            bool empty = true;
+            for (const char *slot : {"soundA", "soundB", "midi"})
+                empty = empty && pad[QLatin1String(slot)].toObject()[QStringLiteral("kind")].toString()
+                                     == QLatin1String("none");
+            if (empty)
+                continue;
+            ++shown;
             t += QStringLiteral("    %1  sound A: %2  sound B: %3  MIDI: %4\n")
                      .arg(pad[QStringLiteral("label")].toString(), -9)
                      .arg(slotText(pad[QStringLiteral("soundA")].toObject(), "sound"),
                           slotText(pad[QStringLiteral("soundB")].toObject(), "sound"),
                           slotText(pad[QStringLiteral("midi")].toObject(), "MIDI"));
         }
+        if (shown == 0)
+            t += QStringLiteral("    (no pad assigned)\n");
     }
     const auto entryList = [&t](const QString &title, const QJsonArray &entries) {
         t += QStringLiteral("%1: %2\n").arg(title).arg(entries.size());

@@ -2,7 +2,7 @@
 // extract and single-track.
 
 #include "mediafixture.h"
-#include "prcdfixture.h"
+#include "toolprcdfixture.h"
 #include "toolprocess.h"
 
 #include "media/singletrackmidi.h"
@@ -269,7 +269,7 @@ void TstTool::infoText()
                              "Kits: 1 preset, 2 user", "  User kit 1: Rock",
                              "    EXT TRIG1  sound A: Snare (user sound 1)  sound B: -  MIDI: -",
                              "    PAD1       sound A: HiHat (built-in sound 2)  sound B: -  MIDI: Funk (built-in MIDI 1)",
-                             "MIDI entries: 1", "Sound entries: 2"})
+                             "  User kit 2: Empty\n    (no pad assigned)\n", "MIDI entries: 1", "Sound entries: 2"})
         QVERIFY2(out.contains(QLatin1String(line)), line);
     QVERIFY(out.contains(QRegularExpression(QStringLiteral("Checksum:  stored (0x[0-9A-F]{8}), computed \\1 \\(ok\\)"))));
 }

@@ -1,4 +1,4 @@
-#include "prcdfixture.h"
+#include "toolprcdfixture.h"
 
 #include "datafile/percussionpadfile.h"
 #include "kits/soundkit.h"

@@ -1,5 +1,5 @@
-#ifndef PRCDFIXTURE_H
-#define PRCDFIXTURE_H
+#ifndef TOOLPRCDFIXTURE_H
+#define TOOLPRCDFIXTURE_H
 
 // Data files for the tool's tests, written with the editor's own writer
 // (percussionpadfile) the way generation drives it, and a hand-made
@@ -48,4 +48,4 @@ void writeLE(QByteArray &bytes, int offset, int width, quint32 value);
 // Stores the checksum of a file image (stored checksum taken as 0).
 void fixChecksum(QByteArray &bytes);
 
-#endif // PRCDFIXTURE_H
+#endif // TOOLPRCDFIXTURE_H

@@ -1,0 +1,183 @@
+// padsmith-tool against the window: a project built by the tool gives the
+// same bytes as the same kits generated through MainWindow.
+
+#include "mediafixture.h"
+#include "toolprcdfixture.h"
+#include "toolprocess.h"
+
+#include "app/mainwindow.h"
+#include "app/scriptedprompter.h"
+#include "content/importfile.h"
+#include "kits/kitsetting.h"
+
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 13 + seed) & 0xFF);
+    return b;
+}
+
+} // namespace
+
+class TstToolWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return QDir::toNativeSeparators(dir.filePath(name)); }
+
+private slots:
+    void initTestCase();
+    void buildMatchesWindow();
+};
+
+void TstToolWindow::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // The window keeps its list files in the working directory.
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    // A stock data file with built-in names, one preset and one user kit.
+    QVERIFY(writeAll(path("builtin.prcd"), builtinNamesFile({"Rock Beat", "Funk"}, {"Kick 1", "Snare 1", "HiHat"})));
+    FixtureSpec stock;
+    stock.presetSource = path("builtin.prcd");
+    FixtureKit factory(QStringLiteral("Factory"));
+    factory.refs[0][0] = 0x0002;
+    factory.refs[0][2] = 0x0001;
+    factory.refs[4][1] = 0x8001;
+    FixtureKit rock(QStringLiteral("Rock"));
+    rock.refs[0][0] = 0x8000;
+    rock.refs[1][2] = 0x8000;
+    rock.refs[13][1] = 0x8001;
+    stock.presetKits = {factory};
+    stock.userKits = {rock};
+    stock.midis = {{QStringLiteral("Groove.mid"), pattern(41, 1)}};
+    stock.sounds = {{QStringLiteral("Kick"), pattern(9600, 2)}, {QStringLiteral("Snare"), pattern(4801, 3)}};
+    QVERIFY(writePrcdFixture(path("stock.prcd"), stock, dir.path()));
+
+    QVERIFY(QDir().mkpath(path("media")));
+    QVERIFY(writeAll(path("media/kick.wav"), mediafixture::wav(44100, 2, 11025, 60)));
+    QVERIFY(writeAll(path("media/snare.wav"), mediafixture::wav(22050, 1, 4410, 200)));
+    QVERIFY(writeAll(path("media/groove.mid"), mediafixture::midiFormat1()));
+    QVERIFY(writeAll(path("media/fill.mid"), mediafixture::midiFormat0()));
+}
+
+void TstToolWindow::buildMatchesWindow()
+{
+    // --- the tool ---------------------------------------------------------
+    const QByteArray project = R"({
+        "presetSource": "stock.prcd",
+        "presetKits": "source",
+        "userKits": [
+            {"name": "Rock2",
+             "settings": {"kitParams": [90, 1, 2, 3, 4, 5], "kitValue2": 7, "kitExtra": "0102ff"},
+             "pads": {
+                "PAD1": {"soundA": "media/kick.wav", "soundB": {"name": "Crack", "file": "media/snare.wav"},
+                         "midi": "media/groove.mid"},
+                "PAD5": {"soundA": "stock.prcd:U00001", "soundB": "stock.prcd:I00002", "midi": "stock.prcd:U00000"},
+                "EXT TRIG1": {"soundA": "media/kick.wav", "settings": {"paramA": 80, "padParams": [1, 2, 3, 4, 5]}}}},
+            {"name": "Copy", "from": {"file": "stock.prcd", "user": 1},
+             "pads": {"FOOT SW2": {"soundB": "media/snare.wav", "settings": {"padExtra": [9, 8, 7]}}}}
+        ],
+        "midiLibrary": ["media/fill.mid", {"name": "Again", "file": "media/groove.mid"}, "stock.prcd:U00000"]
+    })";
+    QVERIFY(writeAll(path("project.json"), project));
+    const ToolRun run = runTool({"build", path("project.json"), "-o", path("tool.prcd")});
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray toolBytes = readAll(path("tool.prcd"));
+    QVERIFY(toolBytes.size() > 1000);
+
+    // --- the window, holding the same kits and library --------------------
+    MainWindow w;
+    ScriptedPrompter sp;
+    w.setPrompter(&sp);
+    // The stock file imported with both boxes ticked.
+    std::unique_ptr<READ_PRCD_FILE> imported =
+        content::readDataFileForImport(path("stock.prcd"), content::reservedOutputPath(), w.padTable.get(), &sp);
+    QVERIFY(imported);
+    w.prcdFileList.append(*imported);
+    w.presetKitFile = path("stock.prcd");
+    w.maxUserKits = 49;
+    soundKit factoryKit, copyKit;
+    kitsetting::readKitSetting(&factoryKit, imported->content, 0);
+    kitsetting::readKitSetting(&copyKit, imported->content, 0x80);
+    w.presetKits = {factoryKit};
+
+    soundKit rock2;
+    soundKitInit(&rock2);
+    rock2.name = QStringLiteral("Rock2");
+    const quint8 kitParams[6] = {90, 1, 2, 3, 4, 5};
+    std::copy(kitParams, kitParams + 6, rock2.kitParams);
+    rock2.kitValue2 = 7;
+    rock2.kitExtra[0] = 1;
+    rock2.kitExtra[1] = 2;
+    rock2.kitExtra[2] = 0xFF;
+    PAD_SETTING &pad1 = rock2.pad[0];
+    pad1.soundNameA = "kick";
+    pad1.soundFileA = path("media/kick.wav");
+    pad1.soundNameB = "Crack";
+    pad1.soundFileB = path("media/snare.wav");
+    pad1.midiName = "groove";
+    pad1.midiFile = path("media/groove.mid");
+    PAD_SETTING &pad5 = rock2.pad[4];
+    pad5.soundNameA = "Snare";
+    pad5.soundFileA = path("stock.prcd") + ":U00001";
+    pad5.soundNameB = "HiHat";
+    pad5.soundFileB = path("stock.prcd") + ":I00002";
+    pad5.midiName = "Groove";
+    pad5.midiFile = path("stock.prcd") + ":U00000";
+    PAD_SETTING &trig1 = rock2.pad[9];
+    trig1.soundNameA = "kick";
+    trig1.soundFileA = path("media/kick.wav");
+    trig1.paramA = 80;
+    const quint8 padParams[5] = {1, 2, 3, 4, 5};
+    std::copy(padParams, padParams + 5, trig1.padParams);
+    copyKit.name = QStringLiteral("Copy");
+    PAD_SETTING &foot2 = copyKit.pad[14];
+    foot2.soundNameB = "snare";
+    foot2.soundFileB = path("media/snare.wav");
+    foot2.padExtra[0] = 9;
+    foot2.padExtra[1] = 8;
+    foot2.padExtra[2] = 7;
+    w.userKits = {rock2, copyKit};
+
+    strSoundOrMidiGroup songs;
+    songs.name = QStringLiteral("Songs");
+    songs.items = {{"fill", path("media/fill.mid")}, {"Again", path("media/groove.mid")},
+                   {"Groove", path("stock.prcd") + ":U00000"}};
+    w.addFileToGroupList(1, &songs, w.midiItemModel, 3);
+
+    sp.fileAnswers.enqueue(path("window.prcd"));
+    w.on_btKitCreate_clicked();
+    QCOMPARE(sp.lastMessage().title, QStringLiteral("Done"));
+
+    const QByteArray windowBytes = readAll(path("window.prcd"));
+    QCOMPARE(windowBytes.size(), toolBytes.size());
+    int differs = 16;   // the checksum differs whenever anything else does
+    while (differs < toolBytes.size() && toolBytes.at(differs) == windowBytes.at(differs))
+        ++differs;
+    QVERIFY2(differs == toolBytes.size(), qPrintable(QStringLiteral("first difference at offset %1").arg(differs)));
+}
+
+QTEST_MAIN(TstToolWindow)
+#include "tst_toolwindow.moc"
