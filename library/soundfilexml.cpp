@@ -87,6 +87,31 @@ void soundfilexml::soundClear(strSoundItem &item)
     item.file = QString("");
 }
 
+namespace {
+
+// XML 1.0 cannot hold every character a QString can (control characters,
+// U+FFFE, U+FFFF, unpaired surrogates), not even as a character reference:
+// written as they are, they would make the whole list unreadable at the next
+// start. Each becomes U+FFFD.
+QString xmlSafe(const QString &text)
+{
+    QString safe = text;
+    for (int i = 0; i < safe.size(); ++i) {
+        const ushort c = safe.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < safe.size() && safe.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xD800)
+                             || (c >= 0xE000 && c < 0xFFFE);
+        if (!allowed)
+            safe[i] = QChar::ReplacementCharacter;
+    }
+    return safe;
+}
+
+} // namespace
+
 bool soundfilexml::writeSoundFileListXml(const QString &path, const QVector<strSoundGroup> &list)
 {
     QDomDocument doc;
@@ -94,13 +119,13 @@ bool soundfilexml::writeSoundFileListXml(const QString &path, const QVector<strS
     doc.appendChild(root);
     for (const strSoundGroup &group : list) {
         QDomElement groupElement = doc.createElement(QStringLiteral("group"));
-        groupElement.setAttribute(QStringLiteral("name"), group.name);
+        groupElement.setAttribute(QStringLiteral("name"), xmlSafe(group.name));
         for (const strSoundItem &item : group.items) {
             QDomElement sound = doc.createElement(QStringLiteral("sound"));
             QDomElement name = doc.createElement(QStringLiteral("name"));
-            name.appendChild(doc.createTextNode(item.name));
+            name.appendChild(doc.createTextNode(xmlSafe(item.name)));
             QDomElement file = doc.createElement(QStringLiteral("file"));
-            file.appendChild(doc.createTextNode(item.file));
+            file.appendChild(doc.createTextNode(xmlSafe(item.file)));
             sound.appendChild(name);
             sound.appendChild(file);
             groupElement.appendChild(sound);

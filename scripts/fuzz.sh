@@ -83,16 +83,16 @@ for t in "${targets[@]}"; do
     set +e
     "$bin" -max_total_time=$((deadline - SECONDS)) -timeout=10 -rss_limit_mb=2048 \
       -max_len="$(max_len_of "$t")" -print_final_stats=1 -artifact_prefix="$artifacts/" \
-      "${dict[@]}" "${dirs[@]}" >"$log" 2>&1
+      "${dict[@]}" "${dirs[@]}" >/dev/null 2>"$log"
     rc=$?
     set -e
-    n=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | awk '{print $2}')
+    n=$(grep -ao 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | awk '{print $2}')
     execs=$((execs + ${n:-0}))
     [ $rc -eq 0 ] && break
     # What went wrong and where: the sanitizer's verdict and the first frame
     # in Padsmith's own sources.
-    kind=$(grep -m1 -oE '(ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer): [^(]*)|runtime error: .*' "$log" || true)
-    frame=$(grep -m1 -oE "in [^ ]+.* $root/[^ ]+" "$log" | sed "s|$root/||" || true)
+    kind=$(grep -a -m1 -oE '(ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer): [^(]*)|runtime error: .*' "$log" || true)
+    frame=$(grep -a -m1 -oE "in [^ ]+.* $root/[^ ]+" "$log" | sed "s|$root/||" || true)
     reports+=("${kind:-exit code $rc} ${frame}")
     cp "$log" "$artifacts/run-$runs.log"
   done

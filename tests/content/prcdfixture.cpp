@@ -179,3 +179,9 @@ int chunkOffset(const QByteArray &image, const char tag[4])
     }
     return -1;
 }
+
+QByteArray chunkBytes(const QByteArray &image, const char tag[4])
+{
+    const int at = chunkOffset(image, tag);
+    return at < 0 || at + 8 > image.size() ? QByteArray() : image.mid(at, int(le32(image, at + 4)));
+}

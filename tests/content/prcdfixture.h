@@ -53,5 +53,7 @@ quint32 le32(const QByteArray &b, int at);
 
 // Offset of a chunk, taken from the INDE entries of a file image; -1 if absent.
 int chunkOffset(const QByteArray &image, const char tag[4]);
+// The whole chunk with this tag (tag and size included); empty if absent.
+QByteArray chunkBytes(const QByteArray &image, const char tag[4]);
 
 #endif // PRCDFIXTURE_H

@@ -7,6 +7,8 @@ add_library(content_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/contentworkspace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mediafixture.h
   ${CMAKE_CURRENT_LIST_DIR}/mediafixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/readback.h
+  ${CMAKE_CURRENT_LIST_DIR}/readback.cpp
 )
 target_include_directories(content_testsupport PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(content_testsupport PUBLIC padsmith_core)
@@ -39,3 +41,14 @@ endif()
 # Benchmark: built, not run by ctest.
 add_executable(bench_content_generate ${CMAKE_CURRENT_LIST_DIR}/bench_content_generate.cpp)
 target_link_libraries(bench_content_generate PRIVATE content_testsupport)
+
+# End to end through the window's slots (real converter, abc2midi songs).
+padsmith_add_test(tst_content_window
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_window.cpp
+  GUI LIBS content_testsupport)
+target_include_directories(tst_content_window PRIVATE ${CMAKE_BINARY_DIR}/padsmith_gui_autogen/include)
+add_dependencies(tst_content_window padsmith_gui)
+if(PADSMITH_SANITIZE)
+  set_property(TEST tst_content_window APPEND PROPERTY ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/kits/lsan.supp:fast_unwind_on_malloc=0")
+endif()

@@ -5,6 +5,7 @@
 #include "content/importfile.h"
 #include "contentworkspace.h"
 #include "prcdfixture.h"
+#include "readback.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,57 +27,6 @@ struct RecordingProgress : GenerationProgress {
             onValue(v);
     }
 };
-
-struct ReadBack {
-    QByteArray image;
-    std::unique_ptr<percussionpadfile> file{new percussionpadfile};
-    std::unique_ptr<padTableType[]> pads{new padTableType[1]};
-    bool ok = false;
-};
-
-std::unique_ptr<ReadBack> readBack(const QString &path)
-{
-    auto r = std::make_unique<ReadBack>();
-    r->image = readFile(path);
-    QFile f(path);
-    if (!percussionpadfile::isValidFile(path) || !f.open(QIODevice::ReadOnly))
-        return r;
-    r->file->setPadTable(&r->pads[0]);
-    r->ok = r->file->getChunkIndex(f) && r->file->readInteChunk(f) && r->file->readSkitChunk(f)
-            && r->file->readMidiChunk(f) && r->file->readSoundChunk(f);
-    return r;
-}
-
-QString kitName(const percussionpadfile &f, int k)
-{
-    return percussionpadfile::charArray2String(f.kits()[k].name, prcd::kKitNameLen);
-}
-
-QString entryName(const quint8 *name)
-{
-    return percussionpadfile::charArray2String(name, prcd::kEntryNameLen);
-}
-
-// Bytes of entry i's data in a file image.
-QByteArray soundData(const ReadBack &r, int i)
-{
-    const soundEntry &e = r.file->soundEntries()[i];
-    return r.image.mid(int(r.file->index[percussionpadfile::SOUN].offset + e.dataOffset),
-                       int(e.dataSize));
-}
-
-QByteArray midiData(const ReadBack &r, int i)
-{
-    const midiEntry &e = r.file->midiEntries()[i];
-    return r.image.mid(int(r.file->index[percussionpadfile::MIDI].offset + e.dataOffset),
-                       int(e.dataSize));
-}
-
-QByteArray chunkBytes(const QByteArray &image, const char tag[4])
-{
-    const int at = chunkOffset(image, tag);
-    return at < 0 ? QByteArray() : image.mid(at, int(le32(image, at + 4)));
-}
 
 FixtureKit fixtureKit(const char *name)
 {
@@ -291,8 +241,8 @@ void TestContentGenerate::newFileLayout()
     QCOMPARE(chunkOffset(img, "SKIT"), 120);
     QCOMPARE(int(r->file->presetKitCount), 0);
     QCOMPARE(int(r->file->userKitCount), 2);
-    QCOMPARE(kitName(*r->file, 0), QString("First"));
-    QCOMPARE(kitName(*r->file, 1), QString("ThirteenChars"));
+    QCOMPARE(r->kitName(0), QString("First"));
+    QCOMPARE(r->kitName(1), QString("ThirteenChars"));
     QCOMPARE(r->file->kits()[0].padOffset, 79u + 320u);
     QCOMPARE(r->file->kits()[1].padOffset, 79u + 320u + 1200u);
     QCOMPARE(int(r->file->kits()[0].kitParams[2]), 9);
@@ -311,15 +261,15 @@ void TestContentGenerate::newFileLayout()
     QCOMPARE(padsA[10].padType, 1u);
 
     QCOMPARE(int(r->file->soundCount), 2);
-    QCOMPARE(entryName(r->file->soundEntries()[0].name), QString("Kick"));
-    QCOMPARE(entryName(r->file->soundEntries()[1].name), QString("Snare"));
+    QCOMPARE(r->soundName(0), QString("Kick"));
+    QCOMPARE(r->soundName(1), QString("Snare"));
     QCOMPARE(r->file->soundEntries()[0].dataOffset, 16u + 80u);
-    QCOMPARE(soundData(*r, 0), QByteArray(1000, 'k'));
-    QCOMPARE(soundData(*r, 1), QByteArray(333, 's'));
+    QCOMPARE(r->soundData(0), QByteArray(1000, 'k'));
+    QCOMPARE(r->soundData(1), QByteArray(333, 's'));
     QCOMPARE(int(r->file->midiCount), 2);
-    QCOMPARE(entryName(r->file->midiEntries()[0].name), QString("Groove.mid"));
-    QCOMPARE(entryName(r->file->midiEntries()[1].name), QString("Loose.mid"));   // in no kit
-    QCOMPARE(midiData(*r, 1), QByteArray("MThd loose one"));
+    QCOMPARE(r->midiName(0), QString("Groove.mid"));
+    QCOMPARE(r->midiName(1), QString("Loose.mid"));   // in no kit
+    QCOMPARE(r->midiData(1), QByteArray("MThd loose one"));
     // The file ends with the sound chunk.
     QCOMPARE(qint64(img.size()), qint64(chunkOffset(img, "SOUN")) + le32(img, chunkOffset(img, "SOUN") + 4));
     QVERIFY(leftovers().isEmpty());
@@ -351,7 +301,7 @@ void TestContentGenerate::existingFileReplacedThroughTemporaryName()
     QCOMPARE(readFile(chosen + "000000000"), QByteArray("someone else's"));
     const auto r = readBack(chosen);
     QVERIFY(r->ok);
-    QCOMPARE(kitName(*r->file, 0), QString("Fresh"));
+    QCOMPARE(r->kitName(0), QString("Fresh"));
 }
 
 void TestContentGenerate::failedWriteKeepsTheChosenFile_data()
@@ -431,18 +381,18 @@ void TestContentGenerate::presetSourceGivesParaInteAndTables()
     QVERIFY(generate(out("with-source.prcd")).ok);
     const auto r = readBack(out("with-source.prcd"));
     QVERIFY(r->ok);
-    QCOMPARE(chunkBytes(r->image, "PARA"), chunkBytes(sourceImage, "PARA"));
-    QCOMPARE(chunkBytes(r->image, "INTE"), chunkBytes(sourceImage, "INTE"));
-    QCOMPARE(chunkBytes(r->image, "INTE").size(), 432);
+    QCOMPARE(r->chunk("PARA"), chunkBytes(sourceImage, "PARA"));
+    QCOMPARE(r->chunk("INTE"), chunkBytes(sourceImage, "INTE"));
+    QCOMPARE(r->chunk("INTE").size(), 432);
     QCOMPARE(chunkOffset(r->image, "SKIT"), 120 + 8 + 400);
     const int skit = chunkOffset(r->image, "SKIT");
     QCOMPARE(r->image.mid(skit + 24, 40), f.rowTable);
     QCOMPARE(r->image.mid(skit + 64, 15), f.tailTable);
     QCOMPARE(int(r->file->presetKitCount), 1);
     QCOMPARE(int(r->file->userKitCount), 2);
-    QCOMPARE(kitName(*r->file, 0), QString("EditedPreset"));
-    QCOMPARE(kitName(*r->file, 1), QString("Mine"));
-    QCOMPARE(kitName(*r->file, 2), QString("Yours"));
+    QCOMPARE(r->kitName(0), QString("EditedPreset"));
+    QCOMPARE(r->kitName(1), QString("Mine"));
+    QCOMPARE(r->kitName(2), QString("Yours"));
     QCOMPARE(r->file->padsOfKit(0)[0].soundRefA, quint16(14));
     QCOMPARE(r->file->padsOfKit(0)[1].soundRefA, quint16(0xFFFF));
     QCOMPARE(r->file->padsOfKit(0)[2].midiRef, quint16(4));
@@ -503,7 +453,7 @@ void TestContentGenerate::dataFilesReReadBeforeCopying()
     QVERIFY(generate(out("out.prcd")).ok);
     const auto r = readBack(out("out.prcd"));
     QVERIFY(r->ok);
-    QCOMPARE(soundData(*r, 0), QByteArray("second-version!"));
+    QCOMPARE(r->soundData(0), QByteArray("second-version!"));
     QCOMPARE(ws->files[0].content.soundCount, quint16(2));
 }
 

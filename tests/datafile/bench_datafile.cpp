@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -146,30 +147,39 @@ int main(int argc, char **argv)
     std::printf("%d sound entries of %lld MiB (%lld MiB of data) in %s\n", count,
                 kSourceBytes >> 20, (count * kSourceBytes) >> 20, qPrintable(dir.path()));
 
-    // Alternate the two so neither profits alone from a warm cache.
+    // Each step starts with no dirty pages (sync), and the two alternate in
+    // order, so neither pays alone for the other's write-back.
     double bestCopy = 1e9, bestGen = 1e9;
     for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        if (!plainCopy(sources, dir.filePath("copy.bin"))) {
-            std::fprintf(stderr, "plain copy failed\n");
-            return 1;
-        }
-        const double copy = t.nsecsElapsed() / 1e9;
-        QFile::remove(dir.filePath("copy.bin"));
-
+        double copy = 0;
         GenerationTimes g;
-        if (!generate(sources, dir.filePath("bench.prcd"), &g)) {
-            std::fprintf(stderr, "generation failed\n");
-            return 1;
+        qint64 size = 0;
+        for (int step = 0; step < 2; ++step) {
+            ::sync();
+            if ((step == 0) == (r % 2 == 0)) {
+                QElapsedTimer t;
+                t.start();
+                if (!plainCopy(sources, dir.filePath("copy.bin"))) {
+                    std::fprintf(stderr, "plain copy failed\n");
+                    return 1;
+                }
+                copy = t.nsecsElapsed() / 1e9;
+                QFile::remove(dir.filePath("copy.bin"));
+            } else {
+                if (!generate(sources, dir.filePath("bench.prcd"), &g)) {
+                    std::fprintf(stderr, "generation failed\n");
+                    return 1;
+                }
+                size = QFileInfo(dir.filePath("bench.prcd")).size();
+                QFile::remove(dir.filePath("bench.prcd"));
+            }
         }
-        const qint64 size = QFileInfo(dir.filePath("bench.prcd")).size();
-        QFile::remove(dir.filePath("bench.prcd"));
         std::printf("round %d: plain copy %.3f s | generation %.3f s (sound data %.3f s, checksum "
                     "%.3f s), file %lld bytes, ratio %.2f | checksum read back from the file "
                     "%.3f s, %s\n",
                     r + 1, copy, g.total, g.sounds, g.checksum, size, g.total / copy, g.reread,
                     g.same ? "equal" : "DIFFERENT");
+        std::fflush(stdout);
         if (!g.same)
             return 1;
         bestCopy = qMin(bestCopy, copy);

@@ -1,9 +1,13 @@
 // Fuzzes the data-file reader the way import, library import and generation
 // use it: identity check, index, the four chunk reads on whatever bytes come
-// in, then the names and counts that those callers take from what was read.
+// in, then the names and counts that those callers take from what was read;
+// and the import itself: its reading, its library groups and every kit with
+// its pad references resolved.
 
+#include "content/importfile.h"
 #include "datafile/percussionpadfile.h"
 #include "fuzzinput.h"
+#include "kits/kitsetting.h"
 
 #include <QFile>
 
@@ -68,6 +72,28 @@ void readNames(const percussionpadfile &file, bool inte, bool skit, bool midi, b
     }
 }
 
+// What the kit import does with a file: read it, list its library groups,
+// turn each of its kits into the editor's record.
+void importFile(const QString &path, padTableType *pads)
+{
+    const std::unique_ptr<READ_PRCD_FILE> record =
+        content::readDataFileForImport(path, QString(), pads, nullptr);
+    if (!record)
+        return;
+    const percussionpadfile &f = record->content;
+    const content::ImportGroups groups = content::libraryGroupsOf(f, path);
+    for (const strSoundOrMidiGroup *g : {&groups.builtinSounds, &groups.builtinMidis,
+                                         &groups.userSounds, &groups.userMidis}) {
+        for (const strSoundOrMidiItem &item : g->items)
+            touch(item.name);
+    }
+    auto kit = std::make_unique<soundKit>();
+    for (int i = 0; i < f.presetKitCount; ++i)
+        kitsetting::readKitSetting(kit.get(), f, i);
+    for (int j = 0; j < f.userKitCount && j < 128; ++j)
+        kitsetting::readKitSetting(kit.get(), f, j | 128);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -109,5 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(copy->midiCount == file->midiCount && copy->soundCount == file->soundCount);
     file.reset();
     readNames(*copy, inte, skit, midi, sound);
+    copy.reset();
+
+    importFile(input.path, &pads->table);
     return 0;
 }

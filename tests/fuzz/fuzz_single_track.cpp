@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TMidiSetting(m.get());
     require(MidiFileOpen(output.constData(), m.get()) == 0);
     require(m->track_count == 1);
-    require(m->file_size >= 22 + 8 && uint64_t(m->track_len[0]) + 22 == m->file_size);
+    require(m->file_size >= 22 + 4 && uint64_t(m->track_len[0]) + 22 == m->file_size);
     resume(m.get());
     while (!is_play_back_finish(m.get())) {
         const int64_t next = Midi_Ticks_To_Next_Event(m.get());

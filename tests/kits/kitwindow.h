@@ -77,12 +77,15 @@ public:
         w->on_treeViewKitList_clicked(index);
     }
 
-    // Shows the sound page (0) or the MIDI page (1) and redraws the board the
-    // way the page buttons do.
+    // Shows the sound page (0) or the MIDI page (1) through the page buttons,
+    // which redraw the board.
     void showPage(int page)
     {
-        ui()->stackedWidget_SoundMidi->setCurrentIndex(page);
-        w->on_treeViewKitList_clicked(ui()->treeViewKitList->currentIndex());
+        if (page == 0)
+            w->on_btYinSe_2_clicked();
+        else
+            w->on_btMidi_clicked();
+        QCOMPARE(ui()->stackedWidget_SoundMidi->currentIndex(), page);
     }
 
     ScriptedPrompter prompter;

@@ -8,10 +8,10 @@ foreach(t tst_kitlist tst_padboard)
 endforeach()
 
 # In the sanitizer build the leaks of Qt's offscreen plugin are suppressed; the
-# full unwind lets the suppression see the frame through Qt's libraries.
+# full (but short) unwind lets the suppression see the frame through Qt's libraries.
 if(PADSMITH_SANITIZE)
   foreach(t tst_kitlist tst_padboard)
     set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT
-      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:fast_unwind_on_malloc=0")
+      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:fast_unwind_on_malloc=0:malloc_context_size=8")
   endforeach()
 endif()

@@ -191,6 +191,11 @@ void TestKitList::renameKit()
         QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
     }
     QCOMPARE(w->userKits[1].name, QStringLiteral("Second"));
+
+    // A kit that is not on the board is renamed without touching the board's title.
+    w.userGroup()->child(1, 1)->setText("Third");
+    QCOMPARE(w->userKits[1].name, QStringLiteral("Third"));
+    QCOMPARE(w.ui()->labelKitName->text(), w->userKits[0].name);
 }
 
 void TestKitList::removeUserKitRenumbers()
@@ -367,37 +372,38 @@ void TestKitList::moveUpAndDown()
 {
     KitWindow w;
     auto fx = std::make_unique<FileFixture>();
-    fx->addKits(0, 1);
+    // An imported name the naming rule refuses moves without a message.
+    fx->addKits(0, 1, "!");
     addKits(w, {"B"});
-    w->addKitToKitList(&fx->file, w.model(), 1);  // "U0" marked "*"
-    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|U0|*"}));
+    w->addKitToKitList(&fx->file, w.model(), 1);  // "!U0" marked "*"
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
 
     w.click(w.userGroup(), 2);
     w->on_btKitUp_clicked();
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "U0", "B"}));
-    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|U0|*", "3|B|"}));
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "!U0", "B"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|!U0|*", "3|B|"}));
     QCOMPARE(int(w->curKit), 129);
-    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("U0"));
+    QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("!U0"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
 
     w->on_btKitUp_clicked();
-    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|U0|*", "2|NewKit|", "3|B|"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
     QCOMPARE(int(w->curKit), 128);
     // At the top nothing moves.
     w->on_btKitUp_clicked();
-    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|U0|*", "2|NewKit|", "3|B|"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
 
     w->on_btKitDown_clicked();
     w->on_btKitDown_clicked();
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "U0"}));
-    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|U0|*"}));
+    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "!U0"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
     QCOMPARE(int(w->curKit), 130);
     // At the bottom nothing moves.
     w->on_btKitDown_clicked();
-    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|U0|*"}));
+    QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
     QCOMPARE(w.prompter.messages().size(), 0);
     // The moved kits keep their pads with them.
-    QCOMPARE(w->userKits[2].name, QStringLiteral("U0"));
+    QCOMPARE(w->userKits[2].name, QStringLiteral("!U0"));
 }
 
 void TestKitList::clearAll()

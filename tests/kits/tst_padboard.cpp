@@ -143,6 +143,14 @@ void TestPadBoard::dragEnterNeedsFormat()
     QVERIFY(!other.moveAccepted);
     QVERIFY(!other.dropConsumed);
     QVERIFY(shownKit().pad[5].soundNameA.isEmpty());
+    // A drop delivered to the frame reaches the window's filter.
+    QMimeData sent;
+    sent.setData("mimeformat", "Hat*/h.wav");
+    QDropEvent delivered(QPointF(centreOf(7)), Qt::CopyAction, &sent, Qt::LeftButton,
+                         Qt::NoModifier);
+    QApplication::sendEvent(w->ui()->widget_2, &delivered);
+    QCOMPARE(shownKit().pad[7].soundNameA, QStringLiteral("Hat"));
+    QCOMPARE(box(7)->styleSheet(), frame("s4"));
     // Other watched objects are left to the base class.
     QMimeData mime;
     mime.setData("mimeformat", "S*/s.wav");

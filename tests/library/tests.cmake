@@ -4,7 +4,7 @@ padsmith_add_test(tst_soundfilexml SOURCES library/tst_soundfilexml.cpp)
 padsmith_add_test(tst_librarylogic SOURCES library/tst_librarylogic.cpp)
 
 # The window tests reach the widgets through the generated form header.
-foreach(t tst_librarylists tst_librarybrowse)
+foreach(t tst_librarylists tst_librarybrowse tst_librarypreview)
   padsmith_add_test(${t} SOURCES library/${t}.cpp GUI)
   target_include_directories(${t} PRIVATE ${CMAKE_BINARY_DIR}/padsmith_gui_autogen/include)
 endforeach()

@@ -124,7 +124,7 @@ int main(int argc, char **argv)
     FILE *pipe = popen(command.c_str(), "r");
     char line[64] = {0};
     if (pipe && std::fgets(line, sizeof line, pipe))
-        std::printf("python3-mido merge_tracks + save: %s", line);
+        std::printf("python3-mido merge_tracks + save: %.3f s\n", std::atof(line));
     else
         std::printf("python3-mido: not available\n");
     if (pipe)

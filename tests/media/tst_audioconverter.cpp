@@ -177,6 +177,7 @@ void TstAudioConverter::convertsAwkwardPaths_data()
     QTest::newRow("colon") << "a:b.wav" << "c:d.raw" << false;
     QTest::newRow("protocol-like") << "http:x.wav" << "pipe:1" << true;
     QTest::newRow("leading dash") << "-in.wav" << "-out.wav" << true;
+    QTest::newRow("URL characters") << "we%20ird?x#y.wav" << "o%41?#.raw" << false;
 }
 
 // Relative names in the working directory: ffmpeg must read each as the file

@@ -4,3 +4,15 @@ set(ROBUSTNESS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 padsmith_add_test(tst_damageddatafile
   SOURCES ${ROBUSTNESS_DIR}/tst_damageddatafile.cpp ${ROBUSTNESS_DIR}/importprobe.cpp)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/media/singletrackmidi.h)
+  padsmith_add_test(tst_damagedmidi SOURCES ${ROBUSTNESS_DIR}/tst_damagedmidi.cpp)
+endif()
+
+padsmith_add_test(tst_writefaults
+  SOURCES ${ROBUSTNESS_DIR}/tst_writefaults.cpp ${ROBUSTNESS_DIR}/faults.cpp
+  LIBS content_testsupport)
+
+padsmith_add_test(tst_converterfaults
+  SOURCES ${ROBUSTNESS_DIR}/tst_converterfaults.cpp
+  LIBS content_testsupport)

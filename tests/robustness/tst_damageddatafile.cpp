@@ -4,6 +4,10 @@
 
 #include "importprobe.h"
 
+#include "app/scriptedprompter.h"
+#include "content/importfile.h"
+#include "kits/kitsetting.h"
+
 #include <QtEndian>
 #include <QFile>
 #include <QTemporaryDir>
@@ -89,13 +93,35 @@ private:
         return path;
     }
 
-    // The import's verdict on the bytes; fails the test on a broken promise.
+    // The import's verdict on the bytes: the reader sequence with its promises
+    // checked, then the import itself, which must say the same and turn what
+    // it read into library groups and kits.
     QString verdict(const QByteArray &bytes, const QString &what)
     {
-        const ImportProbe probe = probeImport(writeCopy(bytes));
-        if (!probe.broken.isEmpty())
+        const QString path = writeCopy(bytes);
+        const ImportProbe probe = probeImport(path);
+        if (!probe.broken.isEmpty()) {
             qWarning("%s: %s", qPrintable(what), qPrintable(probe.broken));
-        return probe.broken.isEmpty() ? probe.message : QStringLiteral("broken: ") + probe.broken;
+            return QStringLiteral("broken: ") + probe.broken;
+        }
+        ScriptedPrompter prompter;
+        static padTableType *pads = new padTableType[1];
+        const auto record = content::readDataFileForImport(path, QString(), pads, &prompter);
+        const QString told = prompter.records.isEmpty() ? QString() : prompter.lastMessage().text;
+        if (bool(record) != probe.message.isEmpty()
+            || (!record && told != path + QStringLiteral(":") + probe.message)) {
+            qWarning("%s: the import said \"%s\"", qPrintable(what), qPrintable(told));
+            return QStringLiteral("import differs: ") + told;
+        }
+        if (record) {
+            content::libraryGroupsOf(record->content, path);
+            soundKit kit;
+            for (int i = 0; i < record->content.presetKitCount; ++i)
+                kitsetting::readKitSetting(&kit, record->content, i);
+            for (int j = 0; j < record->content.userKitCount; ++j)
+                kitsetting::readKitSetting(&kit, record->content, j | 128);
+        }
+        return probe.message;
     }
 
     static bool acceptable(const QString &message)

@@ -1,0 +1,763 @@
+// Generation, import and export end to end through the window's slots, with
+// the real converter, audio in several formats and songs made by abc2midi.
+#include "app/mainwindow.h"
+#include "app/scriptedprompter.h"
+#include "media/singletrackmidi.h"
+#include "media/wavehead.h"
+#include "mediafixture.h"
+#include "prcdfixture.h"
+#include "readback.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Records, with each message box, what the progress window looked like.
+class WindowPrompter : public ScriptedPrompter
+{
+public:
+    MainWindow *window = nullptr;
+    QStringList progressAtMessage;   // "none" or title|label|modality|min duration|max|parent|cancel
+
+    int message(Box box, const QString &title, const QString &text, int buttons) override
+    {
+        QString state = QStringLiteral("none");
+        if (window && window->progressDialog) {
+            const QProgressDialog *d = window->progressDialog;
+            state = QStringList({d->windowTitle(), d->labelText(),
+                                 QString::number(int(d->windowModality())),
+                                 QString::number(d->minimumDuration()), QString::number(d->maximum()),
+                                 d->parent() ? "parent" : "no parent",
+                                 d->findChild<QPushButton *>() ? "cancel" : "no cancel"})
+                        .join('|');
+        }
+        progressAtMessage.append(state);
+        return ScriptedPrompter::message(box, title, text, buttons);
+    }
+};
+
+const char *const kProgressShown = "Please wait...|File is being generated...|1|5|100|no parent|no cancel";
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Entry i of a library group, as "name=file".
+QStringList groupItems(const QStandardItemModel *model, int row)
+{
+    QStringList out;
+    const QStandardItem *g = model->item(row, 0);
+    for (int i = 0; g && i < g->rowCount(); ++i)
+        out.append(g->child(i, 0)->text() + "=" + g->child(i, 1)->text());
+    return out;
+}
+
+QStringList groupNames(const QStandardItemModel *model)
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r)
+        out.append(model->item(r, 0)->text());
+    return out;
+}
+
+QStringList kitNames(const QVector<soundKit> &kits)
+{
+    QStringList out;
+    for (const soundKit &k : kits)
+        out.append(k.name);
+    return out;
+}
+
+// A WAV file of the given number of silent 48 kHz mono 16-bit samples.
+bool writeSilentWave(const QString &path, qint64 samples)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    char header[wavehead::kHeaderSize];
+    wavehead::getWaveHead(header, WAVE_PARA(), quint32(samples * 2));
+    return f.write(header, sizeof header) == qint64(sizeof header) && f.resize(44 + samples * 2);
+}
+
+} // namespace
+
+class TestContentWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void generatesEveryChunk();
+    void refusals_data();
+    void refusals();
+    void convertedSoundOf32MiB_data();
+    void convertedSoundOf32MiB();
+    void generatingOverAnExistingFile();
+    void replacingThePresetSourceResetsTheKitList();
+    void presetSourceGivesOnlyParaInteAndTables();
+    void roundTrip_data();
+    void roundTrip();
+    void importRefusals_data();
+    void importRefusals();
+    void presetGroupsReplacedOnReimport();
+    void exportThroughTheSelection();
+
+private:
+    void startWindow();
+    void stopWindow();
+    bool import(const QString &path, bool presetKits, bool userKits);
+    bool generate(const QString &path);
+    QStringList messages() const;
+    QString makeSource(const QString &name);
+    void addSongs(const QString &group, const QList<QPair<QString, QString>> &items);
+
+    QTemporaryDir mediaDir;
+    QString kick, snare, hat, tom, groove, fill, loose;
+    FixtureFile sourceFixture;
+
+    std::unique_ptr<QTemporaryDir> work;
+    QString previousDir;
+    std::unique_ptr<MainWindow> w;
+    WindowPrompter prompter;
+};
+
+void TestContentWindow::initTestCase()
+{
+    kick = mediaDir.filePath("kick.wav");
+    snare = mediaDir.filePath("snare.flac");
+    hat = mediaDir.filePath("hat.mp3");
+    tom = mediaDir.filePath("tom.ogg");
+    QVERIFY(makeTone(kick, 0.40, 44100, 2, 110));
+    QVERIFY(makeTone(snare, 0.25, 48000, 1, 330));
+    QVERIFY(makeTone(hat, 0.15, 44100, 1, 880));
+    QVERIFY(makeTone(tom, 0.30, 48000, 2, 220));
+    groove = mediaDir.filePath("groove.mid");
+    fill = mediaDir.filePath("fill.mid");
+    loose = mediaDir.filePath("loose.mid");
+    QVERIFY(makeSong(groove, "Groove", 3));
+    QVERIFY(makeSong(fill, "Fill", 1));
+    QVERIFY(makeSong(loose, "Loose", 2));
+
+    // A data file as the instrument's maker might supply it: its own PARA
+    // data, built-in names, two preset kits and one user kit with stored content.
+    sourceFixture.paraPayload = QByteArray::fromHex("A1A2A3A4A5A6A7A8A9AAABACADAEAFB0");
+    sourceFixture.builtinMidiNames = {"Rock", "Pop", "Jazz"};
+    sourceFixture.builtinSoundNames = {"Kick 1", "Snare 1", "Hat 1", "Tom 1", "Clap 1"};
+    sourceFixture.rowTable = QByteArray::fromHex("0102030405060708").repeated(5);
+    sourceFixture.tailTable = QByteArray("fifteen bytes!!");
+    FixtureKit preset;
+    preset.name = "Studio";
+    preset.pads[0].soundRefA = 1;            // built-in "Snare 1"
+    preset.pads[1].soundRefA = 0x8001;       // stored "Bell"
+    preset.pads[2].midiRef = 0x8000;         // stored "Groove.mid"
+    FixtureKit second;
+    second.name = "Arena";
+    second.pads[4].midiRef = 2;              // built-in "Jazz"
+    FixtureKit user;
+    user.name = "Practice";
+    user.pads[0].soundRefB = 0x8000;         // stored "Clap"
+    sourceFixture.presetKits = {preset, second};
+    sourceFixture.userKits = {user};
+    sourceFixture.sounds = {{"Clap", QByteArray(4000, 'c')}, {"Bell", QByteArray(2222, 'b')}};
+    sourceFixture.midis = {{"Groove.mid", readFile(groove)}, {"Break", readFile(fill)}};
+}
+
+void TestContentWindow::init()
+{
+    work.reset(new QTemporaryDir);
+    startWindow();
+}
+
+void TestContentWindow::cleanup()
+{
+    stopWindow();
+    work.reset();
+}
+
+void TestContentWindow::startWindow()
+{
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(work->path());
+    w.reset(new MainWindow);
+    prompter.clear();
+    prompter.progressAtMessage.clear();
+    prompter.window = w.get();
+    w->setPrompter(&prompter);
+}
+
+void TestContentWindow::stopWindow()
+{
+    w.reset();
+    prompter.window = nullptr;
+    if (!previousDir.isEmpty())
+        QDir::setCurrent(previousDir);
+    previousDir.clear();
+}
+
+bool TestContentWindow::import(const QString &path, bool presetKits, bool userKits)
+{
+    w->widgets()->checkBox_PersetKit->setChecked(presetKits);
+    w->widgets()->checkBox_UserKit->setChecked(userKits);
+    const int before = w->prcdFileList.size();
+    prompter.fileListAnswers.enqueue({path});
+    w->on_btKitImport_clicked();
+    return w->prcdFileList.size() == before + 1;
+}
+
+bool TestContentWindow::generate(const QString &path)
+{
+    prompter.fileAnswers.enqueue(path);
+    w->on_btKitCreate_clicked();
+    return prompter.lastMessage().title == "Done";
+}
+
+QStringList TestContentWindow::messages() const
+{
+    QStringList out;
+    for (const auto &m : prompter.messages())
+        out.append(m.kind + "|" + m.title + "|" + m.text);
+    return out;
+}
+
+QString TestContentWindow::makeSource(const QString &name)
+{
+    const QString path = native(work->filePath(name));
+    writeFile(path, buildPrcd(sourceFixture));
+    return path;
+}
+
+void TestContentWindow::addSongs(const QString &group, const QList<QPair<QString, QString>> &items)
+{
+    strSoundOrMidiGroup batch;
+    batch.name = group;
+    for (const auto &item : items)
+        batch.items.append({item.first, item.second});
+    w->addFileToGroupList(1, &batch, w->midiItemModel, 3);
+}
+
+void TestContentWindow::generatesEveryChunk()
+{
+    // Built-in and stored content of a file that is loaded but not the preset source.
+    const QString library = makeSource("library.prcd");
+    QVERIFY(import(library, false, false));
+    QVERIFY(w->presetKitFile.isEmpty());
+    prompter.clear();
+
+    soundKit &first = w->userKits[0];
+    first.pad[0].soundNameA = "Kick";
+    first.pad[0].soundFileA = kick;
+    first.pad[0].soundNameB = "Snare";
+    first.pad[0].soundFileB = snare;
+    first.pad[1].soundNameA = "Hat";
+    first.pad[1].soundFileA = hat;
+    first.pad[2].midiName = "Groove";
+    first.pad[2].midiFile = groove;
+    first.pad[3].soundNameA = "Kick 1";
+    first.pad[3].soundFileA = library + ":I00000";
+    first.pad[4].soundNameA = "Bell";
+    first.pad[4].soundFileA = library + ":U00001";
+    w->addNewKit("Second");
+    soundKit &second = w->userKits[1];
+    second.pad[8].soundNameB = "Kick";
+    second.pad[8].soundFileB = kick;
+    second.pad[9].soundNameA = "Tom";
+    second.pad[9].soundFileA = tom;
+    second.pad[14].midiName = "Break";
+    second.pad[14].midiFile = library + ":U00001";
+    addSongs("Songs", {{"Groove", groove}, {"Loose", loose}});
+
+    const QString out = native(work->filePath("pad-content.prcd"));
+    QVERIFY2(generate(out), qPrintable(messages().join('\n')));
+    QCOMPARE(messages(), QStringList({"information|Done|The file has been generated:\r\nFile location:\r\n" + out}));
+    QCOMPARE(prompter.progressAtMessage, QStringList({"none"}));
+    QVERIFY(!w->progressDialog);
+    const ScriptedPrompter::Record dialog = prompter.records.first();
+    QCOMPARE(dialog.kind, QString("getSaveFileName"));
+    QCOMPARE(dialog.title, QString("Output"));
+    QCOMPARE(dialog.text, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              + QDir::separator() + "pad-content");
+    QCOMPARE(dialog.extra, QString("prcd files(*.prcd)"));
+
+    const auto r = readBack(out);
+    QVERIFY(r->ok);
+    QCOMPARE(r->image.left(8), QByteArray::fromHex("F10C9015327E0100"));
+    QCOMPARE(le32(r->image, 12), prcdChecksum(r->image));
+    QCOMPARE(chunkOffset(r->image, "PARA"), 72);
+    QCOMPARE(r->chunk("PARA").size(), 16);
+    QCOMPARE(r->chunk("INTE").size(), 32);
+    QCOMPARE(chunkOffset(r->image, "SKIT"), 120);
+    QCOMPARE(r->chunk("SKIT").size(), 79 + 2 * 1360);
+    QCOMPARE(int(r->file->presetKitCount), 0);
+    QCOMPARE(int(r->file->userKitCount), 2);
+    QCOMPARE(r->kitName(0), QString("NewKit"));
+    QCOMPARE(r->kitName(1), QString("Second"));
+    QCOMPARE(r->file->kits()[1].padOffset, 79u + 320u + 1200u);
+    const int soun = chunkOffset(r->image, "SOUN");
+    QCOMPARE(qint64(r->image.size()), qint64(soun) + le32(r->image, soun + 4));
+
+    QCOMPARE(int(r->file->soundCount), 5);
+    const QStringList soundNames = {"Kick", "Snare", "Hat", "Bell", "Tom"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(r->soundName(i), soundNames[i]);
+    const QString scratch = work->filePath("expected.raw");
+    QCOMPARE(r->soundData(0), ffmpegRaw(kick, scratch));
+    QCOMPARE(r->soundData(1), ffmpegRaw(snare, scratch));
+    QCOMPARE(r->soundData(2), ffmpegRaw(hat, scratch));
+    QCOMPARE(r->soundData(3), QByteArray(2222, 'b'));
+    QCOMPARE(r->soundData(4), ffmpegRaw(tom, scratch));
+    QVERIFY(r->soundData(0).size() > 30000);
+
+    // Pads first, then the songs of the library no pad uses (the stored
+    // group of library.prcd, then "Songs").
+    QCOMPARE(int(r->file->midiCount), 4);
+    QCOMPARE(r->midiName(0), QString("Groove.mid"));
+    QCOMPARE(r->midiName(1), QString("Break.mid"));
+    QCOMPARE(r->midiName(2), QString("Groove.mid"));
+    QCOMPARE(r->midiName(3), QString("Loose.mid"));
+    const QString single = work->filePath("expected.mid");
+    QCOMPARE(int(create_single_track_midi(QFile::encodeName(groove).constData(),
+                                          QFile::encodeName(single).constData())),
+             0);
+    QCOMPARE(r->midiData(0), readFile(single));
+    QCOMPARE(r->midiData(0).left(12), QByteArray::fromHex("4D546864000000060000" "0001"));
+    QCOMPARE(r->midiData(1), readFile(fill));       // stored bytes, copied as they are
+    QCOMPARE(r->midiData(2), readFile(groove));
+    QCOMPARE(int(create_single_track_midi(QFile::encodeName(loose).constData(),
+                                          QFile::encodeName(single).constData())),
+             0);
+    QCOMPARE(r->midiData(3), readFile(single));
+
+    const padRecord *a = r->file->padsOfKit(0);
+    const padRecord *b = r->file->padsOfKit(1);
+    QCOMPARE(a[0].soundRefA, quint16(0x8000));
+    QCOMPARE(a[0].soundRefB, quint16(0x8001));
+    QCOMPARE(a[1].soundRefA, quint16(0x8002));
+    QCOMPARE(a[2].midiRef, quint16(0x8000));
+    QCOMPARE(a[3].soundRefA, quint16(0xFFFF));     // built-in without a preset source
+    QCOMPARE(a[4].soundRefA, quint16(0x8003));
+    QCOMPARE(b[8].soundRefB, quint16(0x8000));     // shares the first pad's entry
+    QCOMPARE(b[9].soundRefA, quint16(0x8004));
+    QCOMPARE(b[14].midiRef, quint16(0x8001));
+    QCOMPARE(w->userKits[1].pad[9].soundRefA, quint16(0x8004));
+
+    // A new name changes nothing of the kit list, libraries or loaded files.
+    QCOMPARE(w->prcdFileList.size(), 1);
+    QCOMPARE(kitNames(w->userKits), QStringList({"NewKit", "Second"}));
+    QVERIFY(groupNames(w->soundItemModel).contains("library User Sound"));
+}
+
+void TestContentWindow::refusals_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("messages");      // %1 = the working directory
+    QTest::addColumn<QStringList>("progress");
+    QTest::addColumn<bool>("dialogAsked");
+    const QString maxKits = "information|Error|The number of drum kits has reached its maximum. Please delete some of user drum kits!";
+    QTest::newRow("no kits") << "no kits" << QStringList{"information|Error|No drum kit is set!"}
+                             << QStringList{"none"} << false;
+    QTest::newRow("21 user kits") << "21 kits" << QStringList{maxKits} << QStringList{"none"} << false;
+    QTest::newRow("50 preset kits and a user kit")
+        << "51 kits" << QStringList{maxKits} << QStringList{"none"} << false;
+    QTest::newRow("dialog cancelled") << "cancel"
+                                      << QStringList{"information|Error|The output file is not set."}
+                                      << QStringList{"none"} << true;
+    QTest::newRow("preset file missing")
+        << "preset missing" << QStringList{"warning|Error|%1/gone.prcd:Failed to open file!"}
+        << QStringList{"none"} << true;
+    QTest::newRow("data file not loaded")
+        << "unloaded" << QStringList{"warning|Error|%1/never.prcd:Failed to open file!"}
+        << QStringList{"none"} << true;
+    QTest::newRow("101 MIDI songs")
+        << "101 songs"
+        << QStringList{"information|Error|The number of MIDI file is exceeded 100!",
+                       "information|Error|Failed to get MIDI list!"}
+        << QStringList{kProgressShown, "none"} << true;
+}
+
+void TestContentWindow::refusals()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, progress);
+    QFETCH(bool, dialogAsked);
+    const QString out = native(work->filePath("refused.prcd"));
+    if (setup == "no kits") {
+        w->userKits.clear();
+    } else if (setup == "21 kits") {
+        for (int i = 1; i < 21; ++i)
+            w->addNewKit(QString("Kit%1").arg(i));
+    } else if (setup == "51 kits") {
+        // A file of 50 preset kits leaves the limit of user kits at 20.
+        FixtureFile f;
+        for (int i = 0; i < 50; ++i) {
+            FixtureKit k;
+            k.name = "P" + QByteArray::number(i);
+            f.presetKits.append(k);
+        }
+        writeFile(work->filePath("fifty.prcd"), buildPrcd(f));
+        QVERIFY(import(native(work->filePath("fifty.prcd")), true, false));
+        QCOMPARE(int(w->maxUserKits), 20);
+        QCOMPARE(w->presetKits.size() + w->userKits.size(), 51);
+        prompter.clear();
+        prompter.progressAtMessage.clear();
+    } else if (setup == "preset missing") {
+        w->presetKitFile = native(work->filePath("gone.prcd"));
+    } else if (setup == "unloaded") {
+        w->userKits[0].pad[0].soundFileA = native(work->filePath("never.prcd")) + ":U00000";
+    } else if (setup == "101 songs") {
+        QList<QPair<QString, QString>> songs;
+        for (int i = 0; i < 101; ++i) {
+            const QString copy = work->filePath(QString("song%1.mid").arg(i));
+            QFile::copy(fill, copy);
+            songs.append({QString("Song%1").arg(i), copy});
+        }
+        addSongs("Many", songs);
+    }
+    if (setup != "cancel")
+        prompter.fileAnswers.enqueue(out);
+    w->on_btKitCreate_clicked();
+
+    QCOMPARE(this->messages(), messages.replaceInStrings("%1", native(work->path())));
+    QCOMPARE(prompter.progressAtMessage, progress);
+    bool asked = false;
+    for (const auto &rec : prompter.records)
+        asked = asked || rec.kind == "getSaveFileName";
+    QCOMPARE(asked, dialogAsked);
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(QDir(work->path()).entryList({"refused.prcd*"}).isEmpty());
+    QVERIFY(!w->progressDialog);
+}
+
+void TestContentWindow::convertedSoundOf32MiB_data()
+{
+    QTest::addColumn<qint64>("samples");
+    QTest::newRow("33554432 bytes") << qint64(16777216);
+    QTest::newRow("33554434 bytes") << qint64(16777217);
+}
+
+void TestContentWindow::convertedSoundOf32MiB()
+{
+    QFETCH(qint64, samples);
+    const QString big = native(work->filePath("long.wav"));
+    QVERIFY(writeSilentWave(big, samples));
+    w->userKits[0].pad[0].soundNameA = "Long";
+    w->userKits[0].pad[0].soundFileA = big;
+    const QString out = native(work->filePath("big.prcd"));
+    const bool done = generate(out);
+    if (samples * 2 <= 33554432) {
+        QVERIFY(done);
+        const auto r = readBack(out);
+        QVERIFY(r->ok);
+        QCOMPARE(r->file->soundEntries()[0].dataSize, 33554432u);
+        return;
+    }
+    QVERIFY(!done);
+    QCOMPARE(messages(), QStringList({"information|Error|" + big + ":\r\nThe valid data is greater than 32M bytes!",
+                                      "information|Error|Failed to get sound list!"}));
+    QCOMPARE(prompter.progressAtMessage, QStringList({kProgressShown, "none"}));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestContentWindow::generatingOverAnExistingFile()
+{
+    const QString out = native(work->filePath("pad.prcd"));
+    writeFile(out, "an older file");
+    writeFile(out + "000000000", "not ours");
+    w->userKits[0].name = "Fresh";
+    QVERIFY(generate(out));
+    QCOMPARE(messages().first(),
+             QString("information|Tip|If you want to view the file information,import the file after generating."));
+    QCOMPARE(readFile(out + "000000000"), QByteArray("not ours"));
+    QVERIFY(!QFile::exists(out + "000000001"));
+    const auto r = readBack(out);
+    QVERIFY(r->ok);
+    QCOMPARE(r->kitName(0), QString("Fresh"));
+    QCOMPARE(kitNames(w->userKits), QStringList({"Fresh"}));
+}
+
+void TestContentWindow::replacingThePresetSourceResetsTheKitList()
+{
+    const QString source = makeSource("maker.prcd");
+    const QByteArray before = readFile(source);
+    QVERIFY(import(source, true, true));
+    QCOMPARE(w->presetKitFile, source);
+    QCOMPARE(kitNames(w->presetKits), QStringList({"Studio", "Arena"}));
+    strSoundOrMidiGroup mine;
+    mine.name = "Mine";
+    mine.items = {{"Kick", kick}};
+    w->addFileToGroupList(0, &mine, w->soundItemModel, 3);
+    QCOMPARE(groupNames(w->soundItemModel),
+             QStringList({"maker Preset Sound", "maker User Sound", "Mine"}));
+    prompter.clear();
+
+    QVERIFY2(generate(source), qPrintable(messages().join('\n')));
+    const auto r = readBack(source);
+    QVERIFY(r->ok);
+    QCOMPARE(r->chunk("PARA"), chunkBytes(before, "PARA"));
+    QCOMPARE(r->chunk("INTE"), chunkBytes(before, "INTE"));
+    QCOMPARE(kitNames(w->presetKits), QStringList());
+    QCOMPARE(kitNames(w->userKits), QStringList({"NewKit"}));
+    QVERIFY(w->presetKitFile.isEmpty());
+    QCOMPARE(w->kitItemModel->rowCount(), 1);
+    QCOMPARE(w->kitItemModel->item(0)->text(), QString("User Kit"));
+    QCOMPARE(w->kitItemModel->item(0)->rowCount(), 1);
+    QCOMPARE(w->kitItemModel->item(0)->child(0, 1)->text(), QString("NewKit"));
+    QCOMPARE(groupNames(w->soundItemModel), QStringList({"Mine"}));
+    QCOMPARE(groupNames(w->midiItemModel), QStringList());
+    QCOMPARE(w->soundGroups.size(), 1);
+    QVERIFY(w->presetSoundGroup.isEmpty());
+    QVERIFY(w->prcdFileList.isEmpty());
+    // The replaced file carries the kits and entries of the generation.
+    QCOMPARE(int(r->file->presetKitCount), 2);
+    QCOMPARE(r->kitName(0), QString("Studio"));
+    QCOMPARE(r->soundData(0), QByteArray(2222, 'b'));
+}
+
+void TestContentWindow::presetSourceGivesOnlyParaInteAndTables()
+{
+    const QString source = makeSource("maker.prcd");
+    const QByteArray sourceImage = readFile(source);
+    QVERIFY(import(source, true, false));
+    w->presetKits[0].name = "Edited";
+    w->presetKits[0].pad[5].soundNameA = "Clap 1";
+    w->presetKits[0].pad[5].soundFileA = source + ":I00004";
+    w->presetKits[0].pad[6].soundFileA = source + ":I00005";
+    w->userKits[0].pad[0].soundNameA = "Kick";
+    w->userKits[0].pad[0].soundFileA = kick;
+    prompter.clear();
+
+    const QString out = native(work->filePath("new.prcd"));
+    QVERIFY2(generate(out), qPrintable(messages().join('\n')));
+    const auto r = readBack(out);
+    QVERIFY(r->ok);
+    QCOMPARE(r->chunk("PARA"), chunkBytes(sourceImage, "PARA"));
+    QCOMPARE(r->chunk("INTE"), chunkBytes(sourceImage, "INTE"));
+    const int skit = chunkOffset(r->image, "SKIT");
+    QCOMPARE(r->image.mid(skit + 24, 40), sourceFixture.rowTable);
+    QCOMPARE(r->image.mid(skit + 64, 15), sourceFixture.tailTable);
+    QCOMPARE(int(r->file->presetKitCount), 2);
+    QCOMPARE(int(r->file->userKitCount), 1);
+    QCOMPARE(r->kitName(0), QString("Edited"));
+    QCOMPARE(r->kitName(1), QString("Arena"));
+    QCOMPARE(r->kitName(2), QString("NewKit"));
+    const padRecord *studio = r->file->padsOfKit(0);
+    QCOMPARE(studio[0].soundRefA, quint16(1));        // built-in, kept from the import
+    QCOMPARE(studio[1].soundRefA, quint16(0x8000));   // the source's stored Bell, copied
+    QCOMPARE(studio[5].soundRefA, quint16(4));
+    QCOMPARE(studio[6].soundRefA, quint16(0xFFFF));
+    QCOMPARE(studio[2].midiRef, quint16(0x8000));
+    QCOMPARE(r->file->padsOfKit(1)[4].midiRef, quint16(2));
+    QCOMPARE(r->file->padsOfKit(2)[0].soundRefA, quint16(0x8001));
+    QCOMPARE(r->soundData(0), QByteArray(2222, 'b'));
+    QCOMPARE(r->soundData(1), ffmpegRaw(kick, work->filePath("k.raw")));
+    // Both stored songs of the source's library group, and nothing else.
+    QCOMPARE(int(r->file->midiCount), 2);
+    QCOMPARE(r->midiName(0), QString("Groove.mid"));
+    QCOMPARE(r->midiName(1), QString("Break.mid"));
+}
+
+void TestContentWindow::roundTrip_data()
+{
+    QTest::addColumn<bool>("presetBox");
+    QTest::addColumn<bool>("userBox");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("preset kits only") << true << false;
+    QTest::newRow("user kits only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestContentWindow::roundTrip()
+{
+    QFETCH(bool, presetBox);
+    QFETCH(bool, userBox);
+    const QString source = makeSource("maker.prcd");
+    QVERIFY(import(source, true, true));
+    w->userKits[0].name = "Mine";
+    w->userKits[0].pad[3].soundNameA = "Kick";
+    w->userKits[0].pad[3].soundFileA = kick;
+    w->userKits[0].pad[3].midiName = "Loose";
+    w->userKits[0].pad[3].midiFile = loose;
+    const QString out = native(work->filePath("round.prcd"));
+    QVERIFY2(generate(out), qPrintable(messages().join('\n')));
+    stopWindow();
+
+    startWindow();
+    QVERIFY(import(out, presetBox, userBox));
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(w->prcdFileList.size(), 1);
+    QCOMPARE(w->prcdFileList[0].fileName, out);
+    QCOMPARE(int(w->prcdFileList[0].kind), 3);
+    QCOMPARE(int(w->maxUserKits), 48);
+    QCOMPARE(w->presetKitFile, presetBox ? out : QString());
+    QCOMPARE(kitNames(w->presetKits), presetBox ? QStringList({"Studio", "Arena"}) : QStringList());
+    QCOMPARE(kitNames(w->userKits),
+             userBox ? QStringList({"NewKit", "Mine", "Practice"}) : QStringList({"NewKit"}));
+    // The groups come whatever the boxes say.
+    QCOMPARE(groupNames(w->soundItemModel), QStringList({"round Preset Sound", "round User Sound"}));
+    QCOMPARE(groupItems(w->soundItemModel, 0).first(), "Kick 1=" + out + ":I00000");
+    // Preset kits' sounds first, then the user kits' (Mine before Practice).
+    QCOMPARE(groupItems(w->soundItemModel, 1),
+             QStringList({"Bell=" + out + ":U00000", "Kick=" + out + ":U00001",
+                          "Clap=" + out + ":U00002"}));
+    QCOMPARE(groupItems(w->midiItemModel, 1),
+             QStringList({"Groove=" + out + ":U00000", "Loose=" + out + ":U00001",
+                          "Break=" + out + ":U00002"}));
+    if (userBox) {
+        const PAD_SETTING &pad = w->userKits[1].pad[3];
+        QCOMPARE(pad.soundNameA, QString("Kick"));
+        QCOMPARE(pad.soundFileA, out + ":U00001");
+        QCOMPARE(pad.soundRefA, quint16(0x8001));
+        QCOMPARE(pad.midiName, QString("Loose.mid"));
+        QCOMPARE(pad.midiFile, out + ":U00001");
+        QCOMPARE(w->userKits[2].pad[0].soundFileB, out + ":U00002");
+    }
+    if (presetBox) {
+        QCOMPARE(w->presetKits[0].pad[0].soundNameA, QString("Snare 1"));
+        QCOMPARE(w->presetKits[0].pad[0].soundRefA, quint16(1));
+        QCOMPARE(w->presetKits[0].pad[1].soundFileA, out + ":U00000");
+    }
+
+    // And generated again from the imported state, the same kits come out.
+    if (presetBox && userBox) {
+        const QString again = native(work->filePath("again.prcd"));
+        QVERIFY2(generate(again), qPrintable(messages().join('\n')));
+        const auto r1 = readBack(out);
+        const auto r2 = readBack(again);
+        QCOMPARE(r2->chunk("INTE"), r1->chunk("INTE"));
+        QCOMPARE(r2->chunk("SOUN"), r1->chunk("SOUN"));
+        QCOMPARE(r2->chunk("MIDI"), r1->chunk("MIDI"));
+        QCOMPARE(int(r2->file->userKitCount), 3);
+        QCOMPARE(r2->kitName(3), QString("Mine"));
+    }
+}
+
+void TestContentWindow::importRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");   // %1 = the file
+    QTest::newRow("cancelled") << "" << "warning|Warning|Choose no file!";
+    QTest::newRow("reserved output name")
+        << "reserved"
+        << "question|Warning|Name of the import file and output file cannot be same, please modify the file name and import again.";
+    QTest::newRow("damaged kit chunk") << "damaged" << "warning|Error|%1:Invalid data file!";
+    QTest::newRow("not a data file") << "text" << "warning|Error|%1:Invalid data file!";
+}
+
+void TestContentWindow::importRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QString path;
+    if (file == "reserved") {
+        path = native(QCoreApplication::applicationDirPath() + "/output/pad-content.prcd");
+    } else if (file == "damaged") {
+        FixtureFile f = sourceFixture;
+        f.damagedSkitTag = true;
+        path = native(work->filePath("damaged.prcd"));
+        writeFile(path, buildPrcd(f));
+    } else if (file == "text") {
+        path = native(work->filePath("notes.prcd"));
+        writeFile(path, "just some text, not a data file");
+    }
+    if (!path.isEmpty())
+        prompter.fileListAnswers.enqueue({path});
+    w->on_btKitImport_clicked();
+    QCOMPARE(messages(), QStringList({QString(message).replace("%1", path)}));
+    QCOMPARE(prompter.lastMessage().buttons, int(Prompter::Yes));
+    const ScriptedPrompter::Record dialog = prompter.records.first();
+    QCOMPARE(dialog.title, QString("Select file to import"));
+    QCOMPARE(dialog.extra, QString("Percussion Pad Data Files(*.prcd)"));
+    QVERIFY(w->prcdFileList.isEmpty());
+    QCOMPARE(kitNames(w->userKits), QStringList({"NewKit"}));
+    QVERIFY(w->presetKits.isEmpty());
+    QCOMPARE(w->soundItemModel->rowCount(), 0);
+    QCOMPARE(int(w->maxUserKits), 20);
+}
+
+void TestContentWindow::presetGroupsReplacedOnReimport()
+{
+    const QString source = makeSource("maker.prcd");
+    const auto presetGroups = [&](QStandardItemModel *model, const QString &suffix) {
+        return groupNames(model).filter(suffix).size();
+    };
+    QVERIFY(import(source, true, false));
+    QVERIFY(import(source, true, false));
+    QCOMPARE(presetGroups(w->soundItemModel, "Preset Sound"), 1);
+    QCOMPARE(presetGroups(w->midiItemModel, "Preset MIDI"), 1);
+    QCOMPARE(presetGroups(w->soundItemModel, "User Sound"), 2);
+    QCOMPARE(w->soundItemModel->item(0)->text(), w->presetSoundGroup);
+    QCOMPARE(w->prcdFileList.size(), 2);
+    QVERIFY(import(source, false, false));
+    QCOMPARE(presetGroups(w->soundItemModel, "Preset Sound"), 2);
+    QCOMPARE(presetGroups(w->midiItemModel, "Preset MIDI"), 2);
+    QCOMPARE(w->prcdFileList.size(), 3);
+}
+
+void TestContentWindow::exportThroughTheSelection()
+{
+    const QString source = makeSource("maker.prcd");
+    QVERIFY(import(source, true, true));
+    prompter.clear();
+    QTreeView *sounds = w->widgets()->treeViewSoundList;
+    QItemSelectionModel *selection = sounds->selectionModel();
+    const QModelIndex userGroup = w->soundItemModel->index(1, 0);
+    QCOMPARE(userGroup.data().toString(), QString("maker User Sound"));
+    const auto select = [&](const QModelIndex &index) {
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    select(userGroup);
+    select(w->soundItemModel->index(1, 0, userGroup));
+    select(w->soundItemModel->index(0, 0, userGroup));
+    const QString outDir = native(work->filePath("exported"));
+    QDir().mkpath(outDir);
+    prompter.fileAnswers.enqueue(outDir);
+    w->exportSound();
+    QCOMPARE(prompter.records.first().kind, QString("getExistingDirectory"));
+    QCOMPARE(prompter.records.first().title, QString("Output"));
+    QCOMPARE(messages(),
+             QStringList({"warning|Warning|The export of sound group is not supported,\r\nbut this will not affect the sound export.",
+                          "information|Done|Bell.wav is successfully exported.\r\nClap.wav is successfully exported.\r\nFile location:\r\n" + outDir}));
+    QCOMPARE(readFile(outDir + "/Clap.wav").mid(44), QByteArray(4000, 'c'));
+    QCOMPARE(readFile(outDir + "/Bell.wav").size(), 44 + 2222);
+
+    // Built-in entries only: their tips and no summary.
+    prompter.clear();
+    selection->clearSelection();
+    const QModelIndex presetGroup = w->soundItemModel->index(0, 0);
+    select(w->soundItemModel->index(0, 0, presetGroup));
+    select(w->soundItemModel->index(3, 0, presetGroup));
+    prompter.fileAnswers.enqueue(outDir);
+    w->exportSound();
+    QCOMPARE(messages(), QStringList({"information|Tip|Exporting preset sound is not supported!",
+                                      "information|Tip|Exporting preset sound is not supported!"}));
+
+    // A song, byte for byte; no directory chosen: nothing.
+    prompter.clear();
+    QTreeView *songs = w->widgets()->treeViewMidiList;
+    const QModelIndex midiUser = w->midiItemModel->index(1, 0);
+    songs->selectionModel()->select(w->midiItemModel->index(0, 0, midiUser),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    prompter.fileAnswers.enqueue(outDir);
+    w->exportMidi();
+    QCOMPARE(readFile(outDir + "/Groove.mid"), readFile(groove));
+    prompter.clear();
+    w->exportMidi();
+    QCOMPARE(messages(), QStringList({"information|Error|The output file path is not set."}));
+}
+
+QTEST_MAIN(TestContentWindow)
+#include "tst_content_window.moc"

@@ -1,0 +1,192 @@
+// Preview: a real audio file made at test time is rendered to a WAV and
+// played; the buttons and time labels follow the player. On a machine without
+// a sound card GStreamer's automatic sink plays into a clocked fake sink, so
+// the test runs in real time and makes no sound; the tone is quiet anyway.
+
+#include "librarywindowfixture.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QString kPlayLook = QStringLiteral("border-image:url(:/new/prefix1/res/play4.png);");
+const QString kPauseLook = QStringLiteral("border-image:url(:/new/prefix1/res/pause2.png);");
+} // namespace
+
+class TstLibraryPreview : public QObject
+{
+    Q_OBJECT
+
+private:
+    LibraryWindowFixture *f = nullptr;
+
+    QString previewFile() const
+    {
+        return QDir::toNativeSeparators(f->w->playPath + QDir::separator() + QStringLiteral("play.wav"));
+    }
+
+    // Makes the entry current and pressed in the sound tree (the preview target).
+    void choose(const QString &group, int entry)
+    {
+        const QModelIndex index = f->group(false, group)->child(entry, 0)->index();
+        f->tree(false)->setCurrentIndex(index);
+        f->w->searchSoundPlay();
+    }
+
+    void expectStoppedLook()
+    {
+        QCOMPARE(f->ui()->btPlay->styleSheet(), kPlayLook);
+        QCOMPARE(f->ui()->btPlay->toolTip(), QStringLiteral("Play"));
+        QVERIFY(!f->ui()->btStop->isEnabled());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
+        if (sox.isEmpty())
+            QSKIP("sox is needed to make the test sounds");
+    }
+
+    void init()
+    {
+        f = new LibraryWindowFixture;
+        f->start();
+        // A quiet 2.5 s tone as FLAC and a 1 s one as Ogg: real files for the converter.
+        for (const auto &spec : {QStringList{"tone.flac", "2.5"}, QStringList{"short.ogg", "1"}}) {
+            const int rc = QProcess::execute(QStringLiteral("sox"),
+                                             {"-n", "-r", "44100", "-c", "2", f->path(spec[0]), "synth",
+                                              spec[1], "sine", "440", "vol", "0.01"});
+            QCOMPARE(rc, 0);
+        }
+        f->addGroup(false, "Mine", {f->path("tone.flac"), f->path("short.ogg"), f->path("gone.wav")});
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, 0);
+    }
+
+    void cleanup()
+    {
+        f->stop();
+        delete f;
+        f = nullptr;
+    }
+
+    void startsIdle()
+    {
+        expectStoppedLook();
+        QVERIFY(!f->ui()->btPlay->isEnabled());
+        QCOMPARE(f->w->player->volume(), 50);
+        QCOMPARE(f->w->player->notifyInterval(), 10);
+    }
+
+    void playPauseResumeStop()
+    {
+        choose("Mine", 0);
+        QCOMPARE(f->ui()->labSong->text(), QStringLiteral("tone"));
+        QVERIFY(f->ui()->btPlay->isEnabled());
+
+        f->w->on_btPlay_clicked();
+        QVERIFY(f->sp.messages().isEmpty());
+        QVERIFY(QFileInfo(previewFile()).size() > 44);
+        QCOMPARE(f->w->loadedSound, f->path("tone.flac"));
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
+        QCOMPARE(f->ui()->btPlay->styleSheet(), kPauseLook);
+        QCOMPARE(f->ui()->btPlay->toolTip(), QStringLiteral("Pause"));
+        QVERIFY(f->ui()->btStop->isEnabled());
+        QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:02"));
+        QTRY_VERIFY(f->w->playPosition > 0);
+        QCOMPARE(f->ui()->horizontalSliderPlay->maximum(), int(f->w->player->duration()));
+
+        f->w->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PausedState);
+        QCOMPARE(f->ui()->btPlay->styleSheet(), kPlayLook);
+        QCOMPARE(f->ui()->btPlay->toolTip(), QStringLiteral("Play"));
+        QVERIFY(f->ui()->btStop->isEnabled());
+        const qint64 pausedAt = f->w->player->position();
+
+        // Resuming plays the loaded file on: nothing is rendered again.
+        QVERIFY(QFile::remove(previewFile()));
+        f->w->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
+        QVERIFY(!QFileInfo::exists(previewFile()));
+        QTRY_VERIFY(f->w->player->position() > pausedAt);
+
+        f->w->on_btStop_clicked();
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+        expectStoppedLook();
+        QCOMPARE(f->ui()->labProcessTime->text(), QStringLiteral("00:00"));
+        QCOMPARE(f->ui()->horizontalSliderPlay->value(), 0);
+        QCOMPARE(f->w->playPosition, qint64(0));
+    }
+
+    void anotherEntryStopsAndLoadsAnew()
+    {
+        choose("Mine", 0);
+        f->w->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
+
+        choose("Mine", 1);
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+        QVERIFY(f->ui()->btPlay->isEnabled());
+        expectStoppedLook();
+        QCOMPARE(f->w->selectedSound, f->path("short.ogg"));
+
+        // The short sound is rendered, loaded and played to its end.
+        f->w->on_btPlay_clicked();
+        QCOMPARE(f->w->loadedSound, f->path("short.ogg"));
+        QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:01"));
+        QTRY_COMPARE_WITH_TIMEOUT(f->w->player->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
+        QCOMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+        expectStoppedLook();
+    }
+
+    void sliderSeeks()
+    {
+        choose("Mine", 0);
+        f->w->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY(f->w->player->duration() > 0);
+        f->w->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PausedState);
+        emit f->ui()->horizontalSliderPlay->sliderMoved(2100);
+        QCOMPARE(f->w->playPosition, qint64(2100));
+        QCOMPARE(f->ui()->labProcessTime->text(), QStringLiteral("00:02"));
+        QTRY_VERIFY(f->w->player->position() >= 2000);
+    }
+
+    void refusals()
+    {
+        // A preset entry cannot be previewed: the buttons go off.
+        const QModelIndex bell = f->group(false, "Kit Preset Sound")->child(0, 0)->index();
+        f->tree(false)->setCurrentIndex(bell);
+        f->w->searchSoundPlay();
+        QVERIFY(!f->ui()->btPlay->isEnabled());
+        QVERIFY(!f->ui()->btStop->isEnabled());
+        f->w->on_btPlay_clicked();
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("information"));
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Play preset sound is not supported!"));
+
+        // A file that cannot be rendered: the renderer's message, then "Play error!".
+        f->sp.clear();
+        choose("Mine", 2);
+        f->w->on_btPlay_clicked();
+        QCOMPARE(f->sp.messages().size(), 2);
+        QCOMPARE(f->sp.messages().at(0).text, QStringLiteral("File not found:") + f->path("gone.wav"));
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Play error!"));
+        QVERIFY(f->w->loadedSound.isEmpty());
+        QCOMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+
+        // A group row is no target.
+        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
+        f->w->searchSoundPlay();
+        QVERIFY(!f->ui()->btPlay->isEnabled());
+        QCOMPARE(f->w->selectedSound, f->path("gone.wav"));
+    }
+};
+
+QTEST_MAIN(TstLibraryPreview)
+#include "tst_librarypreview.moc"
