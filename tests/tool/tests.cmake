@@ -2,7 +2,7 @@
 padsmith_add_test(tst_tool SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolprocess.h
-  ${CMAKE_CURRENT_LIST_DIR}/mediafixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/toolmediafixture.h
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.h
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.cpp)
 add_dependencies(tst_tool padsmith-tool)
@@ -11,7 +11,7 @@ add_dependencies(tst_tool padsmith-tool)
 padsmith_add_test(tst_toolwindow GUI SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_toolwindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolprocess.h
-  ${CMAKE_CURRENT_LIST_DIR}/mediafixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/toolmediafixture.h
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.h
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.cpp)
 add_dependencies(tst_toolwindow padsmith-tool)

@@ -1,7 +1,7 @@
 // padsmith-tool run as a process: usage and exit codes, info, verify,
 // extract and single-track.
 
-#include "mediafixture.h"
+#include "toolmediafixture.h"
 #include "toolprcdfixture.h"
 #include "toolprocess.h"
 
