@@ -1,7 +1,7 @@
 // padsmith-tool run as a process: usage and exit codes, info, verify,
 // extract and single-track.
 
-#include "mediafixture.h"
+#include "toolmediafixture.h"
 #include "toolprcdfixture.h"
 #include "toolprocess.h"
 
@@ -467,6 +467,8 @@ void TstTool::extractRefuses_data()
     QTest::newRow("unwritable output") << QStringList{"--midi", "0", "-o", "%D/missing/x.mid"} << 1
         << "padsmith-tool: %D/missing/x.mid: Failed to write the file";
     QTest::newRow("output is a file") << QStringList{"--all", "-o", "%F"} << 2 << "padsmith-tool: %F: not a directory";
+    QTest::newRow("output is the data file") << QStringList{"--sound", "0", "-o", "%F"} << 2
+        << "padsmith-tool: %F: the output would overwrite the data file";
 }
 
 void TstTool::extractRefuses()
@@ -481,6 +483,7 @@ void TstTool::extractRefuses()
     QCOMPARE(run.errLines(), QStringList{err.replace(QLatin1String("%D"), dir.path())
                                              .replace(QLatin1String("%F"), fixture)});
     QVERIFY(!QFile::exists(path(QStringLiteral("missing/x.mid"))));
+    QCOMPARE(readAll(fixture), fixtureBytes);
 }
 
 void TstTool::singleTrack_data()
@@ -497,6 +500,8 @@ void TstTool::singleTrack_data()
         << "padsmith-tool: %I: MIDI format error! (code 11)";
     QTest::newRow("unwritable output (code 20)") << mediafixture::midiFormat1() << false << 1
         << "padsmith-tool: %O: Error writing MIDI file! (code 20)";
+    QTest::newRow("output is the input") << mediafixture::midiFormat1() << true << 2
+        << "padsmith-tool: %O: the output would overwrite the input";
 }
 
 void TstTool::singleTrack()
@@ -506,7 +511,9 @@ void TstTool::singleTrack()
     QFETCH(int, exitCode);
     QFETCH(QString, err);
     const QString in = path(QStringLiteral("song-in.mid"));
-    const QString out = outputDirExists ? path(QStringLiteral("song-out.mid")) : path(QStringLiteral("nodir/out.mid"));
+    const QString out = !outputDirExists ? path(QStringLiteral("nodir/out.mid"))
+                        : QByteArray(QTest::currentDataTag()) == "output is the input" ? in
+                                                                                        : path(QStringLiteral("song-out.mid"));
     QFile::remove(in);
     QFile::remove(out);
     if (!input.isEmpty())
@@ -518,7 +525,10 @@ void TstTool::singleTrack()
                                            : QStringList{err.replace(QLatin1String("%I"), in)
                                                              .replace(QLatin1String("%O"), out)});
     if (exitCode != 0) {
-        QVERIFY(!QFile::exists(out));
+        if (out == in)
+            QCOMPARE(readAll(in), input);   // the song is untouched
+        else
+            QVERIFY(!QFile::exists(out));
         return;
     }
     // The engine's own output for the same song, and a format 0 file with one track.
