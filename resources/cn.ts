@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Switch to Midi List</source>
-        <translation>切换到乐曲列表</translation>
+        <translation>切换到MIDI列表</translation>
     </message>
     <message>
         <source>Midi</source>
-        <translation>乐曲</translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Add new sound group</source>
@@ -129,19 +129,19 @@
     </message>
     <message>
         <source>MIDI List</source>
-        <translation>乐曲列表</translation>
+        <translation>MIDI列表</translation>
     </message>
     <message>
         <source>Add new midi group</source>
-        <translation>新建乐曲分组</translation>
+        <translation>新建MIDI分组</translation>
     </message>
     <message>
         <source>Add new midi/prcd files</source>
-        <translation>添加乐曲/prcd文件</translation>
+        <translation>添加MIDI/prcd文件</translation>
     </message>
     <message>
         <source>Delete MIDI</source>
-        <translation>删除乐曲</translation>
+        <translation>删除MIDI</translation>
     </message>
     <message>
         <source>Name</source>
@@ -178,18 +178,6 @@
     <message>
         <source>export sound</source>
         <translation>导出音色</translation>
-    </message>
-    <message>
-        <source>add midi group</source>
-        <translation type="vanished">添加乐曲分组</translation>
-    </message>
-    <message>
-        <source>delete midi group/midi</source>
-        <translation type="vanished">删除乐曲分组/乐曲</translation>
-    </message>
-    <message>
-        <source>export midi</source>
-        <translation type="vanished">导出乐曲</translation>
     </message>
     <message>
         <source> is successfully exported.</source>
@@ -252,10 +240,6 @@
         <translation>未选择分组</translation>
     </message>
     <message>
-        <source>Conversion failed</source>
-        <translation type="vanished">转换失败</translation>
-    </message>
-    <message>
         <source>Create a new group</source>
         <translation>新建分组</translation>
     </message>
@@ -277,11 +261,11 @@
     </message>
     <message>
         <source>Don&apos;t create the same group name </source>
-        <translation type="vanished">不能创建同名分组 </translation>
+        <translation>不能创建同名分组 </translation>
     </message>
     <message>
         <source>Don&apos;t create the same group name</source>
-        <translation type="vanished">不能创建同名分组</translation>
+        <translation>不能创建同名分组</translation>
     </message>
     <message>
         <source>Done</source>
@@ -349,11 +333,11 @@
     </message>
     <message>
         <source>Group name can&apos;t be blank!</source>
-        <translation type="vanished">分组名称不能为空！</translation>
+        <translation>分组名称不能为空！</translation>
     </message>
     <message>
         <source>Group name can&apos;t be blank</source>
-        <translation type="vanished">分组名称不能为空</translation>
+        <translation>分组名称不能为空</translation>
     </message>
     <message>
         <source>If you want to view the file information,import the file after generating.</source>
@@ -381,7 +365,7 @@
     </message>
     <message>
         <source>MIDI name can&apos;t be blank!</source>
-        <translation type="vanished">MIDI名称不能为空！</translation>
+        <translation>MIDI名称不能为空！</translation>
     </message>
     <message>
         <source>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
@@ -477,15 +461,15 @@
     </message>
     <message>
         <source>Sound name can&apos;t be blank!</source>
-        <translation type="vanished">音色名称不能为空！</translation>
+        <translation>音色名称不能为空！</translation>
     </message>
     <message>
         <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation type="vanished">MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+        <translation>MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
     </message>
     <message>
         <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation type="vanished">音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+        <translation>音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
     </message>
     <message>
         <source>The kit name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
@@ -533,7 +517,7 @@
     </message>
     <message>
         <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
-        <translation type="vanished">MIDI名称不能超过10个字符！</translation>
+        <translation>MIDI名称不能超过10个字符！</translation>
     </message>
     <message>
         <source>The maximum number of kit name&apos;s character can&apos;t exceed 13!</source>
@@ -541,7 +525,7 @@
     </message>
     <message>
         <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
-        <translation type="vanished">音色名称不能超过16个字符！</translation>
+        <translation>音色名称不能超过16个字符！</translation>
     </message>
     <message>
         <source>The number of MIDI file is exceeded 100!</source>
@@ -605,61 +589,225 @@
     </message>
 </context>
 <context>
-    <name>MyTreeView</name>
+    <name>Texts</name>
     <message>
-        <source>add sound group</source>
-        <translation type="vanished">添加音色分组</translation>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
     <message>
-        <source>delet sound group/sound</source>
-        <translation type="vanished">删除音色分组/音色</translation>
+        <source>Error opening MIDI file!</source>
+        <translation>打开MIDI文件错误！</translation>
     </message>
     <message>
-        <source>export sound</source>
-        <translation type="vanished">导出音色</translation>
+        <source>MIDI format error!</source>
+        <translation>MIDI格式错误！</translation>
+    </message>
+    <message>
+        <source>Error writing MIDI file!</source>
+        <translation>写入MIDI文件错误！</translation>
+    </message>
+    <message>
+        <source>Error converting MIDI!</source>
+        <translation>MIDI转换错误！</translation>
+    </message>
+    <message>
+        <source>The number of sound file is exceeded 1200!</source>
+        <translation>音色文件数量超过了1200个！</translation>
+    </message>
+    <message>
+        <source>prcd file error!</source>
+        <translation>prcd文件错误！</translation>
+    </message>
+    <message>
+        <source>The number of MIDI file is exceeded 100!</source>
+        <translation>MIDI文件数量超过了100个！</translation>
+    </message>
+    <message>
+        <source>File not found:</source>
+        <translation>找不到文件：</translation>
+    </message>
+    <message>
+        <source>Missing some files for the program!</source>
+        <translation>程序缺少部分文件！</translation>
+    </message>
+    <message>
+        <source>Wrong data in file：</source>
+        <translation>文件中的数据有误：</translation>
+    </message>
+    <message>
+        <source>The valid data is greater than 32M bytes!</source>
+        <translation>有效数据超过32M字节！</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>读取文件失败</translation>
+    </message>
+    <message>
+        <source>Failed to write the file</source>
+        <translation>写入文件失败</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The export of midi group is not supported,</source>
+        <translation>不支持导出MIDI分组，</translation>
+    </message>
+    <message>
+        <source>but this will not affect the midi export.</source>
+        <translation>但这不会影响MIDI的导出。</translation>
+    </message>
+    <message>
+        <source>The export of sound group is not supported,</source>
+        <translation>不支持导出音色分组，</translation>
+    </message>
+    <message>
+        <source>but this will not affect the sound export.</source>
+        <translation>但这不会影响音色的导出。</translation>
+    </message>
+    <message>
+        <source>The index is not exist!</source>
+        <translation>此索引不存在</translation>
+    </message>
+    <message>
+        <source>The index does not exist!</source>
+        <translation>此索引不存在</translation>
+    </message>
+    <message>
+        <source>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</source>
+        <translation>检测到同名文件数量已超过100个，超出部分将不会导出</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Exporting preset midi is not supported!</source>
+        <translation>不支持导出预置MIDI！</translation>
+    </message>
+    <message>
+        <source>Exporting preset sound is not supported!</source>
+        <translation>不支持导出预置音色！</translation>
+    </message>
+    <message>
+        <source> midi file already exists on the computer</source>
+        <translation> MIDI文件已存在于计算机中</translation>
+    </message>
+    <message>
+        <source> sound file already exists on the computer</source>
+        <translation> 音色文件已存在于计算机中</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>文件位置：</translation>
+    </message>
+    <message>
+        <source> is successfully exported.</source>
+        <translation> 导出成功。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>No drum kit is set!</source>
+        <translation>没有设置鼓组！</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. Please delete some of user drum kits!</source>
+        <translation>鼓组数量已达到上限，请删除一些用户鼓组！</translation>
+    </message>
+    <message>
+        <source>The output file is not set.</source>
+        <translation>未设置输出文件。</translation>
+    </message>
+    <message>
+        <source>Failed to open file!</source>
+        <translation>不能打开这个文件！</translation>
+    </message>
+    <message>
+        <source>If you want to view the file information,import the file after generating.</source>
+        <translation>如需查看文件信息，请在生成后导入该文件。</translation>
+    </message>
+    <message>
+        <source>File data error!</source>
+        <translation>文件数据错误！</translation>
+    </message>
+    <message>
+        <source>Invalid data file!</source>
+        <translation>无效的数据文件！</translation>
+    </message>
+    <message>
+        <source>Failed to get sound list!</source>
+        <translation>获取音色列表失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get MIDI list!</source>
+        <translation>获取MIDI列表失败！</translation>
+    </message>
+    <message>
+        <source>The sound and MIDI data exceed the size of a data file!</source>
+        <translation>音色和MIDI数据超出了数据文件的容量！</translation>
+    </message>
+    <message>
+        <source>Failed to write MIDI data!</source>
+        <translation>写入MIDI数据失败！</translation>
+    </message>
+    <message>
+        <source>Failed to write sound data!</source>
+        <translation>写入音色数据失败！</translation>
+    </message>
+    <message>
+        <source>The file has been generated:</source>
+        <translation>文件已生成：</translation>
+    </message>
+    <message>
+        <source>Name of the import file and output file cannot be same, please modify the file name and import again.</source>
+        <translation>导入文件与输出文件的名称不能相同，请修改文件名后重新导入。</translation>
     </message>
 </context>
 <context>
     <name>libraryname</name>
     <message>
         <source>MIDI name can&apos;t be blank!</source>
-        <translation type="unfinished">MIDI名称不能为空！</translation>
+        <translation>MIDI名称不能为空！</translation>
     </message>
     <message>
         <source>Sound name can&apos;t be blank!</source>
-        <translation type="unfinished">音色名称不能为空！</translation>
+        <translation>音色名称不能为空！</translation>
     </message>
     <message>
         <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation type="unfinished">MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+        <translation>MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
     </message>
     <message>
         <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation type="unfinished">音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+        <translation>音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
     </message>
     <message>
         <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
-        <translation type="unfinished">MIDI名称不能超过10个字符！</translation>
+        <translation>MIDI名称不能超过10个字符！</translation>
     </message>
     <message>
         <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
-        <translation type="unfinished">音色名称不能超过16个字符！</translation>
+        <translation>音色名称不能超过16个字符！</translation>
     </message>
     <message>
         <source>Group name can&apos;t be blank</source>
-        <translation type="unfinished">分组名称不能为空</translation>
+        <translation>分组名称不能为空</translation>
     </message>
     <message>
         <source>Group name can&apos;t be blank!</source>
-        <translation type="unfinished">分组名称不能为空！</translation>
+        <translation>分组名称不能为空！</translation>
     </message>
     <message>
         <source>Don&apos;t create the same group name </source>
-        <translation type="unfinished">不能创建同名分组 </translation>
+        <translation>不能创建同名分组 </translation>
     </message>
     <message>
         <source>Don&apos;t create the same group name</source>
-        <translation type="unfinished">不能创建同名分组</translation>
+        <translation>不能创建同名分组</translation>
     </message>
 </context>
 </TS>

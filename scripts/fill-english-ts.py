@@ -11,8 +11,24 @@ import xml.etree.ElementTree as ET
 
 
 def content(element):
-    """The element's text and child elements, without its own attributes."""
-    return (element.text or "") + "".join(ET.tostring(part, encoding="unicode") for part in element)
+    """The text of a <source> or <translation>; lupdate writes control
+    characters such as the carriage return as <byte value="xd"/>."""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
+def copy_content(source, target):
+    """Gives `target` the text of `source`, <byte> elements included."""
+    for child in list(target):
+        target.remove(child)
+    target.text = source.text
+    for child in source:
+        target.append(copy.deepcopy(child))
 
 
 def main(path):
@@ -25,13 +41,9 @@ def main(path):
             continue
         if translation.get("type") in ("vanished", "obsolete"):
             continue
-        # Control characters are child elements (<byte value="xd"/>): copy
-        # the whole content, not only the text before the first of them.
         if translation.get("type") == "unfinished" or content(translation) != content(source):
-            translation.clear()
-            translation.text = source.text
-            for part in source:
-                translation.append(copy.deepcopy(part))
+            copy_content(source, translation)
+            translation.attrib.pop("type", None)
             changed += 1
     with open(path, "wb") as f:
         f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
