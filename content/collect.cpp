@@ -136,6 +136,21 @@ int resolveStoredEntry(SOUND_LIST_INFO &info, const QVector<READ_PRCD_FILE> &fil
     return 0;
 }
 
+// Converted files go to the temporary directory; without one (it could not
+// be created at start-up) nothing may be converted.
+bool haveTempDirectory(const ContentContext &c, const QVector<SOUND_LIST_INFO> &entries)
+{
+    if (!c.tempPath.isEmpty())
+        return true;
+    for (const SOUND_LIST_INFO &info : entries) {
+        if (!fileref::isUserEntry(info.sourceFile)) {
+            showError(c.prompter, QCoreApplication::translate("MainWindow", "Failed to create temporary directory!"));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString midiErrorText(int code)
@@ -204,6 +219,8 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
         showError(c.prompter, QCoreApplication::translate("MainWindow", "The number of sound file is exceeded 1200!"));
         return false;
     }
+    if (!haveTempDirectory(c, c.userSoundInfo))
+        return false;
 
     const int count = c.userSoundInfo.size();
     for (int i = 0; i < count; ++i) {
@@ -255,6 +272,8 @@ bool collectUserMidis(ContentContext &c)
         showError(c.prompter, QCoreApplication::translate("MainWindow", "The number of MIDI file is exceeded 100!"));
         return false;
     }
+    if (!haveTempDirectory(c, c.userMidiInfo))
+        return false;
 
     for (int i = 0; i < c.userMidiInfo.size(); ++i) {
         SOUND_LIST_INFO &info = c.userMidiInfo[i];
