@@ -185,7 +185,7 @@ private:
                 continue;
             }
             if (found != percussionpadfile::str2int(tag)) {
-                problem(QStringLiteral("%1: offset %2 holds '%3', not a %1 chunk")
+                problem(QStringLiteral("%1: offset %2 holds '%3' instead of the %1 tag")
                             .arg(tag).arg(c.offset).arg(rawprcd::tagText(found)));
                 continue;
             }

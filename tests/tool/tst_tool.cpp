@@ -335,7 +335,7 @@ void TstTool::verify_data()
         << QStringList{"index: 4 chunk entries (a data file has 5 to 10)"} << 1;
     QTest::newRow("MIDI count") << int(MidiCount) << 1
         << QStringList{"MIDI: the chunk declares 2000 entries (at most 1024)"} << 1;
-    QTest::newRow("chunk tag") << int(ChunkTag) << 1 << QStringList{"SKIT: offset 72 holds 'PARA', not a SKIT chunk"}
+    QTest::newRow("chunk tag") << int(ChunkTag) << 1 << QStringList{"SKIT: offset 72 holds 'PARA' instead of the SKIT tag"}
                                << 1;
 }
 
