@@ -63,7 +63,7 @@ void TstToolWindow::initTestCase()
 
     // A stock data file with built-in names, one preset and one user kit.
     QVERIFY(writeAll(path("builtin.prcd"), builtinNamesFile({"Rock Beat", "Funk"}, {"Kick 1", "Snare 1", "HiHat"})));
-    FixtureSpec stock;
+    FixtureContents stock;
     stock.presetSource = path("builtin.prcd");
     FixtureKit factory(QStringLiteral("Factory"));
     factory.refs[0][0] = 0x0002;
@@ -186,14 +186,14 @@ void TstToolWindow::extractMatchesWindowExport()
 {
     // Names that collide, one that is empty, a song with and one without
     // ".mid", and an empty song.
-    FixtureSpec spec;
-    spec.sounds = {{QStringLiteral("Kick"), pattern(3000, 4)}, {QStringLiteral("Kick"), pattern(2000, 5)},
+    FixtureContents contents;
+    contents.sounds = {{QStringLiteral("Kick"), pattern(3000, 4)}, {QStringLiteral("Kick"), pattern(2000, 5)},
                    {QString(), pattern(1000, 6)}, {QStringLiteral("Snare"), pattern(0, 7)}};
-    spec.midis = {{QStringLiteral("Groove.mid"), pattern(33, 8)}, {QStringLiteral("Fill"), pattern(17, 9)},
+    contents.midis = {{QStringLiteral("Groove.mid"), pattern(33, 8)}, {QStringLiteral("Fill"), pattern(17, 9)},
                   {QStringLiteral("Empty"), QByteArray()}};
-    spec.userKits = {FixtureKit(QStringLiteral("Any"))};
+    contents.userKits = {FixtureKit(QStringLiteral("Any"))};
     const QString file = path("entries.prcd");
-    QVERIFY(writePrcdFixture(file, spec, dir.path()));
+    QVERIFY(writePrcdFixture(file, contents, dir.path()));
     const QString windowDir = path("export-window"), toolDir = path("export-tool");
     for (const QString &d : {windowDir, toolDir}) {
         QVERIFY(QDir().mkpath(d));
@@ -232,7 +232,7 @@ void TstToolWindow::extractMatchesWindowExport()
     QCOMPARE(QDir(toolDir).entryList(QDir::Files, QDir::Name), names);
     for (const QString &name : names)
         QVERIFY2(readAll(windowDir + "/" + name) == readAll(toolDir + "/" + name), qPrintable(name));
-    QCOMPARE(readAll(toolDir + "/Kick~2.wav").mid(44), spec.sounds[1].data);
+    QCOMPARE(readAll(toolDir + "/Kick~2.wav").mid(44), contents.sounds[1].data);
     QCOMPARE(readAll(toolDir + "/Snare.wav").size(), 44);
     QCOMPARE(readAll(toolDir + "/Empty.mid"), QByteArray());
 }
