@@ -1,10 +1,10 @@
 #include "content/collect.h"
 
-#include "content/texts.h"
 #include "content/datacopy.h"
 #include "content/filereference.h"
 #include "media/wavehead.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ namespace {
 void showError(Prompter *prompter, const QString &text)
 {
     if (prompter)
-        prompter->information(Texts::tr("Error"), text, Prompter::Ok);
+        prompter->information(QCoreApplication::translate("MainWindow", "Error"), text, Prompter::Ok);
 }
 
 void setProgress(ProgressSink *progress, int value)
@@ -136,17 +136,32 @@ int resolveStoredEntry(SOUND_LIST_INFO &info, const QVector<READ_PRCD_FILE> &fil
     return 0;
 }
 
+// Converted files go to the temporary directory; without one (it could not
+// be created at start-up) nothing may be converted.
+bool haveTempDirectory(const ContentContext &c, const QVector<SOUND_LIST_INFO> &entries)
+{
+    if (!c.tempPath.isEmpty())
+        return true;
+    for (const SOUND_LIST_INFO &info : entries) {
+        if (!fileref::isUserEntry(info.sourceFile)) {
+            showError(c.prompter, QCoreApplication::translate("MainWindow", "Failed to create temporary directory!"));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString midiErrorText(int code)
 {
     switch (code) {
-    case 10: return Texts::tr("Error opening MIDI file!");
+    case 10: return QCoreApplication::translate("MainWindow", "Error opening MIDI file!");
     case 11:
     case 12:
-    case 13: return Texts::tr("MIDI format error!");
-    case 20: return Texts::tr("Error writing MIDI file!");
-    default: return Texts::tr("Error converting MIDI!");
+    case 13: return QCoreApplication::translate("MainWindow", "MIDI format error!");
+    case 20: return QCoreApplication::translate("MainWindow", "Error writing MIDI file!");
+    default: return QCoreApplication::translate("MainWindow", "Error converting MIDI!");
     }
 }
 
@@ -201,9 +216,11 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
 
     // A data file holds at most 1200 sound entries; refuse before converting anything.
     if (c.userSoundInfo.size() > prcd::kMaxSoundEntries) {
-        showError(c.prompter, Texts::tr("The number of sound file is exceeded 1200!"));
+        showError(c.prompter, QCoreApplication::translate("MainWindow", "The number of sound file is exceeded 1200!"));
         return false;
     }
+    if (!haveTempDirectory(c, c.userSoundInfo))
+        return false;
 
     const int count = c.userSoundInfo.size();
     for (int i = 0; i < count; ++i) {
@@ -220,7 +237,7 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
         } else {
             const int failure = resolveStoredEntry(info, c.prcdFileList, false);
             if (failure != 0) {
-                showError(c.prompter, Texts::tr("prcd file error!")
+                showError(c.prompter, QCoreApplication::translate("MainWindow", "prcd file error!")
                                           + (failure == 1 ? QStringLiteral("\r\nError:0011")
                                                           : QStringLiteral("\r\nError:0012")));
                 return false;
@@ -252,9 +269,11 @@ bool collectUserMidis(ContentContext &c)
     }
 
     if (c.userMidiInfo.size() > kMaxUserMidis) {
-        showError(c.prompter, Texts::tr("The number of MIDI file is exceeded 100!"));
+        showError(c.prompter, QCoreApplication::translate("MainWindow", "The number of MIDI file is exceeded 100!"));
         return false;
     }
+    if (!haveTempDirectory(c, c.userMidiInfo))
+        return false;
 
     for (int i = 0; i < c.userMidiInfo.size(); ++i) {
         SOUND_LIST_INFO &info = c.userMidiInfo[i];
@@ -279,7 +298,7 @@ bool collectUserMidis(ContentContext &c)
         } else {
             const int failure = resolveStoredEntry(info, c.prcdFileList, true);
             if (failure != 0) {
-                showError(c.prompter, Texts::tr("prcd file error!")
+                showError(c.prompter, QCoreApplication::translate("MainWindow", "prcd file error!")
                                           + (failure == 1 ? QStringLiteral("\r\nError:0021")
                                                           : QStringLiteral("\r\nError:0022")));
                 return false;
@@ -297,7 +316,7 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
 {
     if (!fileref::isUserEntry(source)) {
         if (!QFileInfo(source).isFile()) {
-            showError(prompter, Texts::tr("File not found:") + source);
+            showError(prompter, QCoreApplication::translate("MainWindow", "File not found:") + source);
             return 0;
         }
         // A file left by an earlier run must not pass for this conversion's output.
@@ -306,7 +325,7 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
         if (media.convertAudio)
             media.convertAudio(source, target, wave != 0, text);
         if (text.isEmpty()) {
-            showError(prompter, Texts::tr("Missing some files for the program!"));
+            showError(prompter, QCoreApplication::translate("MainWindow", "Missing some files for the program!"));
             return 0;
         }
         static const char *const failurePhrases[] = {
@@ -317,12 +336,12 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
             failed = failed || text.contains(QLatin1String(phrase));
         const QFileInfo written(target);
         if (failed || !written.isFile() || written.size() <= 0) {
-            showError(prompter, Texts::tr("Wrong data in file：") + QStringLiteral("\r\n") + text);
+            showError(prompter, QCoreApplication::translate("MainWindow", "Wrong data in file：") + QStringLiteral("\r\n") + text);
             return 0;
         }
         if (written.size() > qint64(kMaxSoundDataSize)) {
             showError(prompter, source + QStringLiteral(":\r\n")
-                                    + Texts::tr("The valid data is greater than 32M bytes!"));
+                                    + QCoreApplication::translate("MainWindow", "The valid data is greater than 32M bytes!"));
             return 0;
         }
         return quint32(written.size());
@@ -333,26 +352,26 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
     const READ_PRCD_FILE *file = findLoadedFile(files, fileref::dataFilePath(source));
     quint32 n = 0;
     if (!file || !fileref::entryNumber(source, &n)) {
-        showError(prompter, Texts::tr("prcd file error!"));
+        showError(prompter, QCoreApplication::translate("MainWindow", "prcd file error!"));
         return 0;
     }
     n &= 0x7FFF;
     const percussionpadfile &content = file->content;
     // Only entries the file's table holds can be read.
     if (n >= content.soundCount || n >= quint32(prcd::kMaxSoundEntries)) {
-        showError(prompter, Texts::tr("prcd file error!"));
+        showError(prompter, QCoreApplication::translate("MainWindow", "prcd file error!"));
         return 0;
     }
     const soundEntry &entry = content.soundEntries()[n];
 
     QFile data(file->fileName);
     if (!data.open(QIODevice::ReadOnly)) {
-        showError(prompter, Texts::tr("Failed to read the file"));
+        showError(prompter, QCoreApplication::translate("MainWindow", "Failed to read the file"));
         return 0;
     }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showError(prompter, Texts::tr("Failed to write the file"));
+        showError(prompter, QCoreApplication::translate("MainWindow", "Failed to write the file"));
         return 0;
     }
     char header[wavehead::kHeaderSize];
@@ -363,7 +382,7 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
     out.close();
     if (!written) {
         out.remove();
-        showError(prompter, Texts::tr("Failed to read the file"));
+        showError(prompter, QCoreApplication::translate("MainWindow", "Failed to read the file"));
         return 0;
     }
     return entry.dataSize;

@@ -1,10 +1,10 @@
 #include "content/exportentries.h"
 
-#include "content/texts.h"
 #include "content/collect.h"
 #include "content/datacopy.h"
 #include "media/wavehead.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,26 +21,26 @@ bool copyEntry(const percussionpadfile &content, quint8 kind, quint16 index,
 {
     const auto fail = [&](const QString &text) {
         if (prompter)
-            prompter->warning(Texts::tr("Error"), text, Prompter::Ok);
+            prompter->warning(QCoreApplication::translate("MainWindow", "Error"), text, Prompter::Ok);
         return false;
     };
 
     QFile data(content.filePath);
     if (!data.open(QIODevice::ReadOnly))
-        return fail(Texts::tr("Failed to read the file"));
+        return fail(QCoreApplication::translate("MainWindow", "Failed to read the file"));
 
     quint64 offset = 0;
     quint32 size = 0;
     if (kind == ExportMidi) {
         // Only entries the file's table holds can be read.
         if (index >= content.midiCount || index >= prcd::kMaxMidiEntries)
-            return fail(Texts::tr("Failed to read the file"));
+            return fail(QCoreApplication::translate("MainWindow", "Failed to read the file"));
         const midiEntry &e = content.midiEntries()[index];
         offset = quint64(content.index[percussionpadfile::MIDI].offset) + e.dataOffset;
         size = e.dataSize;
     } else {
         if (index >= content.soundCount || index >= prcd::kMaxSoundEntries)
-            return fail(Texts::tr("Failed to read the file"));
+            return fail(QCoreApplication::translate("MainWindow", "Failed to read the file"));
         const soundEntry &e = content.soundEntries()[index];
         offset = quint64(content.index[percussionpadfile::SOUN].offset) + e.dataOffset;
         size = e.dataSize;
@@ -48,7 +48,7 @@ bool copyEntry(const percussionpadfile &content, quint8 kind, quint16 index,
 
     QFile out(outPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(Texts::tr("Failed to write the file"));
+        return fail(QCoreApplication::translate("MainWindow", "Failed to write the file"));
     quint32 headerSize = 0;
     bool ok = true;
     if (kind != ExportMidi && kind != ExportRawSound) {
@@ -62,7 +62,7 @@ bool copyEntry(const percussionpadfile &content, quint8 kind, quint16 index,
     out.close();
     if (!ok) {
         out.remove();
-        return fail(writeFailed ? Texts::tr("Failed to write the file") : Texts::tr("Failed to read the file"));
+        return fail(writeFailed ? QCoreApplication::translate("MainWindow", "Failed to write the file") : QCoreApplication::translate("MainWindow", "Failed to read the file"));
     }
     *written = headerSize + size;
     return true;
@@ -118,11 +118,11 @@ QStringList exportEntries(const QVector<ExportRow> &rows, bool midi, const QStri
     for (const ExportRow &row : rows) {
         if (row.isGroup) {
             if (prompter) {
-                prompter->warning(Texts::tr("Warning"),
-                                  midi ? Texts::tr("The export of midi group is not supported,") + QStringLiteral("\r\n")
-                                             + Texts::tr("but this will not affect the midi export.")
-                                       : Texts::tr("The export of sound group is not supported,") + QStringLiteral("\r\n")
-                                             + Texts::tr("but this will not affect the sound export."),
+                prompter->warning(QCoreApplication::translate("MainWindow", "Warning"),
+                                  midi ? QCoreApplication::translate("MainWindow", "The export of midi group is not supported,") + QStringLiteral("\r\n")
+                                             + QCoreApplication::translate("MainWindow", "but this will not affect the midi export.")
+                                       : QCoreApplication::translate("MainWindow", "The export of sound group is not supported,") + QStringLiteral("\r\n")
+                                             + QCoreApplication::translate("MainWindow", "but this will not affect the sound export."),
                                   Prompter::Ok);
             }
             continue;
@@ -138,8 +138,8 @@ QStringList exportEntries(const QVector<ExportRow> &rows, bool midi, const QStri
             const int count = midi ? file->content.midiCount : file->content.soundCount;
             if (row.entry < 0 || row.entry >= count) {
                 if (prompter) {
-                    prompter->warning(Texts::tr("Error"),
-                                      midi ? Texts::tr("The index is not exist!") : Texts::tr("The index does not exist!"),
+                    prompter->warning(QCoreApplication::translate("MainWindow", "Error"),
+                                      midi ? QCoreApplication::translate("MainWindow", "The index is not exist!") : QCoreApplication::translate("MainWindow", "The index does not exist!"),
                                       Prompter::Yes);
                 }
                 return exported;
@@ -152,8 +152,8 @@ QStringList exportEntries(const QVector<ExportRow> &rows, bool midi, const QStri
                 fileName = base + QLatin1Char('~') + QString::number(n) + extension;
             if (dir.exists(fileName)) {
                 if (prompter) {
-                    prompter->warning(Texts::tr("Error"),
-                                      Texts::tr("It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported"),
+                    prompter->warning(QCoreApplication::translate("MainWindow", "Error"),
+                                      QCoreApplication::translate("MainWindow", "It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported"),
                                       Prompter::Ok);
                 }
                 continue;
@@ -168,16 +168,16 @@ QStringList exportEntries(const QVector<ExportRow> &rows, bool midi, const QStri
                 exported.append(fileName);
         } else if (key.contains(QLatin1String(":I"))) {
             if (prompter) {
-                prompter->information(Texts::tr("Tip"),
-                                      midi ? Texts::tr("Exporting preset midi is not supported!")
-                                           : Texts::tr("Exporting preset sound is not supported!"),
+                prompter->information(QCoreApplication::translate("MainWindow", "Tip"),
+                                      midi ? QCoreApplication::translate("MainWindow", "Exporting preset midi is not supported!")
+                                           : QCoreApplication::translate("MainWindow", "Exporting preset sound is not supported!"),
                                       Prompter::Ok);
             }
         } else if (prompter) {
-            prompter->information(Texts::tr("Tip"),
-                                  name + (midi ? Texts::tr(" midi file already exists on the computer")
-                                               : Texts::tr(" sound file already exists on the computer"))
-                                      + QStringLiteral("\r\n") + Texts::tr("File location:")
+            prompter->information(QCoreApplication::translate("MainWindow", "Tip"),
+                                  name + (midi ? QCoreApplication::translate("MainWindow", " midi file already exists on the computer")
+                                               : QCoreApplication::translate("MainWindow", " sound file already exists on the computer"))
+                                      + QStringLiteral("\r\n") + QCoreApplication::translate("MainWindow", "File location:")
                                       + QStringLiteral("\r\n") + key,
                                   Prompter::Ok);
         }
@@ -187,9 +187,9 @@ QStringList exportEntries(const QVector<ExportRow> &rows, bool midi, const QStri
         return exported;
     QString summary;
     for (const QString &fileName : exported)
-        summary += fileName + Texts::tr(" is successfully exported.") + QStringLiteral("\r\n");
-    summary += Texts::tr("File location:") + QStringLiteral("\r\n") + outDir;
-    prompter->information(Texts::tr("Done"), summary, Prompter::Ok);
+        summary += fileName + QCoreApplication::translate("MainWindow", " is successfully exported.") + QStringLiteral("\r\n");
+    summary += QCoreApplication::translate("MainWindow", "File location:") + QStringLiteral("\r\n") + outDir;
+    prompter->information(QCoreApplication::translate("MainWindow", "Done"), summary, Prompter::Ok);
     return exported;
 }
 

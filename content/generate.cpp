@@ -1,8 +1,8 @@
 #include "content/generate.h"
 
-#include "content/texts.h"
 #include "content/collect.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,15 +65,15 @@ bool checkKitsForGeneration(const ContentContext &c)
 {
     const auto refuse = [&](const QString &text) {
         if (c.prompter)
-            c.prompter->information(Texts::tr("Error"), text, Prompter::Ok);
+            c.prompter->information(QCoreApplication::translate("MainWindow", "Error"), text, Prompter::Ok);
         return false;
     };
     if (c.presetKits.isEmpty() && c.userKits.isEmpty())
-        return refuse(Texts::tr("No drum kit is set!"));
+        return refuse(QCoreApplication::translate("MainWindow", "No drum kit is set!"));
     // The kit table of a data file has room for 50 kits, preset and user together.
     if (c.userKits.size() > c.maxUserKits
         || c.presetKits.size() + c.userKits.size() > prcd::kMaxKits)
-        return refuse(Texts::tr("The number of drum kits has reached its maximum. Please delete some of user drum kits!"));
+        return refuse(QCoreApplication::translate("MainWindow", "The number of drum kits has reached its maximum. Please delete some of user drum kits!"));
     return true;
 }
 
@@ -166,17 +166,17 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     Prompter *prompter = c.prompter;
     const auto information = [&](const QString &text) {
         if (prompter)
-            prompter->information(Texts::tr("Error"), text, Prompter::Ok);
+            prompter->information(QCoreApplication::translate("MainWindow", "Error"), text, Prompter::Ok);
     };
     const auto warning = [&](const QString &path, const QString &text) {
         if (prompter)
-            prompter->warning(Texts::tr("Error"), path + QStringLiteral(":") + text, Prompter::Yes);
+            prompter->warning(QCoreApplication::translate("MainWindow", "Error"), path + QStringLiteral(":") + text, Prompter::Yes);
     };
 
     if (!checkKitsForGeneration(c))
         return result;
     if (chosenPath.isEmpty()) {
-        information(Texts::tr("The output file is not set."));
+        information(QCoreApplication::translate("MainWindow", "The output file is not set."));
         return result;
     }
 
@@ -184,7 +184,7 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     if (hasPresetSource) {
         QFile source(c.presetKitFile);
         if (!source.open(QIODevice::ReadOnly)) {
-            warning(c.presetKitFile, Texts::tr("Failed to open file!"));
+            warning(c.presetKitFile, QCoreApplication::translate("MainWindow", "Failed to open file!"));
             return result;
         }
     }
@@ -194,8 +194,8 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     // stays untouched until the new one is complete.
     const bool chosenExists = QFileInfo::exists(chosenPath);
     if (chosenExists && prompter) {
-        prompter->information(Texts::tr("Tip"),
-                              Texts::tr("If you want to view the file information,import the file after generating."),
+        prompter->information(QCoreApplication::translate("MainWindow", "Tip"),
+                              QCoreApplication::translate("MainWindow", "If you want to view the file information,import the file after generating."),
                               Prompter::Ok);
     }
     const QString tempName = temporaryOutputName(chosenPath);
@@ -233,19 +233,19 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     for (const QString &path : result.sourcePaths) {
         READ_PRCD_FILE *loaded = findLoadedFileForUpdate(c.prcdFileList, path);
         if (!loaded)
-            return stopWithWarning(path, Texts::tr("Failed to open file!"));
+            return stopWithWarning(path, QCoreApplication::translate("MainWindow", "Failed to open file!"));
         QFile data(loaded->fileName);
         if (!data.open(QIODevice::ReadOnly))
-            return stopWithWarning(loaded->fileName, Texts::tr("Failed to open file!"));
+            return stopWithWarning(loaded->fileName, QCoreApplication::translate("MainWindow", "Failed to open file!"));
         loaded->content.setPadTable(c.padTable);
         if (!loaded->content.getChunkIndex(data))
-            return stopWithWarning(loaded->fileName, Texts::tr("File data error!"));
+            return stopWithWarning(loaded->fileName, QCoreApplication::translate("MainWindow", "File data error!"));
         const bool inte = loaded->content.readInteChunk(data);
         const bool sound = loaded->content.readSoundChunk(data);
         const bool midi = loaded->content.readMidiChunk(data);
         const bool skit = loaded->content.readSkitChunk(data);
         if (!(inte && sound && midi && skit))
-            return stopWithWarning(loaded->fileName, Texts::tr("Invalid data file!"));
+            return stopWithWarning(loaded->fileName, QCoreApplication::translate("MainWindow", "Invalid data file!"));
     }
 
     setProgress(progress, 5);
@@ -259,33 +259,33 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     if (hasPresetSource) {
         QFile source(c.presetKitFile);
         if (!source.open(QIODevice::ReadOnly))
-            return stopWithWarning(c.presetKitFile, Texts::tr("Failed to open file!"));
+            return stopWithWarning(c.presetKitFile, QCoreApplication::translate("MainWindow", "Failed to open file!"));
         if (!c.padFile.getChunkIndex(source))
-            return stopWithWarning(c.presetKitFile, Texts::tr("File data error!"));
+            return stopWithWarning(c.presetKitFile, QCoreApplication::translate("MainWindow", "File data error!"));
         const bool inte = c.padFile.readInteChunk(source);
         const bool skit = c.padFile.readSkitChunk(source);
         if (!(inte && skit))
-            return stopWithWarning(c.presetKitFile, Texts::tr("Invalid data file!"));
+            return stopWithWarning(c.presetKitFile, QCoreApplication::translate("MainWindow", "Invalid data file!"));
         c.padFile.setKitTable(c.kitTable);
     }
 
     setProgress(progress, 8);
     if (!collectUserSounds(c, progress))
-        return stopWithInformation(Texts::tr("Failed to get sound list!"));
+        return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get sound list!"));
     setProgress(progress, 92);
     if (!collectUserMidis(c))
-        return stopWithInformation(Texts::tr("Failed to get MIDI list!"));
+        return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get MIDI list!"));
 
     setProgress(progress, 95);
     fillFileChunk(c);
     c.padFile.calculateChunkSize();
     // Every offset in the file is 32 bits wide.
     if (describedFileSize(c.padFile) > 0xFFFFFFFFull)
-        return stopWithInformation(Texts::tr("The sound and MIDI data exceed the size of a data file!"));
+        return stopWithInformation(QCoreApplication::translate("MainWindow", "The sound and MIDI data exceed the size of a data file!"));
 
     setProgress(progress, 96);
     if (tempName.isEmpty() || !out.open(QIODevice::ReadWrite | QIODevice::NewOnly))
-        return stopWithWarning(shownOutput, Texts::tr("Failed to open file!"));
+        return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to open file!"));
     outputCreated = true;
 
     // Each chunk has to end exactly where the index says the next one starts;
@@ -303,22 +303,22 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
                     && c.padFile.writeSkitChunkKit(out) && c.padFile.writeSkitChunkPad(out)
                     && at(f.index[percussionpadfile::MIDI].offset);
     if (!headerWritten)
-        return stopWithWarning(shownOutput, Texts::tr("Failed to write the file"));
+        return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to write the file"));
     setProgress(progress, 98);
     if (!c.padFile.writeMidiChunk(out) || !at(f.index[percussionpadfile::SOUN].offset))
-        return stopWithInformation(Texts::tr("Failed to write MIDI data!"));
+        return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to write MIDI data!"));
     setProgress(progress, 99);
     if (!c.padFile.writeSoundChunk(out)
         || !at(quint64(f.index[percussionpadfile::SOUN].offset) + f.soundSize))
-        return stopWithInformation(Texts::tr("Failed to write sound data!"));
+        return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to write sound data!"));
     if (!out.flush() || !c.padFile.writeChecksum(out) || !out.flush())
-        return stopWithWarning(shownOutput, Texts::tr("Failed to write the file"));
+        return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to write the file"));
     out.close();
     if (out.error() != QFileDevice::NoError)
-        return stopWithWarning(shownOutput, Texts::tr("Failed to write the file"));
+        return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to write the file"));
 
     if (!moveIntoPlace(tempName, chosenPath))
-        return stopWithWarning(chosenPath, Texts::tr("Failed to write the file"));
+        return stopWithWarning(chosenPath, QCoreApplication::translate("MainWindow", "Failed to write the file"));
     outputCreated = false;
 
     result.ok = true;
@@ -333,8 +333,8 @@ void reportGenerated(Prompter *prompter, GenerationProgress *progress, const QSt
         progress->close();
     }
     if (prompter) {
-        prompter->information(Texts::tr("Done"), Texts::tr("The file has been generated:") + QStringLiteral("\r\n")
-                                              + Texts::tr("File location:") + QStringLiteral("\r\n") + path,
+        prompter->information(QCoreApplication::translate("MainWindow", "Done"), QCoreApplication::translate("MainWindow", "The file has been generated:") + QStringLiteral("\r\n")
+                                              + QCoreApplication::translate("MainWindow", "File location:") + QStringLiteral("\r\n") + path,
                               Prompter::Ok);
     }
 }

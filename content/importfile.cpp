@@ -1,7 +1,7 @@
 #include "content/importfile.h"
 
-#include "content/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -32,30 +32,30 @@ std::unique_ptr<READ_PRCD_FILE> readDataFileForImport(const QString &path,
 {
     const auto refuse = [&](const QString &text) {
         if (prompter)
-            prompter->warning(Texts::tr("Error"), path + QStringLiteral(":") + text, Prompter::Yes);
+            prompter->warning(QCoreApplication::translate("MainWindow", "Error"), path + QStringLiteral(":") + text, Prompter::Yes);
         return nullptr;
     };
 
     if (path == reservedPath) {
         if (prompter) {
-            prompter->question(Texts::tr("Warning"),
-                               Texts::tr("Name of the import file and output file cannot be same, please modify the file name and import again."),
+            prompter->question(QCoreApplication::translate("MainWindow", "Warning"),
+                               QCoreApplication::translate("MainWindow", "Name of the import file and output file cannot be same, please modify the file name and import again."),
                                Prompter::Yes);
         }
         return nullptr;
     }
     if (!percussionpadfile::isValidFile(path))
-        return refuse(Texts::tr("Invalid data file!"));
+        return refuse(QCoreApplication::translate("MainWindow", "Invalid data file!"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(Texts::tr("Failed to open file!"));
+        return refuse(QCoreApplication::translate("MainWindow", "Failed to open file!"));
 
     auto record = std::make_unique<READ_PRCD_FILE>();
     record->fileName = path;
     record->kind = 3;
     percussionpadfile &content = record->content;
     if (!content.getChunkIndex(file))
-        return refuse(Texts::tr("File data error!"));
+        return refuse(QCoreApplication::translate("MainWindow", "File data error!"));
 
     // The pads are read aside and reach the shared pad table only when the
     // whole file has been read, so a refused file leaves it as it was.
@@ -66,7 +66,7 @@ std::unique_ptr<READ_PRCD_FILE> readDataFileForImport(const QString &path,
     const bool sound = content.readSoundChunk(file);
     const bool midi = content.readMidiChunk(file);
     if (!(inte && skit && sound && midi))
-        return refuse(Texts::tr("Invalid data file!"));
+        return refuse(QCoreApplication::translate("MainWindow", "Invalid data file!"));
 
     content.filePath = path;
     std::memcpy(static_cast<void *>(padTable), static_cast<const void *>(&pads[0]),

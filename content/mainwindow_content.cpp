@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QProgressDialog>
@@ -255,9 +256,9 @@ void exportSelection(MainWindow &w, const QTreeView *view, bool midi)
     Prompter *prompter = w.currentPrompter();
     const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString directory = QDir::toNativeSeparators(
-        prompter->getExistingDirectory(MainWindow::tr("Output"), start));
+        prompter->getExistingDirectory(QCoreApplication::translate("MainWindow", "Output"), start));
     if (directory.isEmpty()) {
-        prompter->information(MainWindow::tr("Error"), MainWindow::tr("The output file path is not set."),
+        prompter->information(QCoreApplication::translate("MainWindow", "Error"), QCoreApplication::translate("MainWindow", "The output file path is not set."),
                               Prompter::Ok);
         return;
     }

@@ -1,7 +1,6 @@
 list(APPEND PADSMITH_CORE_SOURCES
   content/contentrecords.h
   content/contentcontext.h
-  content/texts.h
   content/filereference.h
   content/filereference.cpp
   content/mediatools.h

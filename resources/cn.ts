@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Switch to Midi List</source>
-        <translation>切换到乐曲列表</translation>
+        <translation>切换到MIDI列表</translation>
     </message>
     <message>
         <source>Midi</source>
-        <translation>乐曲</translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Add new sound group</source>
@@ -129,19 +129,19 @@
     </message>
     <message>
         <source>MIDI List</source>
-        <translation>乐曲列表</translation>
+        <translation>MIDI列表</translation>
     </message>
     <message>
         <source>Add new midi group</source>
-        <translation>新建乐曲分组</translation>
+        <translation>新建MIDI分组</translation>
     </message>
     <message>
         <source>Add new midi/prcd files</source>
-        <translation>添加乐曲/prcd文件</translation>
+        <translation>添加MIDI/prcd文件</translation>
     </message>
     <message>
         <source>Delete MIDI</source>
-        <translation>删除乐曲</translation>
+        <translation>删除MIDI</translation>
     </message>
     <message>
         <source>Name</source>
@@ -169,433 +169,6 @@
     </message>
     <message>
         <source>add sound group</source>
-        <translation type="vanished">添加音色分组</translation>
-    </message>
-    <message>
-        <source>delet sound group/sound</source>
-        <translation type="vanished">删除音色分组/音色</translation>
-    </message>
-    <message>
-        <source>export sound</source>
-        <translation type="vanished">导出音色</translation>
-    </message>
-    <message>
-        <source>add midi group</source>
-        <translation type="vanished">添加乐曲分组</translation>
-    </message>
-    <message>
-        <source>delete midi group/midi</source>
-        <translation type="vanished">删除乐曲分组/乐曲</translation>
-    </message>
-    <message>
-        <source>export midi</source>
-        <translation type="vanished">导出乐曲</translation>
-    </message>
-    <message>
-        <source> is successfully exported.</source>
-        <translation type="vanished"> 导出成功。</translation>
-    </message>
-    <message>
-        <source> midi file already exists on the computer</source>
-        <translation type="vanished"> MIDI文件已存在于计算机中</translation>
-    </message>
-    <message>
-        <source> sound file already exists on the computer</source>
-        <translation type="vanished"> 音色文件已存在于计算机中</translation>
-    </message>
-    <message>
-        <source>%1 midi not found.</source>
-        <translation type="vanished">未找到MIDI %1。</translation>
-    </message>
-    <message>
-        <source>%1 sound not found.</source>
-        <translation type="vanished">未找到音色 %1。</translation>
-    </message>
-    <message>
-        <source>Are you sure to Delete?</source>
-        <translation type="vanished">确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete it?</source>
-        <translation type="vanished">确定要删除它吗？</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open this file!</source>
-        <translation type="vanished">不能打开这个文件！</translation>
-    </message>
-    <message>
-        <source>Failed to open file!</source>
-        <translation type="vanished">不能打开这个文件！</translation>
-    </message>
-    <message>
-        <source>Choose a group to add midi</source>
-        <translation type="vanished">请选择要添加MIDI的分组</translation>
-    </message>
-    <message>
-        <source>Choose a group to add sound</source>
-        <translation type="vanished">请选择要添加音色的分组</translation>
-    </message>
-    <message>
-        <source>Choose no file and the midi group will be deleted!</source>
-        <translation type="vanished">未选择文件，该MIDI分组将被删除！</translation>
-    </message>
-    <message>
-        <source>Choose no file and the sound group will be delete!</source>
-        <translation type="vanished">未选择文件，该音色分组将被删除！</translation>
-    </message>
-    <message>
-        <source>Choose no file!</source>
-        <translation type="vanished">未选择文件！</translation>
-    </message>
-    <message>
-        <source>Choose no group</source>
-        <translation type="vanished">未选择分组</translation>
-    </message>
-    <message>
-        <source>Conversion failed</source>
-        <translation type="vanished">转换失败</translation>
-    </message>
-    <message>
-        <source>Create a new group</source>
-        <translation type="vanished">新建分组</translation>
-    </message>
-    <message>
-        <source>Create a new kit</source>
-        <translation type="vanished">新建鼓组</translation>
-    </message>
-    <message>
-        <source>Create new group</source>
-        <translation type="vanished">新建分组</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="vanished">删除</translation>
-    </message>
-    <message>
-        <source>Deleting prcd file is not supported!</source>
-        <translation type="vanished">不支持删除prcd文件！</translation>
-    </message>
-    <message>
-        <source>Don&apos;t create the same group name </source>
-        <translation type="vanished">不能创建同名分组 </translation>
-    </message>
-    <message>
-        <source>Don&apos;t create the same group name</source>
-        <translation type="vanished">不能创建同名分组</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="vanished">完成</translation>
-    </message>
-    <message>
-        <source>Error converting MIDI!</source>
-        <translation type="vanished">MIDI转换错误！</translation>
-    </message>
-    <message>
-        <source>Error opening MIDI file!</source>
-        <translation type="vanished">打开MIDI文件错误！</translation>
-    </message>
-    <message>
-        <source>Error writing MIDI file!</source>
-        <translation type="vanished">写入MIDI文件错误！</translation>
-    </message>
-    <message>
-        <source>Exporting preset midi is not supported!</source>
-        <translation type="vanished">不支持导出预置MIDI！</translation>
-    </message>
-    <message>
-        <source>Exporting preset sound is not supported!</source>
-        <translation type="vanished">不支持导出预置音色！</translation>
-    </message>
-    <message>
-        <source>Failed to get MIDI list!</source>
-        <translation type="vanished">获取MIDI列表失败！</translation>
-    </message>
-    <message>
-        <source>Failed to get sound list!</source>
-        <translation type="vanished">获取音色列表失败！</translation>
-    </message>
-    <message>
-        <source>Failed to read the file</source>
-        <translation type="vanished">读取文件失败</translation>
-    </message>
-    <message>
-        <source>Failed to write MIDI data!</source>
-        <translation type="vanished">写入MIDI数据失败！</translation>
-    </message>
-    <message>
-        <source>Failed to write sound data!</source>
-        <translation type="vanished">写入音色数据失败！</translation>
-    </message>
-    <message>
-        <source>Failed to write the file</source>
-        <translation type="vanished">写入文件失败</translation>
-    </message>
-    <message>
-        <source>File data error!</source>
-        <translation type="vanished">文件数据错误！</translation>
-    </message>
-    <message>
-        <source>File is being generated...</source>
-        <translation type="vanished">正在生成文件...</translation>
-    </message>
-    <message>
-        <source>File location:</source>
-        <translation type="vanished">文件位置：</translation>
-    </message>
-    <message>
-        <source>File not found:</source>
-        <translation type="vanished">找不到文件：</translation>
-    </message>
-    <message>
-        <source>Group name can&apos;t be blank!</source>
-        <translation type="vanished">分组名称不能为空！</translation>
-    </message>
-    <message>
-        <source>Group name can&apos;t be blank</source>
-        <translation type="vanished">分组名称不能为空</translation>
-    </message>
-    <message>
-        <source>If you want to view the file information,import the file after generating.</source>
-        <translation type="vanished">如需查看文件信息，请在生成后导入该文件。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="vanished">信息</translation>
-    </message>
-    <message>
-        <source>Invalid data file!</source>
-        <translation type="vanished">无效的数据文件！</translation>
-    </message>
-    <message>
-        <source>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</source>
-        <translation type="vanished">检测到同名文件数量已超过100个，超出部分将不会导出</translation>
-    </message>
-    <message>
-        <source>Kit name can&apos;t be blank!</source>
-        <translation type="vanished">鼓组名称不能为空！</translation>
-    </message>
-    <message>
-        <source>MIDI format error!</source>
-        <translation type="vanished">MIDI格式错误！</translation>
-    </message>
-    <message>
-        <source>MIDI name can&apos;t be blank!</source>
-        <translation type="vanished">MIDI名称不能为空！</translation>
-    </message>
-    <message>
-        <source>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
-        <translation type="vanished">MIDI文件(*.mid);;打击垫数据文件(*.prcd);;其他文件(*.*)</translation>
-    </message>
-    <message>
-        <source>Missing some files for the program!</source>
-        <translation type="vanished">程序缺少部分文件！</translation>
-    </message>
-    <message>
-        <source>Name of the import file and output file cannot be same, please modify the file name and import again.</source>
-        <translation type="vanished">导入文件与输出文件的名称不能相同，请修改文件名后重新导入。</translation>
-    </message>
-    <message>
-        <source>New group name can&apos;t be blank</source>
-        <translation type="vanished">新分组名称不能为空</translation>
-    </message>
-    <message>
-        <source>New kit can&apos;t be blank</source>
-        <translation type="vanished">新鼓组名称不能为空</translation>
-    </message>
-    <message>
-        <source>No drum kit is set!</source>
-        <translation type="vanished">没有设置鼓组！</translation>
-    </message>
-    <message>
-        <source>Only the user drum kit can be deleted!</source>
-        <translation type="vanished">只能删除用户鼓组！</translation>
-    </message>
-    <message>
-        <source>Only the user drum kit can be moved!</source>
-        <translation type="vanished">只能移动用户鼓组！</translation>
-    </message>
-    <message>
-        <source>Only the user drum kit can be moved, please select from the user drum kits!</source>
-        <translation type="vanished">只能移动用户鼓组，请从用户鼓组中选择！</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation type="vanished">输出</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation type="vanished">暂停</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation type="vanished">播放</translation>
-    </message>
-    <message>
-        <source>Play error!</source>
-        <translation type="vanished">播放错误！</translation>
-    </message>
-    <message>
-        <source>Percussion Pad Data Files(*.prcd)</source>
-        <translation type="vanished">打击垫数据文件(*.prcd)</translation>
-    </message>
-    <message>
-        <source>Play preset sound is not supported!</source>
-        <translation type="vanished">不支持播放预置音色！</translation>
-    </message>
-    <message>
-        <source>Please enter name for new group.</source>
-        <translation type="vanished">请输入新分组的名称。</translation>
-    </message>
-    <message>
-        <source>Please enter name for the group</source>
-        <translation type="vanished">请输入分组名称</translation>
-    </message>
-    <message>
-        <source>Please select the object to delete</source>
-        <translation type="vanished">请选择要删除的对象</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation type="vanished">请稍候...</translation>
-    </message>
-    <message>
-        <source>Select file to add</source>
-        <translation type="vanished">选择要添加的文件</translation>
-    </message>
-    <message>
-        <source>Select file to import</source>
-        <translation type="vanished">选择要导入的文件</translation>
-    </message>
-    <message>
-        <source>Some files already exist. Do you want to add duplicate files?</source>
-        <translation type="vanished">部分文件已存在，是否添加重复的文件？</translation>
-    </message>
-    <message>
-        <source>Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
-        <translation type="vanished">音频文件(*.wav *.ape *.flac);;音频文件(*.mp3 *.wma *.aac *.aa3 *.ogg);;打击垫数据文件(*.prcd);;其他文件(*.*)</translation>
-    </message>
-    <message>
-        <source>Sound name can&apos;t be blank!</source>
-        <translation type="vanished">音色名称不能为空！</translation>
-    </message>
-    <message>
-        <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation type="vanished">MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
-    </message>
-    <message>
-        <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation type="vanished">音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
-    </message>
-    <message>
-        <source>The kit name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation type="vanished">鼓组名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
-    </message>
-    <message>
-        <source>The kit name must begin and end with an alphanumeric character <byte value="xd"/>
- and can be interspersed with an alphanumeric character, a space,<byte value="xd"/>
- and the following symbols:</source>
-        <translation type="vanished">鼓组名称必须以字母或数字开头和结尾，<byte value="xd"/>
-中间可以包含字母、数字、空格<byte value="xd"/>
-以及以下符号：</translation>
-    </message>
-    <message>
-        <source>The export of midi group is not supported,</source>
-        <translation type="vanished">不支持导出MIDI分组，</translation>
-    </message>
-    <message>
-        <source>The export of sound group is not supported,</source>
-        <translation type="vanished">不支持导出音色分组，</translation>
-    </message>
-    <message>
-        <source>but this will not affect the midi export.</source>
-        <translation type="vanished">但这不会影响MIDI的导出。</translation>
-    </message>
-    <message>
-        <source>but this will not affect the sound export.</source>
-        <translation type="vanished">但这不会影响音色的导出。</translation>
-    </message>
-    <message>
-        <source>The file has been generated:</source>
-        <translation type="vanished">文件已生成：</translation>
-    </message>
-    <message>
-        <source>The group already exists,please recreate a new group.</source>
-        <translation type="vanished">该分组已存在，请重新创建分组。</translation>
-    </message>
-    <message>
-        <source>The index does not exist!</source>
-        <translation type="vanished">此索引不存在</translation>
-    </message>
-    <message>
-        <source>The index is not exist!</source>
-        <translation type="vanished">此索引不存在</translation>
-    </message>
-    <message>
-        <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
-        <translation type="vanished">MIDI名称不能超过10个字符！</translation>
-    </message>
-    <message>
-        <source>The maximum number of kit name&apos;s character can&apos;t exceed 13!</source>
-        <translation type="vanished">鼓组名称不能超过13个字符！</translation>
-    </message>
-    <message>
-        <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
-        <translation type="vanished">音色名称不能超过16个字符！</translation>
-    </message>
-    <message>
-        <source>The number of MIDI file is exceeded 100!</source>
-        <translation type="vanished">MIDI文件数量超过了100个！</translation>
-    </message>
-    <message>
-        <source>The number of drum kits has reached its maximum. If you want to generate new drum kit, please delete some user drum kits!</source>
-        <translation type="vanished">鼓组数量已达到上限。如需新建鼓组，请删除一些用户鼓组！</translation>
-    </message>
-    <message>
-        <source>The number of drum kits has reached its maximum. Please delete some of user drum kits!</source>
-        <translation type="vanished">鼓组数量已达到上限，请删除一些用户鼓组！</translation>
-    </message>
-    <message>
-        <source>The output file is not set.</source>
-        <translation type="vanished">未设置输出文件。</translation>
-    </message>
-    <message>
-        <source>The output file path is not set.</source>
-        <translation type="vanished">未设置输出文件路径。</translation>
-    </message>
-    <message>
-        <source>The valid data is greater than 32M bytes!</source>
-        <translation type="vanished">有效数据超过32M字节！</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation type="vanished">提示</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="vanished">警告</translation>
-    </message>
-    <message>
-        <source>Wrong data in file：</source>
-        <translation type="vanished">文件中的数据有误：</translation>
-    </message>
-    <message>
-        <source>prcd file error!</source>
-        <translation type="vanished">prcd文件错误！</translation>
-    </message>
-    <message>
-        <source>prcd files(*.prcd)</source>
-        <translation type="vanished">prcd文件(*.prcd)</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-</context>
-<context>
-    <name>MyTreeView</name>
-    <message>
-        <source>add sound group</source>
         <translation>添加音色分组</translation>
     </message>
     <message>
@@ -605,6 +178,636 @@
     <message>
         <source>export sound</source>
         <translation>导出音色</translation>
+    </message>
+    <message>
+        <source> is successfully exported.</source>
+        <translation> 导出成功。</translation>
+    </message>
+    <message>
+        <source> midi file already exists on the computer</source>
+        <translation> MIDI文件已存在于计算机中</translation>
+    </message>
+    <message>
+        <source> sound file already exists on the computer</source>
+        <translation> 音色文件已存在于计算机中</translation>
+    </message>
+    <message>
+        <source>%1 midi not found.</source>
+        <translation>未找到MIDI %1。</translation>
+    </message>
+    <message>
+        <source>%1 sound not found.</source>
+        <translation>未找到音色 %1。</translation>
+    </message>
+    <message>
+        <source>Are you sure to Delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete it?</source>
+        <translation>确定要删除它吗？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open this file!</source>
+        <translation>不能打开这个文件！</translation>
+    </message>
+    <message>
+        <source>Failed to open file!</source>
+        <translation>不能打开这个文件！</translation>
+    </message>
+    <message>
+        <source>Choose a group to add midi</source>
+        <translation>请选择要添加MIDI的分组</translation>
+    </message>
+    <message>
+        <source>Choose a group to add sound</source>
+        <translation>请选择要添加音色的分组</translation>
+    </message>
+    <message>
+        <source>Choose no file and the midi group will be deleted!</source>
+        <translation>未选择文件，该MIDI分组将被删除！</translation>
+    </message>
+    <message>
+        <source>Choose no file and the sound group will be delete!</source>
+        <translation>未选择文件，该音色分组将被删除！</translation>
+    </message>
+    <message>
+        <source>Choose no file!</source>
+        <translation>未选择文件！</translation>
+    </message>
+    <message>
+        <source>Choose no group</source>
+        <translation>未选择分组</translation>
+    </message>
+    <message>
+        <source>Create a new group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Create a new kit</source>
+        <translation>新建鼓组</translation>
+    </message>
+    <message>
+        <source>Create new group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleting prcd file is not supported!</source>
+        <translation>不支持删除prcd文件！</translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name </source>
+        <translation>不能创建同名分组 </translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name</source>
+        <translation>不能创建同名分组</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Error converting MIDI!</source>
+        <translation>MIDI转换错误！</translation>
+    </message>
+    <message>
+        <source>Error opening MIDI file!</source>
+        <translation>打开MIDI文件错误！</translation>
+    </message>
+    <message>
+        <source>Error writing MIDI file!</source>
+        <translation>写入MIDI文件错误！</translation>
+    </message>
+    <message>
+        <source>Exporting preset midi is not supported!</source>
+        <translation>不支持导出预置MIDI！</translation>
+    </message>
+    <message>
+        <source>Exporting preset sound is not supported!</source>
+        <translation>不支持导出预置音色！</translation>
+    </message>
+    <message>
+        <source>Failed to get MIDI list!</source>
+        <translation>获取MIDI列表失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get sound list!</source>
+        <translation>获取音色列表失败！</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>读取文件失败</translation>
+    </message>
+    <message>
+        <source>Failed to write MIDI data!</source>
+        <translation>写入MIDI数据失败！</translation>
+    </message>
+    <message>
+        <source>Failed to write sound data!</source>
+        <translation>写入音色数据失败！</translation>
+    </message>
+    <message>
+        <source>Failed to write the file</source>
+        <translation>写入文件失败</translation>
+    </message>
+    <message>
+        <source>File data error!</source>
+        <translation>文件数据错误！</translation>
+    </message>
+    <message>
+        <source>File is being generated...</source>
+        <translation>正在生成文件...</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>文件位置：</translation>
+    </message>
+    <message>
+        <source>File not found:</source>
+        <translation>找不到文件：</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank!</source>
+        <translation>分组名称不能为空！</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank</source>
+        <translation>分组名称不能为空</translation>
+    </message>
+    <message>
+        <source>If you want to view the file information,import the file after generating.</source>
+        <translation>如需查看文件信息，请在生成后导入该文件。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Invalid data file!</source>
+        <translation>无效的数据文件！</translation>
+    </message>
+    <message>
+        <source>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</source>
+        <translation>检测到同名文件数量已超过100个，超出部分将不会导出</translation>
+    </message>
+    <message>
+        <source>Kit name can&apos;t be blank!</source>
+        <translation>鼓组名称不能为空！</translation>
+    </message>
+    <message>
+        <source>MIDI format error!</source>
+        <translation>MIDI格式错误！</translation>
+    </message>
+    <message>
+        <source>MIDI name can&apos;t be blank!</source>
+        <translation>MIDI名称不能为空！</translation>
+    </message>
+    <message>
+        <source>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>MIDI文件(*.mid);;打击垫数据文件(*.prcd);;其他文件(*.*)</translation>
+    </message>
+    <message>
+        <source>Missing some files for the program!</source>
+        <translation>程序缺少部分文件！</translation>
+    </message>
+    <message>
+        <source>Name of the import file and output file cannot be same, please modify the file name and import again.</source>
+        <translation>导入文件与输出文件的名称不能相同，请修改文件名后重新导入。</translation>
+    </message>
+    <message>
+        <source>New group name can&apos;t be blank</source>
+        <translation>新分组名称不能为空</translation>
+    </message>
+    <message>
+        <source>New kit can&apos;t be blank</source>
+        <translation>新鼓组名称不能为空</translation>
+    </message>
+    <message>
+        <source>No drum kit is set!</source>
+        <translation>没有设置鼓组！</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be deleted!</source>
+        <translation>只能删除用户鼓组！</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved!</source>
+        <translation>只能移动用户鼓组！</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved, please select from the user drum kits!</source>
+        <translation>只能移动用户鼓组，请从用户鼓组中选择！</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Play error!</source>
+        <translation>播放错误！</translation>
+    </message>
+    <message>
+        <source>Percussion Pad Data Files(*.prcd)</source>
+        <translation>打击垫数据文件(*.prcd)</translation>
+    </message>
+    <message>
+        <source>Play preset sound is not supported!</source>
+        <translation>不支持播放预置音色！</translation>
+    </message>
+    <message>
+        <source>Please enter name for new group.</source>
+        <translation>请输入新分组的名称。</translation>
+    </message>
+    <message>
+        <source>Please enter name for the group</source>
+        <translation>请输入分组名称</translation>
+    </message>
+    <message>
+        <source>Please select the object to delete</source>
+        <translation>请选择要删除的对象</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Select file to add</source>
+        <translation>选择要添加的文件</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>选择要导入的文件</translation>
+    </message>
+    <message>
+        <source>Some files already exist. Do you want to add duplicate files?</source>
+        <translation>部分文件已存在，是否添加重复的文件？</translation>
+    </message>
+    <message>
+        <source>Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>音频文件(*.wav *.ape *.flac);;音频文件(*.mp3 *.wma *.aac *.aa3 *.ogg);;打击垫数据文件(*.prcd);;其他文件(*.*)</translation>
+    </message>
+    <message>
+        <source>Sound name can&apos;t be blank!</source>
+        <translation>音色名称不能为空！</translation>
+    </message>
+    <message>
+        <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+    </message>
+    <message>
+        <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+    </message>
+    <message>
+        <source>The kit name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>鼓组名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+    </message>
+    <message>
+        <source>The kit name must begin and end with an alphanumeric character <byte value="xd"/>
+ and can be interspersed with an alphanumeric character, a space,<byte value="xd"/>
+ and the following symbols:</source>
+        <translation>鼓组名称必须以字母或数字开头和结尾，<byte value="xd"/>
+中间可以包含字母、数字、空格<byte value="xd"/>
+以及以下符号：</translation>
+    </message>
+    <message>
+        <source>The export of midi group is not supported,</source>
+        <translation>不支持导出MIDI分组，</translation>
+    </message>
+    <message>
+        <source>The export of sound group is not supported,</source>
+        <translation>不支持导出音色分组，</translation>
+    </message>
+    <message>
+        <source>but this will not affect the midi export.</source>
+        <translation>但这不会影响MIDI的导出。</translation>
+    </message>
+    <message>
+        <source>but this will not affect the sound export.</source>
+        <translation>但这不会影响音色的导出。</translation>
+    </message>
+    <message>
+        <source>The file has been generated:</source>
+        <translation>文件已生成：</translation>
+    </message>
+    <message>
+        <source>The group already exists,please recreate a new group.</source>
+        <translation>该分组已存在，请重新创建分组。</translation>
+    </message>
+    <message>
+        <source>The index does not exist!</source>
+        <translation>此索引不存在</translation>
+    </message>
+    <message>
+        <source>The index is not exist!</source>
+        <translation>此索引不存在</translation>
+    </message>
+    <message>
+        <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
+        <translation>MIDI名称不能超过10个字符！</translation>
+    </message>
+    <message>
+        <source>The maximum number of kit name&apos;s character can&apos;t exceed 13!</source>
+        <translation>鼓组名称不能超过13个字符！</translation>
+    </message>
+    <message>
+        <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
+        <translation>音色名称不能超过16个字符！</translation>
+    </message>
+    <message>
+        <source>The number of MIDI file is exceeded 100!</source>
+        <translation>MIDI文件数量超过了100个！</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. If you want to generate new drum kit, please delete some user drum kits!</source>
+        <translation>鼓组数量已达到上限。如需新建鼓组，请删除一些用户鼓组！</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. Please delete some of user drum kits!</source>
+        <translation>鼓组数量已达到上限，请删除一些用户鼓组！</translation>
+    </message>
+    <message>
+        <source>The output file is not set.</source>
+        <translation>未设置输出文件。</translation>
+    </message>
+    <message>
+        <source>The output file path is not set.</source>
+        <translation>未设置输出文件路径。</translation>
+    </message>
+    <message>
+        <source>The valid data is greater than 32M bytes!</source>
+        <translation>有效数据超过32M字节！</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Wrong data in file：</source>
+        <translation>文件中的数据有误：</translation>
+    </message>
+    <message>
+        <source>prcd file error!</source>
+        <translation>prcd文件错误！</translation>
+    </message>
+    <message>
+        <source>prcd files(*.prcd)</source>
+        <translation>prcd文件(*.prcd)</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The number of sound file is exceeded 1200!</source>
+        <translation>音色文件数量超过了1200个！</translation>
+    </message>
+    <message>
+        <source>The sound and MIDI data exceed the size of a data file!</source>
+        <translation>音色和MIDI数据超出了数据文件的容量！</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Error opening MIDI file!</source>
+        <translation>打开MIDI文件错误！</translation>
+    </message>
+    <message>
+        <source>MIDI format error!</source>
+        <translation>MIDI格式错误！</translation>
+    </message>
+    <message>
+        <source>Error writing MIDI file!</source>
+        <translation>写入MIDI文件错误！</translation>
+    </message>
+    <message>
+        <source>Error converting MIDI!</source>
+        <translation>MIDI转换错误！</translation>
+    </message>
+    <message>
+        <source>The number of sound file is exceeded 1200!</source>
+        <translation>音色文件数量超过了1200个！</translation>
+    </message>
+    <message>
+        <source>prcd file error!</source>
+        <translation>prcd文件错误！</translation>
+    </message>
+    <message>
+        <source>The number of MIDI file is exceeded 100!</source>
+        <translation>MIDI文件数量超过了100个！</translation>
+    </message>
+    <message>
+        <source>File not found:</source>
+        <translation>找不到文件：</translation>
+    </message>
+    <message>
+        <source>Missing some files for the program!</source>
+        <translation>程序缺少部分文件！</translation>
+    </message>
+    <message>
+        <source>Wrong data in file：</source>
+        <translation>文件中的数据有误：</translation>
+    </message>
+    <message>
+        <source>The valid data is greater than 32M bytes!</source>
+        <translation>有效数据超过32M字节！</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>读取文件失败</translation>
+    </message>
+    <message>
+        <source>Failed to write the file</source>
+        <translation>写入文件失败</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The export of midi group is not supported,</source>
+        <translation>不支持导出MIDI分组，</translation>
+    </message>
+    <message>
+        <source>but this will not affect the midi export.</source>
+        <translation>但这不会影响MIDI的导出。</translation>
+    </message>
+    <message>
+        <source>The export of sound group is not supported,</source>
+        <translation>不支持导出音色分组，</translation>
+    </message>
+    <message>
+        <source>but this will not affect the sound export.</source>
+        <translation>但这不会影响音色的导出。</translation>
+    </message>
+    <message>
+        <source>The index is not exist!</source>
+        <translation>此索引不存在</translation>
+    </message>
+    <message>
+        <source>The index does not exist!</source>
+        <translation>此索引不存在</translation>
+    </message>
+    <message>
+        <source>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</source>
+        <translation>检测到同名文件数量已超过100个，超出部分将不会导出</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Exporting preset midi is not supported!</source>
+        <translation>不支持导出预置MIDI！</translation>
+    </message>
+    <message>
+        <source>Exporting preset sound is not supported!</source>
+        <translation>不支持导出预置音色！</translation>
+    </message>
+    <message>
+        <source> midi file already exists on the computer</source>
+        <translation> MIDI文件已存在于计算机中</translation>
+    </message>
+    <message>
+        <source> sound file already exists on the computer</source>
+        <translation> 音色文件已存在于计算机中</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>文件位置：</translation>
+    </message>
+    <message>
+        <source> is successfully exported.</source>
+        <translation> 导出成功。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>No drum kit is set!</source>
+        <translation>没有设置鼓组！</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. Please delete some of user drum kits!</source>
+        <translation>鼓组数量已达到上限，请删除一些用户鼓组！</translation>
+    </message>
+    <message>
+        <source>The output file is not set.</source>
+        <translation>未设置输出文件。</translation>
+    </message>
+    <message>
+        <source>Failed to open file!</source>
+        <translation>不能打开这个文件！</translation>
+    </message>
+    <message>
+        <source>If you want to view the file information,import the file after generating.</source>
+        <translation>如需查看文件信息，请在生成后导入该文件。</translation>
+    </message>
+    <message>
+        <source>File data error!</source>
+        <translation>文件数据错误！</translation>
+    </message>
+    <message>
+        <source>Invalid data file!</source>
+        <translation>无效的数据文件！</translation>
+    </message>
+    <message>
+        <source>Failed to get sound list!</source>
+        <translation>获取音色列表失败！</translation>
+    </message>
+    <message>
+        <source>Failed to get MIDI list!</source>
+        <translation>获取MIDI列表失败！</translation>
+    </message>
+    <message>
+        <source>The sound and MIDI data exceed the size of a data file!</source>
+        <translation>音色和MIDI数据超出了数据文件的容量！</translation>
+    </message>
+    <message>
+        <source>Failed to write MIDI data!</source>
+        <translation>写入MIDI数据失败！</translation>
+    </message>
+    <message>
+        <source>Failed to write sound data!</source>
+        <translation>写入音色数据失败！</translation>
+    </message>
+    <message>
+        <source>The file has been generated:</source>
+        <translation>文件已生成：</translation>
+    </message>
+    <message>
+        <source>Name of the import file and output file cannot be same, please modify the file name and import again.</source>
+        <translation>导入文件与输出文件的名称不能相同，请修改文件名后重新导入。</translation>
+    </message>
+</context>
+<context>
+    <name>libraryname</name>
+    <message>
+        <source>MIDI name can&apos;t be blank!</source>
+        <translation>MIDI名称不能为空！</translation>
+    </message>
+    <message>
+        <source>Sound name can&apos;t be blank!</source>
+        <translation>音色名称不能为空！</translation>
+    </message>
+    <message>
+        <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+    </message>
+    <message>
+        <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
+    </message>
+    <message>
+        <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
+        <translation>MIDI名称不能超过10个字符！</translation>
+    </message>
+    <message>
+        <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
+        <translation>音色名称不能超过16个字符！</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank</source>
+        <translation>分组名称不能为空</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank!</source>
+        <translation>分组名称不能为空！</translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name </source>
+        <translation>不能创建同名分组 </translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name</source>
+        <translation>不能创建同名分组</translation>
     </message>
 </context>
 </TS>

@@ -171,9 +171,190 @@
         <source>00:00</source>
         <translation>00:00</translation>
     </message>
-</context>
-<context>
-    <name>MyTreeView</name>
+    <message>
+        <source>New kit can&apos;t be blank</source>
+        <translation>New kit can&apos;t be blank</translation>
+    </message>
+    <message>
+        <source>Kit name can&apos;t be blank!</source>
+        <translation>Kit name can&apos;t be blank!</translation>
+    </message>
+    <message>
+        <source>The kit name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>The kit name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</translation>
+    </message>
+    <message>
+        <source>The maximum number of kit name&apos;s character can&apos;t exceed 13!</source>
+        <translation>The maximum number of kit name&apos;s character can&apos;t exceed 13!</translation>
+    </message>
+    <message>
+        <source>Create a new kit</source>
+        <translation>Create a new kit</translation>
+    </message>
+    <message>
+        <source>The kit name must begin and end with an alphanumeric character <byte value="xd"/>
+ and can be interspersed with an alphanumeric character, a space,<byte value="xd"/>
+ and the following symbols:</source>
+        <translation>The kit name must begin and end with an alphanumeric character <byte value="xd"/>
+ and can be interspersed with an alphanumeric character, a space,<byte value="xd"/>
+ and the following symbols:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. If you want to generate new drum kit, please delete some user drum kits!</source>
+        <translation>The number of drum kits has reached its maximum. If you want to generate new drum kit, please delete some user drum kits!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Are you sure to Delete?</source>
+        <translation>Are you sure to Delete?</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be deleted!</source>
+        <translation>Only the user drum kit can be deleted!</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved!</source>
+        <translation>Only the user drum kit can be moved!</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved, please select from the user drum kits!</source>
+        <translation>Only the user drum kit can be moved, please select from the user drum kits!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>New group name can&apos;t be blank</source>
+        <translation>New group name can&apos;t be blank</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>The group already exists,please recreate a new group.</source>
+        <translation>The group already exists,please recreate a new group.</translation>
+    </message>
+    <message>
+        <source>Create a new group</source>
+        <translation>Create a new group</translation>
+    </message>
+    <message>
+        <source>Please enter name for the group</source>
+        <translation>Please enter name for the group</translation>
+    </message>
+    <message>
+        <source>Create new group</source>
+        <translation>Create new group</translation>
+    </message>
+    <message>
+        <source>Please enter name for new group.</source>
+        <translation>Please enter name for new group.</translation>
+    </message>
+    <message>
+        <source>Choose no file and the midi group will be deleted!</source>
+        <translation>Choose no file and the midi group will be deleted!</translation>
+    </message>
+    <message>
+        <source>Choose no file and the sound group will be delete!</source>
+        <translation>Choose no file and the sound group will be delete!</translation>
+    </message>
+    <message>
+        <source>Choose no file!</source>
+        <translation>Choose no file!</translation>
+    </message>
+    <message>
+        <source>Invalid data file!</source>
+        <translation>Invalid data file!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open this file!</source>
+        <translation>Can&apos;t open this file!</translation>
+    </message>
+    <message>
+        <source>Failed to open file!</source>
+        <translation>Failed to open file!</translation>
+    </message>
+    <message>
+        <source>File data error!</source>
+        <translation>File data error!</translation>
+    </message>
+    <message>
+        <source>Choose no group</source>
+        <translation>Choose no group</translation>
+    </message>
+    <message>
+        <source>Choose a group to add midi</source>
+        <translation>Choose a group to add midi</translation>
+    </message>
+    <message>
+        <source>Choose a group to add sound</source>
+        <translation>Choose a group to add sound</translation>
+    </message>
+    <message>
+        <source>Select file to add</source>
+        <translation>Select file to add</translation>
+    </message>
+    <message>
+        <source>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</translation>
+    </message>
+    <message>
+        <source>Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Some files already exist. Do you want to add duplicate files?</source>
+        <translation>Some files already exist. Do you want to add duplicate files?</translation>
+    </message>
+    <message>
+        <source>Please select the object to delete</source>
+        <translation>Please select the object to delete</translation>
+    </message>
+    <message>
+        <source>Deleting prcd file is not supported!</source>
+        <translation>Deleting prcd file is not supported!</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete it?</source>
+        <translation>Are you sure to delete it?</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Play preset sound is not supported!</source>
+        <translation>Play preset sound is not supported!</translation>
+    </message>
+    <message>
+        <source>Play error!</source>
+        <translation>Play error!</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1 sound not found.</source>
+        <translation>%1 sound not found.</translation>
+    </message>
+    <message>
+        <source>%1 midi not found.</source>
+        <translation>%1 midi not found.</translation>
+    </message>
     <message>
         <source>add sound group</source>
         <translation>add sound group</translation>
@@ -185,6 +366,448 @@
     <message>
         <source>export sound</source>
         <translation>export sound</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>prcd files(*.prcd)</source>
+        <translation>prcd files(*.prcd)</translation>
+    </message>
+    <message>
+        <source>The output file is not set.</source>
+        <translation>The output file is not set.</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>Select file to import</translation>
+    </message>
+    <message>
+        <source>Percussion Pad Data Files(*.prcd)</source>
+        <translation>Percussion Pad Data Files(*.prcd)</translation>
+    </message>
+    <message>
+        <source>The output file path is not set.</source>
+        <translation>The output file path is not set.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>File is being generated...</source>
+        <translation>File is being generated...</translation>
+    </message>
+    <message>
+        <source>Error opening MIDI file!</source>
+        <translation>Error opening MIDI file!</translation>
+    </message>
+    <message>
+        <source>MIDI format error!</source>
+        <translation>MIDI format error!</translation>
+    </message>
+    <message>
+        <source>Error writing MIDI file!</source>
+        <translation>Error writing MIDI file!</translation>
+    </message>
+    <message>
+        <source>Error converting MIDI!</source>
+        <translation>Error converting MIDI!</translation>
+    </message>
+    <message>
+        <source>The number of sound file is exceeded 1200!</source>
+        <translation>The number of sound file is exceeded 1200!</translation>
+    </message>
+    <message>
+        <source>prcd file error!</source>
+        <translation>prcd file error!</translation>
+    </message>
+    <message>
+        <source>The number of MIDI file is exceeded 100!</source>
+        <translation>The number of MIDI file is exceeded 100!</translation>
+    </message>
+    <message>
+        <source>File not found:</source>
+        <translation>File not found:</translation>
+    </message>
+    <message>
+        <source>Missing some files for the program!</source>
+        <translation>Missing some files for the program!</translation>
+    </message>
+    <message>
+        <source>Wrong data in file：</source>
+        <translation>Wrong data in file：</translation>
+    </message>
+    <message>
+        <source>The valid data is greater than 32M bytes!</source>
+        <translation>The valid data is greater than 32M bytes!</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>Failed to read the file</translation>
+    </message>
+    <message>
+        <source>Failed to write the file</source>
+        <translation>Failed to write the file</translation>
+    </message>
+    <message>
+        <source>The export of midi group is not supported,</source>
+        <translation>The export of midi group is not supported,</translation>
+    </message>
+    <message>
+        <source>but this will not affect the midi export.</source>
+        <translation>but this will not affect the midi export.</translation>
+    </message>
+    <message>
+        <source>The export of sound group is not supported,</source>
+        <translation>The export of sound group is not supported,</translation>
+    </message>
+    <message>
+        <source>but this will not affect the sound export.</source>
+        <translation>but this will not affect the sound export.</translation>
+    </message>
+    <message>
+        <source>The index is not exist!</source>
+        <translation>The index is not exist!</translation>
+    </message>
+    <message>
+        <source>The index does not exist!</source>
+        <translation>The index does not exist!</translation>
+    </message>
+    <message>
+        <source>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</source>
+        <translation>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</translation>
+    </message>
+    <message>
+        <source>Exporting preset midi is not supported!</source>
+        <translation>Exporting preset midi is not supported!</translation>
+    </message>
+    <message>
+        <source>Exporting preset sound is not supported!</source>
+        <translation>Exporting preset sound is not supported!</translation>
+    </message>
+    <message>
+        <source> midi file already exists on the computer</source>
+        <translation> midi file already exists on the computer</translation>
+    </message>
+    <message>
+        <source> sound file already exists on the computer</source>
+        <translation> sound file already exists on the computer</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>File location:</translation>
+    </message>
+    <message>
+        <source> is successfully exported.</source>
+        <translation> is successfully exported.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>No drum kit is set!</source>
+        <translation>No drum kit is set!</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. Please delete some of user drum kits!</source>
+        <translation>The number of drum kits has reached its maximum. Please delete some of user drum kits!</translation>
+    </message>
+    <message>
+        <source>If you want to view the file information,import the file after generating.</source>
+        <translation>If you want to view the file information,import the file after generating.</translation>
+    </message>
+    <message>
+        <source>Failed to get sound list!</source>
+        <translation>Failed to get sound list!</translation>
+    </message>
+    <message>
+        <source>Failed to get MIDI list!</source>
+        <translation>Failed to get MIDI list!</translation>
+    </message>
+    <message>
+        <source>The sound and MIDI data exceed the size of a data file!</source>
+        <translation>The sound and MIDI data exceed the size of a data file!</translation>
+    </message>
+    <message>
+        <source>Failed to write MIDI data!</source>
+        <translation>Failed to write MIDI data!</translation>
+    </message>
+    <message>
+        <source>Failed to write sound data!</source>
+        <translation>Failed to write sound data!</translation>
+    </message>
+    <message>
+        <source>The file has been generated:</source>
+        <translation>The file has been generated:</translation>
+    </message>
+    <message>
+        <source>Name of the import file and output file cannot be same, please modify the file name and import again.</source>
+        <translation>Name of the import file and output file cannot be same, please modify the file name and import again.</translation>
+    </message>
+    <message>
+        <source>MIDI name can&apos;t be blank!</source>
+        <translation>MIDI name can&apos;t be blank!</translation>
+    </message>
+    <message>
+        <source>Sound name can&apos;t be blank!</source>
+        <translation>Sound name can&apos;t be blank!</translation>
+    </message>
+    <message>
+        <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</translation>
+    </message>
+    <message>
+        <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</translation>
+    </message>
+    <message>
+        <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
+        <translation>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</translation>
+    </message>
+    <message>
+        <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
+        <translation>The maximum number of sound name&apos;s character can&apos;t exceed 16!</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank</source>
+        <translation>Group name can&apos;t be blank</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank!</source>
+        <translation>Group name can&apos;t be blank!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name </source>
+        <translation>Don&apos;t create the same group name </translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name</source>
+        <translation>Don&apos;t create the same group name</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error opening MIDI file!</source>
+        <translation>Error opening MIDI file!</translation>
+    </message>
+    <message>
+        <source>MIDI format error!</source>
+        <translation>MIDI format error!</translation>
+    </message>
+    <message>
+        <source>Error writing MIDI file!</source>
+        <translation>Error writing MIDI file!</translation>
+    </message>
+    <message>
+        <source>Error converting MIDI!</source>
+        <translation>Error converting MIDI!</translation>
+    </message>
+    <message>
+        <source>The number of sound file is exceeded 1200!</source>
+        <translation>The number of sound file is exceeded 1200!</translation>
+    </message>
+    <message>
+        <source>prcd file error!</source>
+        <translation>prcd file error!</translation>
+    </message>
+    <message>
+        <source>The number of MIDI file is exceeded 100!</source>
+        <translation>The number of MIDI file is exceeded 100!</translation>
+    </message>
+    <message>
+        <source>File not found:</source>
+        <translation>File not found:</translation>
+    </message>
+    <message>
+        <source>Missing some files for the program!</source>
+        <translation>Missing some files for the program!</translation>
+    </message>
+    <message>
+        <source>Wrong data in file：</source>
+        <translation>Wrong data in file：</translation>
+    </message>
+    <message>
+        <source>The valid data is greater than 32M bytes!</source>
+        <translation>The valid data is greater than 32M bytes!</translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation>Failed to read the file</translation>
+    </message>
+    <message>
+        <source>Failed to write the file</source>
+        <translation>Failed to write the file</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The export of midi group is not supported,</source>
+        <translation>The export of midi group is not supported,</translation>
+    </message>
+    <message>
+        <source>but this will not affect the midi export.</source>
+        <translation>but this will not affect the midi export.</translation>
+    </message>
+    <message>
+        <source>The export of sound group is not supported,</source>
+        <translation>The export of sound group is not supported,</translation>
+    </message>
+    <message>
+        <source>but this will not affect the sound export.</source>
+        <translation>but this will not affect the sound export.</translation>
+    </message>
+    <message>
+        <source>The index is not exist!</source>
+        <translation>The index is not exist!</translation>
+    </message>
+    <message>
+        <source>The index does not exist!</source>
+        <translation>The index does not exist!</translation>
+    </message>
+    <message>
+        <source>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</source>
+        <translation>It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Exporting preset midi is not supported!</source>
+        <translation>Exporting preset midi is not supported!</translation>
+    </message>
+    <message>
+        <source>Exporting preset sound is not supported!</source>
+        <translation>Exporting preset sound is not supported!</translation>
+    </message>
+    <message>
+        <source> midi file already exists on the computer</source>
+        <translation> midi file already exists on the computer</translation>
+    </message>
+    <message>
+        <source> sound file already exists on the computer</source>
+        <translation> sound file already exists on the computer</translation>
+    </message>
+    <message>
+        <source>File location:</source>
+        <translation>File location:</translation>
+    </message>
+    <message>
+        <source> is successfully exported.</source>
+        <translation> is successfully exported.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>No drum kit is set!</source>
+        <translation>No drum kit is set!</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. Please delete some of user drum kits!</source>
+        <translation>The number of drum kits has reached its maximum. Please delete some of user drum kits!</translation>
+    </message>
+    <message>
+        <source>The output file is not set.</source>
+        <translation>The output file is not set.</translation>
+    </message>
+    <message>
+        <source>Failed to open file!</source>
+        <translation>Failed to open file!</translation>
+    </message>
+    <message>
+        <source>If you want to view the file information,import the file after generating.</source>
+        <translation>If you want to view the file information,import the file after generating.</translation>
+    </message>
+    <message>
+        <source>File data error!</source>
+        <translation>File data error!</translation>
+    </message>
+    <message>
+        <source>Invalid data file!</source>
+        <translation>Invalid data file!</translation>
+    </message>
+    <message>
+        <source>Failed to get sound list!</source>
+        <translation>Failed to get sound list!</translation>
+    </message>
+    <message>
+        <source>Failed to get MIDI list!</source>
+        <translation>Failed to get MIDI list!</translation>
+    </message>
+    <message>
+        <source>The sound and MIDI data exceed the size of a data file!</source>
+        <translation>The sound and MIDI data exceed the size of a data file!</translation>
+    </message>
+    <message>
+        <source>Failed to write MIDI data!</source>
+        <translation>Failed to write MIDI data!</translation>
+    </message>
+    <message>
+        <source>Failed to write sound data!</source>
+        <translation>Failed to write sound data!</translation>
+    </message>
+    <message>
+        <source>The file has been generated:</source>
+        <translation>The file has been generated:</translation>
+    </message>
+    <message>
+        <source>Name of the import file and output file cannot be same, please modify the file name and import again.</source>
+        <translation>Name of the import file and output file cannot be same, please modify the file name and import again.</translation>
+    </message>
+</context>
+<context>
+    <name>libraryname</name>
+    <message>
+        <source>MIDI name can&apos;t be blank!</source>
+        <translation>MIDI name can&apos;t be blank!</translation>
+    </message>
+    <message>
+        <source>Sound name can&apos;t be blank!</source>
+        <translation>Sound name can&apos;t be blank!</translation>
+    </message>
+    <message>
+        <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</translation>
+    </message>
+    <message>
+        <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
+        <translation>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</translation>
+    </message>
+    <message>
+        <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
+        <translation>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</translation>
+    </message>
+    <message>
+        <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
+        <translation>The maximum number of sound name&apos;s character can&apos;t exceed 16!</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank</source>
+        <translation>Group name can&apos;t be blank</translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t be blank!</source>
+        <translation>Group name can&apos;t be blank!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name </source>
+        <translation>Don&apos;t create the same group name </translation>
+    </message>
+    <message>
+        <source>Don&apos;t create the same group name</source>
+        <translation>Don&apos;t create the same group name</translation>
     </message>
 </context>
 </TS>

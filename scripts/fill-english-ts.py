@@ -5,8 +5,30 @@ English users see exactly the texts written in the code; the en file holds
 them all as finished entries so that a refresh leaves nothing unfinished.
 Usage: fill-english-ts.py resources/en.ts
 """
+import copy
 import sys
 import xml.etree.ElementTree as ET
+
+
+def content(element):
+    """The text of a <source> or <translation>; lupdate writes control
+    characters such as the carriage return as <byte value="xd"/>."""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
+def copy_content(source, target):
+    """Gives `target` the text of `source`, <byte> elements included."""
+    for child in list(target):
+        target.remove(child)
+    target.text = source.text
+    for child in source:
+        target.append(copy.deepcopy(child))
 
 
 def main(path):
@@ -19,8 +41,8 @@ def main(path):
             continue
         if translation.get("type") in ("vanished", "obsolete"):
             continue
-        if translation.get("type") == "unfinished" or translation.text != source.text:
-            translation.text = source.text
+        if translation.get("type") == "unfinished" or content(translation) != content(source):
+            copy_content(source, translation)
             translation.attrib.pop("type", None)
             changed += 1
     with open(path, "wb") as f:

@@ -5,7 +5,6 @@
 #   bash scripts/test.sh
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 bash "$ROOT/scripts/install-deps.sh"
 
@@ -15,7 +14,9 @@ run_suite() {
   rm -rf "$dir"
   bash "$ROOT/scripts/build.sh" "$dir" "$@"
   echo "=== $(basename "$dir"): tests"
-  (cd "$dir" && ctest --output-on-failure -j"$JOBS")
+  # One test at a time: windows under test read and write their list files
+  # in the working directory.
+  (cd "$dir" && ctest --output-on-failure)
 }
 
 run_suite "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

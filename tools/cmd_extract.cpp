@@ -125,6 +125,11 @@ int runExtract(const QStringList &args)
         tool::printError(QStringLiteral("%1: is a directory").arg(out));
         return tool::ExitUsage;
     }
+    // Writing over the data file would destroy what is being read.
+    if (tool::sameFile(out, prcd.path)) {
+        tool::printError(QStringLiteral("%1: the output would overwrite the data file").arg(out));
+        return tool::ExitUsage;
+    }
     prompter.context = out;
     content::getDataFromPrcd(f, isMidi ? content::ExportMidi : content::ExportWave, quint16(entry), out,
                              &prompter);

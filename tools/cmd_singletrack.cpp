@@ -38,6 +38,11 @@ int runSingleTrack(const QStringList &args)
         return parsed.exitCode;
     const QString in = QDir::toNativeSeparators(parsed.positional.at(0));
     const QString out = QDir::toNativeSeparators(parsed.positional.at(1));
+    // A failed conversion removes its output, which must not be the song itself.
+    if (tool::sameFile(in, out)) {
+        tool::printError(QStringLiteral("%1: the output would overwrite the input").arg(out));
+        return tool::ExitUsage;
+    }
     // The conversion generation uses for every MIDI song.
     const int code = MediaTools::standard().singleTrackMidi(in, out);
     if (code == 0)

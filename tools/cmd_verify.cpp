@@ -62,6 +62,7 @@ private:
     QStringList &out;
     const qint64 fileSize;
     quint32 indexSize = 0;
+    quint64 indexEnd = 0;   // where the index entries end
     ChunkCheck chunks[percussionpadfile::ChunkSlots] = {{"PARA"}, {"INTE"}, {"SKIT"}, {"MIDI"}, {"SOUN"}};
 
     void problem(const QString &text) { out.append(text); }
@@ -112,6 +113,7 @@ private:
             problem(QStringLiteral("index: its %1 entries run past the end of the file").arg(count));
             return false;
         }
+        indexEnd = 32 + 8 * quint64(count);
         if (indexSize != 16 + 8 * quint32(count))
             problem(QStringLiteral("index: chunk size %1 does not match its %2 entries (expected %3)")
                         .arg(indexSize).arg(count).arg(16 + 8 * count));
@@ -126,6 +128,8 @@ private:
             }
             if (seen == 0)
                 problem(QStringLiteral("index: no %1 chunk").arg(QLatin1String(c.tag)));
+            else if (c.offset == 0)
+                problem(QStringLiteral("index: the %1 entry has offset 0").arg(QLatin1String(c.tag)));
             else if (seen > 1)
                 problem(QStringLiteral("index: %1 is listed %2 times (the first is used)")
                             .arg(QLatin1String(c.tag)).arg(seen));
@@ -185,7 +189,7 @@ private:
                 continue;
             }
             if (found != percussionpadfile::str2int(tag)) {
-                problem(QStringLiteral("%1: offset %2 holds '%3', not a %1 chunk")
+                problem(QStringLiteral("%1: offset %2 holds '%3' instead of the %1 tag")
                             .arg(tag).arg(c.offset).arg(rawprcd::tagText(found)));
                 continue;
             }
@@ -214,7 +218,7 @@ private:
     void checkOverlaps()
     {
         struct Span { QString tag; quint64 begin, end; };
-        QVector<Span> spans{{QStringLiteral("INDE"), 16, 16 + quint64(indexSize)}};
+        QVector<Span> spans{{QStringLiteral("INDE"), 16, indexEnd}};
         for (const ChunkCheck &c : chunks) {
             if (c.usable)
                 spans.append({QLatin1String(c.tag), c.offset, quint64(c.offset) + c.size});

@@ -1,5 +1,7 @@
 #include "toolcli.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace tool {
@@ -43,6 +45,12 @@ void printOut(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 QString oneLine(const QString &text)

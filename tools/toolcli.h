@@ -32,6 +32,9 @@ void endProgressLine();
 // Writes text to standard output as UTF-8.
 void printOut(const QString &text);
 
+// True when both paths name the same existing file.
+bool sameFile(const QString &a, const QString &b);
+
 // A message written for a message box ("text\r\nmore") as one line.
 QString oneLine(const QString &text);
 

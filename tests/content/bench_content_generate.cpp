@@ -118,6 +118,17 @@ int main(int argc, char **argv)
         const QString convertDir = tmp.filePath(QString("convert%1").arg(round));
         QDir().mkpath(convertDir);
         ws.ctx.tempPath = convertDir;
+        // Time spent inside the converter runs of the generation itself, so
+        // that what the generation adds is also seen apart from the noise
+        // between two separate converter passes.
+        qint64 insideConverter = 0;
+        const MediaTools standard = MediaTools::standard();
+        ws.ctx.media.convertAudio = [&](const QString &in, const QString &o, bool wave, QString &text) {
+            QElapsedTimer c;
+            c.start();
+            standard.convertAudio(in, o, wave, text);
+            insideConverter += c.elapsed();
+        };
         PhaseTimer phases;
         QElapsedTimer t;
         t.start();
@@ -130,9 +141,12 @@ int main(int argc, char **argv)
         }
         const qint64 soundPhase = phases.soundsEnd - phases.soundsStart;
         const qint64 added = total - alone;
+        const qint64 own = total - insideConverter;
         out << QString("round %1: converter alone %2 ms | generation %3 ms (sounds %4 ms, MIDI %5 ms, "
                        "rest %6 ms) | added %7 ms = %8 % of the converter's time | file %9 bytes, "
-                       "%10 sound entries\n")
+                       "%10 sound entries\n"
+                       "         inside the generation: converter %11 ms, Padsmith's own work %12 ms "
+                       "= %13 % of the converter's time\n")
                    .arg(round)
                    .arg(alone)
                    .arg(total)
@@ -142,7 +156,10 @@ int main(int argc, char **argv)
                    .arg(added)
                    .arg(100.0 * double(added) / double(alone), 0, 'f', 1)
                    .arg(QFileInfo(tmp.filePath(QString("bench%1.prcd").arg(round))).size())
-                   .arg(ws.padFile->soundCount);
+                   .arg(ws.padFile->soundCount)
+                   .arg(insideConverter)
+                   .arg(own)
+                   .arg(100.0 * double(own) / double(insideConverter), 0, 'f', 1);
         out.flush();
     }
     return 0;

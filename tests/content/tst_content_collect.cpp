@@ -64,6 +64,7 @@ private slots:
     void conversionMessages_data();
     void conversionMessages();
     void staleConverterOutputIsNotTaken();
+    void nothingConvertedWithoutTemporaryDirectory();
     void storedSoundRenderedAsWave();
     void storedSoundRenderRefusals_data();
     void storedSoundRenderRefusals();
@@ -309,6 +310,28 @@ void TestContentCollect::staleConverterOutputIsNotTaken()
     media.audioSizes[source] = -1;
     QCOMPARE(content::renderSound(source, target, 0, ws->files, &ws->prompter, media.tools()), 0u);
     QVERIFY(ws->prompter.lastMessage().text.startsWith(QString::fromUtf8("Wrong data in file：")));
+}
+
+void TestContentCollect::nothingConvertedWithoutTemporaryDirectory()
+{
+    // Stored entries need no temporary directory; files on disk do.
+    ws->ctx.tempPath.clear();
+    ws->files = {loadedFile("/d/A.prcd", 1, 1)};
+    soundKit kit = makeKit("K");
+    kit.pad[0].soundFileA = "/d/A.prcd:U00000";
+    kit.pad[0].midiFile = "/d/A.prcd:U00000";
+    ws->userKits = {kit};
+    QVERIFY(content::collectUserSounds(ws->ctx, nullptr));
+    QVERIFY(content::collectUserMidis(ws->ctx));
+
+    ws->userKits[0].pad[1].soundFileA = touch(tmp.filePath("disk.wav"));
+    ws->userKits[0].pad[1].midiFile = touch(tmp.filePath("disk.mid"));
+    QVERIFY(!content::collectUserSounds(ws->ctx, nullptr));
+    QCOMPARE(ws->prompter.lastMessage().text, QString("Failed to create temporary directory!"));
+    QVERIFY(!content::collectUserMidis(ws->ctx));
+    QCOMPARE(ws->prompter.messages().size(), 2);
+    QVERIFY(media.audioCalls.isEmpty());
+    QVERIFY(media.midiCalls.isEmpty());
 }
 
 void TestContentCollect::storedSoundRenderedAsWave()

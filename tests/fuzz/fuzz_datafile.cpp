@@ -2,14 +2,18 @@
 // use it: identity check, index, the four chunk reads on whatever bytes come
 // in, then the names and counts that those callers take from what was read;
 // and the import itself: its reading, its library groups and every kit with
-// its pad references resolved.
+// its pad references resolved; then the export of its first entries, which
+// follows the stored offsets and sizes.
 
+#include "content/exportentries.h"
 #include "content/importfile.h"
 #include "datafile/percussionpadfile.h"
 #include "fuzzinput.h"
 #include "kits/kitsetting.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -92,6 +96,15 @@ void importFile(const QString &path, padTableType *pads)
         kitsetting::readKitSetting(kit.get(), f, i);
     for (int j = 0; j < f.userKitCount && j < 128; ++j)
         kitsetting::readKitSetting(kit.get(), f, j | 128);
+
+    static QTemporaryDir scratch;
+    static const QString out = QDir(scratch.path()).filePath(QStringLiteral("export"));
+    for (int i = 0; i < f.midiCount && i < 2; ++i)
+        require(content::getDataFromPrcd(f, content::ExportMidi, quint16(i), out, nullptr)
+                <= f.midiEntries()[i].dataSize);
+    for (int i = 0; i < f.soundCount && i < 2; ++i)
+        require(content::getDataFromPrcd(f, content::ExportWave, quint16(i), out, nullptr)
+                <= f.soundEntries()[i].dataSize + 44ull);
 }
 
 } // namespace

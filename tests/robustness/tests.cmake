@@ -16,3 +16,5 @@ padsmith_add_test(tst_writefaults
 padsmith_add_test(tst_converterfaults
   SOURCES ${ROBUSTNESS_DIR}/tst_converterfaults.cpp
   LIBS content_testsupport)
+
+padsmith_add_test(tst_untrustednames SOURCES ${ROBUSTNESS_DIR}/tst_untrustednames.cpp)

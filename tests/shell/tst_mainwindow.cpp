@@ -26,6 +26,8 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QMessageBox>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -85,6 +87,8 @@ private slots:
     void enterKeyFocus();
     void midiContextActionsStartDisabled();
     void tempDirLivesWithWindow();
+    void contextActionsAndSearchConnected();
+    void tempDirFailureReported();
     void cleanupTestCase() { shared.reset(); }
 
 private:
@@ -547,8 +551,9 @@ void TestMainWindow::enterKeyFocus()
     start->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), start);
 
-    // Keys not used by the focused control reach the window.
-    QTest::keyClick(start, Qt::Key(key));
+    // Straight to the window's key handling: Enter in the field would also
+    // run the library search (returnPressed), which sets the hits itself.
+    QTest::keyClick(&w, Qt::Key(key));
     QCOMPARE(field->hasFocus(), fieldFocused);
 }
 
@@ -587,6 +592,82 @@ void TestMainWindow::tempDirLivesWithWindow()
     }
     QVERIFY(!QFileInfo::exists(playPath));
     QVERIFY(!QFileInfo::exists(tempPath));
+}
+
+namespace {
+
+// Disconnects each connection the window makes once its scratch directory
+// is there; a true result means the connection existed.
+QVector<bool> dropScratchConnections(MainWindow &w)
+{
+    QVector<bool> existed;
+    auto *field = child<QLineEdit>(w, "lineEdit");
+    existed << QObject::disconnect(MyTreeView::add_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_2_clicked)
+            << QObject::disconnect(MyTreeView::add_sound, &QAction::triggered, &w, &MainWindow::on_btSoundAdd_clicked)
+            << QObject::disconnect(MyTreeView::del_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_clicked)
+            << QObject::disconnect(MyTreeView::del_sound, &QAction::triggered, &w, &MainWindow::on_btSoundRemove_clicked)
+            << QObject::disconnect(MyTreeView::add_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_clicked)
+            << QObject::disconnect(MyTreeView::add_midi, &QAction::triggered, &w, &MainWindow::on_btMidiAdd_clicked)
+            << QObject::disconnect(MyTreeView::del_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_2_clicked)
+            << QObject::disconnect(MyTreeView::del_midi, &QAction::triggered, &w, &MainWindow::on_btMidiRemove_clicked)
+            << QObject::disconnect(MyTreeView::export_sound, &QAction::triggered, &w, &MainWindow::exportSound)
+            << QObject::disconnect(MyTreeView::export_midi, &QAction::triggered, &w, &MainWindow::exportMidi)
+            << QObject::disconnect(field, &QLineEdit::returnPressed, &w, &MainWindow::GetSoundNode)
+            << QObject::disconnect(field, &QLineEdit::returnPressed, &w, &MainWindow::GetMidiNode);
+    return existed;
+}
+
+} // namespace
+
+void TestMainWindow::contextActionsAndSearchConnected()
+{
+    MainWindow w;
+    const QVector<bool> existed = dropScratchConnections(w);
+    QCOMPARE(existed, QVector<bool>(12, true));
+}
+
+void TestMainWindow::tempDirFailureReported()
+{
+    // The box comes from the constructor, before a test prompter can be
+    // installed: answer the real message box from a timer.
+    // A temporary location that is a plain file: no directory can be made
+    // there, not even by root.
+    const QString notADirectory = workDir.filePath(QStringLiteral("not-a-directory"));
+    QFile blocker(notADirectory);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notADirectory));
+    MyTreeView::createActions();
+    MyTreeView::add_midi->setEnabled(true);
+
+    QString title;
+    QString text;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            box->accept();
+        }
+    });
+    answer.start();
+    std::unique_ptr<MainWindow> w(new MainWindow);
+    answer.stop();
+    qputenv("TMPDIR", savedTmp);
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+
+    QCOMPARE(title, QStringLiteral("Error"));
+    QCOMPARE(text, QStringLiteral("Failed to create temporary directory!"));
+    QVERIFY(w->tempPath.isEmpty());
+    QVERIFY(w->playPath.isEmpty());
+    // Start-up went on without the connections that need the directory.
+    QVERIFY(MyTreeView::add_midi->isEnabled());
+    QCOMPARE(dropScratchConnections(*w), QVector<bool>(12, false));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Padsmith V0.30"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -100,6 +100,7 @@ class TestTranslations : public QObject
 
 private slots:
     void initTestCase();
+    void everyCodeTextUsesWindowContext();
     void everyCodeTextHasChinese();
     void englishKeepsSourceTexts();
     void tellingRows_data();
@@ -125,16 +126,34 @@ void TestTranslations::initTestCase()
     lupdate.setWorkingDirectory(QStringLiteral(PADSMITH_SOURCE_DIR));
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(PADSMITH_LUPDATE),
-                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
-                   QStringLiteral("app"), QStringLiteral("kits"), QStringLiteral("library"),
-                   QStringLiteral("media"), QStringLiteral("content"), QStringLiteral("-ts"),
-                   scanned});
+                  {QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
+                   QStringLiteral("app"), QStringLiteral("datafile"), QStringLiteral("kits"),
+                   QStringLiteral("library"), QStringLiteral("media"), QStringLiteral("content"),
+                   QStringLiteral("tools"), QStringLiteral("-ts"), scanned});
     QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAll().constData());
     QVERIFY2(readTs(scanned, &code, &error), qPrintable(error));
     // The form alone holds dozens of texts; an empty scan means a broken run.
     QVERIFY(code.size() > 30);
+}
+
+void TestTranslations::everyCodeTextUsesWindowContext()
+{
+    // The program looks every text up in the context "MainWindow"
+    // (MainWindow::tr, QCoreApplication::translate("MainWindow", ...) or a
+    // class with Q_DECLARE_TR_FUNCTIONS(MainWindow)). A text lupdate files
+    // under another context is translated in the file but never on screen.
+    QStringList elsewhere;
+    for (auto it = code.cbegin(); it != code.cend(); ++it) {
+        if (it.key().first != QLatin1String("MainWindow"))
+            elsewhere << it.key().first + QLatin1String(": \"") + it.key().second + QLatin1Char('"');
+    }
+    elsewhere.sort();
+    QVERIFY2(elsewhere.isEmpty(),
+             qPrintable(QStringLiteral("%1 text(s) outside the context MainWindow:\n  %2")
+                            .arg(elsewhere.size())
+                            .arg(elsewhere.join(QLatin1String("\n  ")))));
 }
 
 void TestTranslations::everyCodeTextHasChinese()

@@ -36,7 +36,7 @@ void fixChecksum(QByteArray &bytes)
     writeLE(bytes, 12, 4, ~sum);
 }
 
-bool writePrcdFixture(const QString &path, const FixtureSpec &spec, const QString &dataDir)
+bool writePrcdFixture(const QString &path, const FixtureContents &contents, const QString &dataDir)
 {
     std::unique_ptr<percussionpadfile> f(new percussionpadfile);
     std::unique_ptr<padTableType[]> pads(new padTableType[1]);
@@ -44,16 +44,16 @@ bool writePrcdFixture(const QString &path, const FixtureSpec &spec, const QStrin
     f->initFileChunk();
     f->setKitTable(kits.get());
     f->setPadTable(&pads[0]);
-    if (!spec.presetSource.isEmpty()) {
-        QFile src(spec.presetSource);
+    if (!contents.presetSource.isEmpty()) {
+        QFile src(contents.presetSource);
         if (!src.open(QIODevice::ReadOnly) || !f->getChunkIndex(src) || !f->readInteChunk(src)
             || !f->readSkitChunk(src))
             return false;
     }
 
-    const QVector<FixtureKit> all = spec.presetKits + spec.userKits;
-    f->presetKitCount = quint8(spec.presetKits.size());
-    f->userKitCount = quint8(spec.userKits.size());
+    const QVector<FixtureKit> all = contents.presetKits + contents.userKits;
+    f->presetKitCount = quint8(contents.presetKits.size());
+    f->userKitCount = quint8(contents.userKits.size());
     for (int k = 0; k < all.size(); ++k) {
         soundKit defaults;
         soundKitInit(&defaults);
@@ -84,22 +84,22 @@ bool writePrcdFixture(const QString &path, const FixtureSpec &spec, const QStrin
             return QString();
         return name;
     };
-    for (int i = 0; i < spec.midis.size(); ++i) {
+    for (int i = 0; i < contents.midis.size(); ++i) {
         midiEntry &e = f->midiEntries()[i];
-        percussionpadfile::str2CharArray(spec.midis[i].name, e.name, prcd::kEntryNameLen);
-        e.sourceFile = dataFile(QStringLiteral("fixture-midi-%1").arg(i), spec.midis[i].data);
+        percussionpadfile::str2CharArray(contents.midis[i].name, e.name, prcd::kEntryNameLen);
+        e.sourceFile = dataFile(QStringLiteral("fixture-midi-%1").arg(i), contents.midis[i].data);
         e.sourceOffset = 0;
-        e.dataSize = quint32(spec.midis[i].data.size());
+        e.dataSize = quint32(contents.midis[i].data.size());
     }
-    for (int i = 0; i < spec.sounds.size(); ++i) {
+    for (int i = 0; i < contents.sounds.size(); ++i) {
         soundEntry &e = f->soundEntries()[i];
-        percussionpadfile::str2CharArray(spec.sounds[i].name, e.name, prcd::kEntryNameLen);
-        e.sourceFile = dataFile(QStringLiteral("fixture-sound-%1").arg(i), spec.sounds[i].data);
+        percussionpadfile::str2CharArray(contents.sounds[i].name, e.name, prcd::kEntryNameLen);
+        e.sourceFile = dataFile(QStringLiteral("fixture-sound-%1").arg(i), contents.sounds[i].data);
         e.sourceOffset = 0;
-        e.dataSize = quint32(spec.sounds[i].data.size());
+        e.dataSize = quint32(contents.sounds[i].data.size());
     }
-    f->midiCount = quint16(spec.midis.size());
-    f->soundCount = quint16(spec.sounds.size());
+    f->midiCount = quint16(contents.midis.size());
+    f->soundCount = quint16(contents.sounds.size());
     f->calculateChunkSize();
 
     QFile out(path);
@@ -107,8 +107,8 @@ bool writePrcdFixture(const QString &path, const FixtureSpec &spec, const QStrin
         return false;
     f->writeIdentityChunk(out);
     f->writeIndexChunk(out);
-    f->writeParaChunk(spec.presetSource, out);
-    f->writeInternalChunk(spec.presetSource, out);
+    f->writeParaChunk(contents.presetSource, out);
+    f->writeInternalChunk(contents.presetSource, out);
     f->writeSkitChunk(out);
     f->writeSkitChunkKit(out);
     f->writeSkitChunkPad(out);

@@ -26,7 +26,7 @@ struct FixtureKit {
     }
 };
 
-struct FixtureSpec {
+struct FixtureContents {
     QString presetSource;   // its PARA and INTE chunks (built-in names) are carried over
     QVector<FixtureKit> presetKits;
     QVector<FixtureKit> userKits;
@@ -35,7 +35,7 @@ struct FixtureSpec {
 };
 
 // Writes the data file; the entries' data is first put in files under dataDir.
-bool writePrcdFixture(const QString &path, const FixtureSpec &spec, const QString &dataDir);
+bool writePrcdFixture(const QString &path, const FixtureContents &contents, const QString &dataDir);
 
 // A complete data file without kits or entries whose INTE chunk names the
 // given built-in MIDI songs and sounds.

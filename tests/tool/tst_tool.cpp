@@ -1,7 +1,7 @@
 // padsmith-tool run as a process: usage and exit codes, info, verify,
 // extract and single-track.
 
-#include "mediafixture.h"
+#include "toolmediafixture.h"
 #include "toolprcdfixture.h"
 #include "toolprocess.h"
 
@@ -55,7 +55,7 @@ private:
     QTemporaryDir dir;
     QString fixture;        // kits, entries and built-in names
     QByteArray fixtureBytes;
-    FixtureSpec spec;
+    FixtureContents contents;
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
@@ -90,7 +90,7 @@ void TstTool::initTestCase()
     QVERIFY(writeAll(source, builtinNamesFile({QStringLiteral("Rock Beat"), QStringLiteral("Funk")},
                                               {QStringLiteral("Kick 1"), QStringLiteral("Snare 1"),
                                                QStringLiteral("HiHat")})));
-    spec.presetSource = source;
+    contents.presetSource = source;
     FixtureKit factory(QStringLiteral("Factory"));
     factory.refs[0][0] = 0x0002;   // PAD1: built-in HiHat
     factory.refs[0][2] = 0x0001;   // PAD1: built-in song Funk
@@ -99,13 +99,13 @@ void TstTool::initTestCase()
     rock.refs[0][1] = 0x8001;
     rock.refs[1][2] = 0x8000;      // PAD2: Groove
     rock.refs[9][0] = 0x8001;      // EXT TRIG1: Snare
-    spec.presetKits = {factory};
-    spec.userKits = {rock, FixtureKit(QStringLiteral("Empty"))};
-    spec.midis = {{QStringLiteral("Groove.mid"), pattern(37, 1)}};
+    contents.presetKits = {factory};
+    contents.userKits = {rock, FixtureKit(QStringLiteral("Empty"))};
+    contents.midis = {{QStringLiteral("Groove.mid"), pattern(37, 1)}};
     // An odd size makes the checksum end on a partial word.
-    spec.sounds = {{QStringLiteral("Kick"), pattern(96000, 2)}, {QStringLiteral("Snare"), pattern(1001, 3)}};
+    contents.sounds = {{QStringLiteral("Kick"), pattern(96000, 2)}, {QStringLiteral("Snare"), pattern(1001, 3)}};
     fixture = path(QStringLiteral("fixture.prcd"));
-    QVERIFY(writePrcdFixture(fixture, spec, dir.path()));
+    QVERIFY(writePrcdFixture(fixture, contents, dir.path()));
     fixtureBytes = readAll(fixture);
     QVERIFY(fixtureBytes.size() > 97000);
 }
@@ -206,7 +206,7 @@ void TstTool::infoJson()
     QCOMPARE(kits.size(), 3);
     const QStringList kinds{"preset", "user", "user"}, names{"Factory", "Rock", "Empty"};
     const QList<int> numbers{1, 1, 2};
-    const QList<FixtureKit> specKits{spec.presetKits[0], spec.userKits[0], spec.userKits[1]};
+    const QList<FixtureKit> givenKits{contents.presetKits[0], contents.userKits[0], contents.userKits[1]};
     const QStringList soundNames{"Kick", "Snare"}, builtinSounds{"Kick 1", "Snare 1", "HiHat"};
     const QStringList midiNames{"Groove.mid"}, builtinMidi{"Rock Beat", "Funk"};
     for (int k = 0; k < 3; ++k) {
@@ -222,7 +222,7 @@ void TstTool::infoJson()
             const char *slotNames[3] = {"soundA", "soundB", "midi"};
             for (int s = 0; s < 3; ++s) {
                 const QJsonObject slot = pad[QLatin1String(slotNames[s])].toObject();
-                const quint16 ref = specKits[k].refs[p][s];
+                const quint16 ref = givenKits[k].refs[p][s];
                 QCOMPARE(slot["ref"].toInt(), int(ref));
                 if (ref == 0xFFFF) {
                     QCOMPARE(slot["kind"].toString(), QStringLiteral("none"));
@@ -335,7 +335,7 @@ void TstTool::verify_data()
         << QStringList{"index: 4 chunk entries (a data file has 5 to 10)"} << 1;
     QTest::newRow("MIDI count") << int(MidiCount) << 1
         << QStringList{"MIDI: the chunk declares 2000 entries (at most 1024)"} << 1;
-    QTest::newRow("chunk tag") << int(ChunkTag) << 1 << QStringList{"SKIT: offset 72 holds 'PARA', not a SKIT chunk"}
+    QTest::newRow("chunk tag") << int(ChunkTag) << 1 << QStringList{"SKIT: offset 72 holds 'PARA' instead of the SKIT tag"}
                                << 1;
 }
 
@@ -387,9 +387,9 @@ void TstTool::extractEntry_data()
     QTest::addColumn<QStringList>("selection");
     QTest::addColumn<QByteArray>("data");   // the stored bytes
     QTest::addColumn<bool>("wave");
-    QTest::newRow("sound") << QStringList{"--sound", "1"} << spec.sounds[1].data << true;
-    QTest::newRow("first sound") << QStringList{"--sound", "0"} << spec.sounds[0].data << true;
-    QTest::newRow("MIDI") << QStringList{"--midi", "0"} << spec.midis[0].data << false;
+    QTest::newRow("sound") << QStringList{"--sound", "1"} << contents.sounds[1].data << true;
+    QTest::newRow("first sound") << QStringList{"--sound", "0"} << contents.sounds[0].data << true;
+    QTest::newRow("MIDI") << QStringList{"--midi", "0"} << contents.midis[0].data << false;
 }
 
 void TstTool::extractEntry()
@@ -437,9 +437,9 @@ void TstTool::extractAll()
     QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
              QStringList({"Groove.mid", "Kick.wav", "Kick~1.wav", "Snare.wav"}));
     QCOMPARE(readAll(out + QStringLiteral("/Kick.wav")), QByteArray("mine"));
-    QCOMPARE(readAll(out + QStringLiteral("/Kick~1.wav")).mid(44), spec.sounds[0].data);
-    QCOMPARE(readAll(out + QStringLiteral("/Snare.wav")).mid(44), spec.sounds[1].data);
-    QCOMPARE(readAll(out + QStringLiteral("/Groove.mid")), spec.midis[0].data);
+    QCOMPARE(readAll(out + QStringLiteral("/Kick~1.wav")).mid(44), contents.sounds[0].data);
+    QCOMPARE(readAll(out + QStringLiteral("/Snare.wav")).mid(44), contents.sounds[1].data);
+    QCOMPARE(readAll(out + QStringLiteral("/Groove.mid")), contents.midis[0].data);
 
     // A directory that does not exist yet is made.
     const QString fresh = path(QStringLiteral("fresh/dir"));
@@ -467,6 +467,8 @@ void TstTool::extractRefuses_data()
     QTest::newRow("unwritable output") << QStringList{"--midi", "0", "-o", "%D/missing/x.mid"} << 1
         << "padsmith-tool: %D/missing/x.mid: Failed to write the file";
     QTest::newRow("output is a file") << QStringList{"--all", "-o", "%F"} << 2 << "padsmith-tool: %F: not a directory";
+    QTest::newRow("output is the data file") << QStringList{"--sound", "0", "-o", "%F"} << 2
+        << "padsmith-tool: %F: the output would overwrite the data file";
 }
 
 void TstTool::extractRefuses()
@@ -481,6 +483,7 @@ void TstTool::extractRefuses()
     QCOMPARE(run.errLines(), QStringList{err.replace(QLatin1String("%D"), dir.path())
                                              .replace(QLatin1String("%F"), fixture)});
     QVERIFY(!QFile::exists(path(QStringLiteral("missing/x.mid"))));
+    QCOMPARE(readAll(fixture), fixtureBytes);
 }
 
 void TstTool::singleTrack_data()
@@ -497,6 +500,8 @@ void TstTool::singleTrack_data()
         << "padsmith-tool: %I: MIDI format error! (code 11)";
     QTest::newRow("unwritable output (code 20)") << mediafixture::midiFormat1() << false << 1
         << "padsmith-tool: %O: Error writing MIDI file! (code 20)";
+    QTest::newRow("output is the input") << mediafixture::midiFormat1() << true << 2
+        << "padsmith-tool: %O: the output would overwrite the input";
 }
 
 void TstTool::singleTrack()
@@ -506,7 +511,9 @@ void TstTool::singleTrack()
     QFETCH(int, exitCode);
     QFETCH(QString, err);
     const QString in = path(QStringLiteral("song-in.mid"));
-    const QString out = outputDirExists ? path(QStringLiteral("song-out.mid")) : path(QStringLiteral("nodir/out.mid"));
+    const QString out = !outputDirExists ? path(QStringLiteral("nodir/out.mid"))
+                        : QByteArray(QTest::currentDataTag()) == "output is the input" ? in
+                                                                                        : path(QStringLiteral("song-out.mid"));
     QFile::remove(in);
     QFile::remove(out);
     if (!input.isEmpty())
@@ -518,7 +525,10 @@ void TstTool::singleTrack()
                                            : QStringList{err.replace(QLatin1String("%I"), in)
                                                              .replace(QLatin1String("%O"), out)});
     if (exitCode != 0) {
-        QVERIFY(!QFile::exists(out));
+        if (out == in)
+            QCOMPARE(readAll(in), input);   // the song is untouched
+        else
+            QVERIFY(!QFile::exists(out));
         return;
     }
     // The engine's own output for the same song, and a format 0 file with one track.
@@ -662,7 +672,7 @@ void TstTool::buildProject()
     QCOMPARE(runTool({QStringLiteral("extract"), out, QStringLiteral("--midi"), QStringLiteral("0"),
                       QStringLiteral("-o"), extracted}).exitCode, 0);
     QCOMPARE(readAll(extracted), readAll(converted));
-    QCOMPARE(readAll(path(QStringLiteral("fixture-midi-0"))), spec.midis[0].data);
+    QCOMPARE(readAll(path(QStringLiteral("fixture-midi-0"))), contents.midis[0].data);
 
     // Settings given in the project land in the kit and pad records.
     const QByteArray b = readAll(out);

@@ -1,14 +1,17 @@
 // padsmith-tool against the window: a project built by the tool gives the
 // same bytes as the same kits generated through MainWindow.
 
-#include "mediafixture.h"
+#include "toolmediafixture.h"
 #include "toolprcdfixture.h"
 #include "toolprocess.h"
 
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
-#include "content/importfile.h"
-#include "kits/kitsetting.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QTreeView>
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -49,6 +52,7 @@ private:
 private slots:
     void initTestCase();
     void buildMatchesWindow();
+    void extractMatchesWindowExport();
 };
 
 void TstToolWindow::initTestCase()
@@ -59,7 +63,7 @@ void TstToolWindow::initTestCase()
 
     // A stock data file with built-in names, one preset and one user kit.
     QVERIFY(writeAll(path("builtin.prcd"), builtinNamesFile({"Rock Beat", "Funk"}, {"Kick 1", "Snare 1", "HiHat"})));
-    FixtureSpec stock;
+    FixtureContents stock;
     stock.presetSource = path("builtin.prcd");
     FixtureKit factory(QStringLiteral("Factory"));
     factory.refs[0][0] = 0x0002;
@@ -111,18 +115,17 @@ void TstToolWindow::buildMatchesWindow()
     MainWindow w;
     ScriptedPrompter sp;
     w.setPrompter(&sp);
-    // The stock file imported with both boxes ticked.
-    std::unique_ptr<READ_PRCD_FILE> imported =
-        content::readDataFileForImport(path("stock.prcd"), content::reservedOutputPath(), w.padTable.get(), &sp);
-    QVERIFY(imported);
-    w.prcdFileList.append(*imported);
-    w.presetKitFile = path("stock.prcd");
-    w.maxUserKits = 49;
-    soundKit factoryKit, copyKit;
-    kitsetting::readKitSetting(&factoryKit, imported->content, 0);
-    kitsetting::readKitSetting(&copyKit, imported->content, 0x80);
-    w.presetKits = {factoryKit};
-
+    // The stock file imported through the window, both boxes ticked: its
+    // preset kit, its user kit, its library groups, the user-kit limit.
+    QVERIFY(w.widgets()->checkBox_PersetKit->isChecked() && w.widgets()->checkBox_UserKit->isChecked());
+    sp.fileListAnswers.enqueue({path("stock.prcd")});
+    w.on_btKitImport_clicked();
+    QCOMPARE(sp.messages().size(), 0);
+    QCOMPARE(w.presetKitFile, path("stock.prcd"));
+    QCOMPARE(w.maxUserKits, quint8(49));
+    QCOMPARE(w.presetKits.size(), 1);
+    QCOMPARE(w.userKits.size(), 2);   // "NewKit" and the imported "Rock"
+    soundKit copyKit = w.userKits.at(1);
     soundKit rock2;
     soundKitInit(&rock2);
     rock2.name = QStringLiteral("Rock2");
@@ -177,6 +180,61 @@ void TstToolWindow::buildMatchesWindow()
     while (differs < toolBytes.size() && toolBytes.at(differs) == windowBytes.at(differs))
         ++differs;
     QVERIFY2(differs == toolBytes.size(), qPrintable(QStringLiteral("first difference at offset %1").arg(differs)));
+}
+
+void TstToolWindow::extractMatchesWindowExport()
+{
+    // Names that collide, one that is empty, a song with and one without
+    // ".mid", and an empty song.
+    FixtureContents contents;
+    contents.sounds = {{QStringLiteral("Kick"), pattern(3000, 4)}, {QStringLiteral("Kick"), pattern(2000, 5)},
+                   {QString(), pattern(1000, 6)}, {QStringLiteral("Snare"), pattern(0, 7)}};
+    contents.midis = {{QStringLiteral("Groove.mid"), pattern(33, 8)}, {QStringLiteral("Fill"), pattern(17, 9)},
+                  {QStringLiteral("Empty"), QByteArray()}};
+    contents.userKits = {FixtureKit(QStringLiteral("Any"))};
+    const QString file = path("entries.prcd");
+    QVERIFY(writePrcdFixture(file, contents, dir.path()));
+    const QString windowDir = path("export-window"), toolDir = path("export-tool");
+    for (const QString &d : {windowDir, toolDir}) {
+        QVERIFY(QDir().mkpath(d));
+        QVERIFY(writeAll(d + "/Kick.wav", "already here"));
+    }
+
+    // The window: import, select every user entry, export.
+    MainWindow w;
+    ScriptedPrompter sp;
+    w.setPrompter(&sp);
+    sp.fileListAnswers.enqueue({file});
+    w.on_btKitImport_clicked();
+    const auto exportGroup = [&](QStandardItemModel *model, QTreeView *view, const QString &suffix, bool midi) {
+        for (int g = 0; g < model->rowCount(); ++g) {
+            const QModelIndex group = model->index(g, 0);
+            if (!group.data().toString().endsWith(suffix))
+                continue;
+            for (int r = 0; r < model->rowCount(group); ++r)
+                view->selectionModel()->select(model->index(r, 0, group),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        sp.fileAnswers.enqueue(windowDir);
+        midi ? w.exportMidi() : w.exportSound();
+    };
+    exportGroup(w.soundItemModel, w.widgets()->treeViewSoundList, QStringLiteral("User Sound"), false);
+    exportGroup(w.midiItemModel, w.widgets()->treeViewMidiList, QStringLiteral("User MIDI"), true);
+    QCOMPARE(sp.lastMessage().title, QStringLiteral("Done"));
+
+    // The tool.
+    const ToolRun run = runTool({"extract", file, "--all", "-o", toolDir});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+
+    const QStringList names = QDir(windowDir).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 8);   // the file already there and the seven entries
+    QCOMPARE(QDir(toolDir).entryList(QDir::Files, QDir::Name), names);
+    for (const QString &name : names)
+        QVERIFY2(readAll(windowDir + "/" + name) == readAll(toolDir + "/" + name), qPrintable(name));
+    QCOMPARE(readAll(toolDir + "/Kick~2.wav").mid(44), contents.sounds[1].data);
+    QCOMPARE(readAll(toolDir + "/Snare.wav").size(), 44);
+    QCOMPARE(readAll(toolDir + "/Empty.mid"), QByteArray());
 }
 
 QTEST_MAIN(TstToolWindow)

@@ -1,5 +1,5 @@
-#ifndef MEDIAFIXTURE_H
-#define MEDIAFIXTURE_H
+#ifndef TOOLMEDIAFIXTURE_H
+#define TOOLMEDIAFIXTURE_H
 
 // Small audio and MIDI files made by the tests themselves.
 
@@ -77,4 +77,4 @@ inline QByteArray midiFormat0()
 
 } // namespace mediafixture
 
-#endif // MEDIAFIXTURE_H
+#endif // TOOLMEDIAFIXTURE_H
