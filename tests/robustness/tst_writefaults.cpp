@@ -124,14 +124,24 @@ private slots:
 
     // The limit falls inside the header chunks, the MIDI chunk, the sound
     // data and just short of the end.
+    // The file: the header chunks up to byte 1559, the MIDI chunk up to 1633,
+    // then the sound chunk.
     void diskFullWhileGenerating_data()
     {
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<bool>("chosenExists");
+        QTest::addColumn<QString>("message");
+        const QString header = QStringLiteral("Failed to write the file");
+        const QString midi = QStringLiteral("Failed to write MIDI data!");
+        const QString sound = QStringLiteral("Failed to write sound data!");
+        const QVector<QPair<qint64, QString>> cases = {
+            {0, header}, {10, header}, {100, header}, {1000, header}, {1558, header},
+            {1600, midi}, {1632, midi}, {1640, sound}, {4000, sound}, {45000, sound},
+            {61500, sound}};
         for (bool exists : {false, true}) {
             const char *tag = exists ? "existing file" : "new file";
-            for (qint64 limit : {0, 10, 100, 1000, 2000, 4000, 20000, 45000, 61500})
-                QTest::addRow("%s, %lld bytes", tag, limit) << limit << exists;
+            for (const auto &c : cases)
+                QTest::addRow("%s, %lld bytes", tag, c.first) << c.first << exists << c.second;
         }
     }
 
@@ -139,6 +149,7 @@ private slots:
     {
         QFETCH(qint64, limit);
         QFETCH(bool, chosenExists);
+        QFETCH(QString, message);
         useKitWithContent();
         const QString chosen = QDir(outDir).filePath(QStringLiteral("pad-content.prcd"));
         QByteArray before;
@@ -159,6 +170,8 @@ private slots:
         QVERIFY(progress.diskFull);
         progress.diskFull.reset();
         verifyFailedRun(result, chosen, before, QStringLiteral("limit %1").arg(limit));
+        QVERIFY2(ws->prompter.lastMessage().text.endsWith(message),
+                 qPrintable(ws->prompter.lastMessage().text));
     }
 
     // The directory is writable when the run starts and read-only by the
