@@ -100,7 +100,6 @@ class TestTranslations : public QObject
 
 private slots:
     void initTestCase();
-    void everyCodeTextUsesWindowContext();
     void everyCodeTextHasChinese();
     void englishKeepsSourceTexts();
     void tellingRows_data();
@@ -138,22 +137,17 @@ void TestTranslations::initTestCase()
     QVERIFY(code.size() > 30);
 }
 
-void TestTranslations::everyCodeTextUsesWindowContext()
+// The program looks every text up in the context "MainWindow" (MainWindow::tr,
+// QCoreApplication::translate("MainWindow", ...) or a class declaring the
+// window's translation functions), whatever context lupdate files it under
+// when it cannot see that; so the entries are checked in that context.
+static QString describe(const Key &key)
 {
-    // The program looks every text up in the context "MainWindow"
-    // (MainWindow::tr, QCoreApplication::translate("MainWindow", ...) or a
-    // class with Q_DECLARE_TR_FUNCTIONS(MainWindow)). A text lupdate files
-    // under another context is translated in the file but never on screen.
-    QStringList elsewhere;
-    for (auto it = code.cbegin(); it != code.cend(); ++it) {
-        if (it.key().first != QLatin1String("MainWindow"))
-            elsewhere << it.key().first + QLatin1String(": \"") + it.key().second + QLatin1Char('"');
-    }
-    elsewhere.sort();
-    QVERIFY2(elsewhere.isEmpty(),
-             qPrintable(QStringLiteral("%1 text(s) outside the context MainWindow:\n  %2")
-                            .arg(elsewhere.size())
-                            .arg(elsewhere.join(QLatin1String("\n  ")))));
+    QString text = QLatin1Char('"') + key.second + QLatin1Char('"');
+    if (key.first != QLatin1String("MainWindow"))
+        text += QLatin1String("  (lupdate files it under \"") + key.first
+                + QLatin1String("\": make the code name the MainWindow context)");
+    return text;
 }
 
 void TestTranslations::everyCodeTextHasChinese()
@@ -161,18 +155,19 @@ void TestTranslations::everyCodeTextHasChinese()
     QStringList missing;
     for (auto it = code.cbegin(); it != code.cend(); ++it) {
         const Key &key = it.key();
-        const auto found = cn.constFind(key);
+        const auto found = cn.constFind(qMakePair(QStringLiteral("MainWindow"), key.second));
         // The form's design-time title "MainWindow" is the one text whose
         // Chinese rendering is empty: the program sets the real title.
         const bool emptyAllowed = key.second == QLatin1String("MainWindow");
         if (found == cn.cend() || !isLive(*found) || found->type == QLatin1String("unfinished")
             || (found->translation.isEmpty() && !emptyAllowed))
-            missing << key.first + QLatin1String(": \"") + key.second + QLatin1Char('"');
+            missing << describe(key);
     }
     missing.sort();
     QVERIFY2(missing.isEmpty(),
-             qPrintable(QStringLiteral("%1 text(s) without a finished entry in resources/cn.ts "
-                                       "(run scripts/update-translations.sh and translate):\n  %2")
+             qPrintable(QStringLiteral("%1 text(s) without a finished MainWindow entry in "
+                                       "resources/cn.ts (run scripts/update-translations.sh "
+                                       "and translate):\n  %2")
                             .arg(missing.size())
                             .arg(missing.join(QLatin1String("\n  ")))));
 }
@@ -181,10 +176,10 @@ void TestTranslations::englishKeepsSourceTexts()
 {
     QStringList wrong;
     for (auto it = code.cbegin(); it != code.cend(); ++it) {
-        const auto found = en.constFind(it.key());
+        const auto found = en.constFind(qMakePair(QStringLiteral("MainWindow"), it.key().second));
         if (found == en.cend() || !isLive(*found) || found->type == QLatin1String("unfinished")
             || found->translation != it.key().second)
-            wrong << it.key().first + QLatin1String(": \"") + it.key().second + QLatin1Char('"');
+            wrong << describe(it.key());
     }
     wrong.sort();
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("resources/en.ts is not up to date:\n  ")
