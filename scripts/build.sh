@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds Padsmith.
-#   scripts/build.sh [BUILD_DIR] [extra cmake arguments...]
-# BUILD_DIR defaults to build/ in the repository. Uses every core the
-# machine has unless JOBS is set.
+#   scripts/build.sh [BUILD_DIR] [extra cmake configure arguments...]
+# BUILD_DIR defaults to build/ in the repository. Builds everything (the
+# program, tools, tests and benchmarks) unless TARGET names one target.
+# Uses every core the machine has unless JOBS is set.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_DIR="${1:-$ROOT/build}"
@@ -10,4 +11,8 @@ shift || true
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 cmake -S "$ROOT" -B "$BUILD_DIR" "$@"
-cmake --build "$BUILD_DIR" -j"$JOBS"
+if [ -n "${TARGET:-}" ]; then
+  cmake --build "$BUILD_DIR" -j"$JOBS" --target "$TARGET"
+else
+  cmake --build "$BUILD_DIR" -j"$JOBS"
+fi

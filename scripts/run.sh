@@ -7,7 +7,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 
 bash "$ROOT/scripts/install-deps.sh"
-bash "$ROOT/scripts/build.sh" "$ROOT/build"
+# Only the program (and the ffmpeg link beside it): the tests are test.sh's.
+TARGET=padsmith bash "$ROOT/scripts/build.sh" "$ROOT/build"
 
 # Without a display Qt would abort with a long message; say it in one line.
 if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
