@@ -6,11 +6,6 @@
 namespace libraryname {
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString reference(const QString &dataFile, const char *form, int index)
 {
     return dataFile + QString::fromLatin1(form).arg(index, 5, 10, QLatin1Char('0'));
@@ -93,24 +88,32 @@ EntryNameProblem checkEntryName(const QString &name, bool isMidi, bool followsNa
     return EntryNameProblem::None;
 }
 
+// The texts belong to the window's translation context, like every other text.
 QString entryNameMessage(EntryNameProblem problem, bool isMidi)
 {
     switch (problem) {
     case EntryNameProblem::None:
         return QString();
     case EntryNameProblem::Blank:
-        return isMidi ? tr("MIDI name can't be blank!") : tr("Sound name can't be blank!");
+        return isMidi ? QCoreApplication::translate("MainWindow", "MIDI name can't be blank!")
+                      : QCoreApplication::translate("MainWindow", "Sound name can't be blank!");
     case EntryNameProblem::BadCharacters:
-        return (isMidi ? tr("The MIDI name must begin and end with an alphanumeric character and "
-                            "can be interspersed with an alphanumeric character, a space, and the "
-                            "following symbols:")
-                       : tr("The sound name must begin and end with an alphanumeric character and "
-                            "can be interspersed with an alphanumeric character, a space, and the "
-                            "following symbols:"))
+        return (isMidi ? QCoreApplication::translate(
+                             "MainWindow",
+                             "The MIDI name must begin and end with an alphanumeric character and can "
+                             "be interspersed with an alphanumeric character, a space, and the "
+                             "following symbols:")
+                       : QCoreApplication::translate(
+                             "MainWindow",
+                             "The sound name must begin and end with an alphanumeric character and "
+                             "can be interspersed with an alphanumeric character, a space, and the "
+                             "following symbols:"))
             + QStringLiteral("\r\n- _ . ~");
     case EntryNameProblem::TooLong:
-        return isMidi ? tr("The maximum number of MIDI name's character can't exceed 10!")
-                      : tr("The maximum number of sound name's character can't exceed 16!");
+        return isMidi ? QCoreApplication::translate(
+                            "MainWindow", "The maximum number of MIDI name's character can't exceed 10!")
+                      : QCoreApplication::translate(
+                            "MainWindow", "The maximum number of sound name's character can't exceed 16!");
     }
     return QString();
 }
@@ -122,7 +125,8 @@ GroupRename checkGroupRename(const QString &typed, int row, const QStringList &g
     const QString name = typed.trimmed();
     if (name.isEmpty()) {
         result.outcome = GroupRename::Blank;
-        result.message = isMidi ? tr("Group name can't be blank") : tr("Group name can't be blank!");
+        result.message = isMidi ? QCoreApplication::translate("MainWindow", "Group name can't be blank")
+                                : QCoreApplication::translate("MainWindow", "Group name can't be blank!");
         return result;
     }
     for (int i = 0; i < groupTexts.size(); ++i) {
@@ -131,8 +135,9 @@ GroupRename checkGroupRename(const QString &typed, int row, const QStringList &g
         const QString other = isMidi ? groupTexts.at(i).trimmed() : groupTexts.at(i);
         if (other == name) {
             result.outcome = GroupRename::Duplicate;
-            result.message = isMidi ? tr("Don't create the same group name ")
-                                    : tr("Don't create the same group name");
+            result.message =
+                isMidi ? QCoreApplication::translate("MainWindow", "Don't create the same group name ")
+                       : QCoreApplication::translate("MainWindow", "Don't create the same group name");
             return result;
         }
     }

@@ -56,10 +56,10 @@ private slots:
         f = new LibraryWindowFixture;
         f->start();
         // A quiet 2.5 s tone as FLAC and a 1 s one as Ogg: real files for the converter.
-        for (const auto &spec : {QStringList{"tone.flac", "2.5"}, QStringList{"short.ogg", "1"}}) {
+        for (const auto &tone : {QStringList{"tone.flac", "2.5"}, QStringList{"short.ogg", "1"}}) {
             const int rc = QProcess::execute(QStringLiteral("sox"),
-                                             {"-n", "-r", "44100", "-c", "2", f->path(spec[0]), "synth",
-                                              spec[1], "sine", "440", "vol", "0.01"});
+                                             {"-n", "-r", "44100", "-c", "2", f->path(tone[0]), "synth",
+                                              tone[1], "sine", "440", "vol", "0.01"});
             QCOMPARE(rc, 0);
         }
         f->addGroup(false, "Mine", {f->path("tone.flac"), f->path("short.ogg"), f->path("gone.wav")});
