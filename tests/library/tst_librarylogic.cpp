@@ -15,6 +15,7 @@ using librarysearch::HitState;
 using EntryPairs = QVector<QPair<int, int>>;
 
 Q_DECLARE_METATYPE(libraryname::EntryNameProblem)
+Q_DECLARE_METATYPE(libraryremoval::SelectedRow)
 
 class TstLibraryLogic : public QObject
 {
@@ -277,7 +278,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(SelectedRow)
 
 QTEST_GUILESS_MAIN(TstLibraryLogic)
 #include "tst_librarylogic.moc"
