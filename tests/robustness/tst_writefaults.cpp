@@ -5,6 +5,7 @@
 // library list files must survive the same faults.
 
 #include "faults.h"
+#include "common/testsupport.h"
 
 #include "content/generate.h"
 #include "content/generationprogress.h"
@@ -18,19 +19,10 @@
 
 #include <memory>
 
+using testsupport::readAll;
+using testsupport::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 const QStringList kFailureTexts = {QStringLiteral("Failed to write the file"),
                                    QStringLiteral("Failed to open file!"),
