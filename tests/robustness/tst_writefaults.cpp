@@ -73,6 +73,20 @@ private:
         ws->userKits = {kit};
     }
 
+    // The name chosen for the data file. When it is to exist already, the
+    // user's previous file is put there and handed back in before (else
+    // before stays null). Empty when that file cannot be written.
+    QString chosenOutput(bool exists, QByteArray *before)
+    {
+        const QString chosen = QDir(outDir).filePath(QStringLiteral("pad-content.prcd"));
+        if (exists) {
+            *before = QByteArray("the user's previous file");
+            if (!writeAll(chosen, *before))
+                return QString();
+        }
+        return chosen;
+    }
+
     // Whatever is in the output directory besides the chosen name.
     QStringList leftovers(const QString &chosenName) const
     {
@@ -143,12 +157,9 @@ private slots:
         QFETCH(bool, chosenExists);
         QFETCH(QString, message);
         useKitWithContent();
-        const QString chosen = QDir(outDir).filePath(QStringLiteral("pad-content.prcd"));
         QByteArray before;
-        if (chosenExists) {
-            before = QByteArray("the user's previous file");
-            QVERIFY(writeAll(chosen, before));
-        }
+        const QString chosen = chosenOutput(chosenExists, &before);
+        QVERIFY(!chosen.isEmpty());
 
         // Without a fault the file is larger than every limit tried.
         QVERIFY(content::generateDataFile(ws->ctx, dir->filePath("probe.prcd"), nullptr).ok);
@@ -179,12 +190,9 @@ private slots:
     {
         QFETCH(bool, chosenExists);
         useKitWithContent();
-        const QString chosen = QDir(outDir).filePath(QStringLiteral("pad-content.prcd"));
         QByteArray before;
-        if (chosenExists) {
-            before = QByteArray("the user's previous file");
-            QVERIFY(writeAll(chosen, before));
-        }
+        const QString chosen = chosenOutput(chosenExists, &before);
+        QVERIFY(!chosen.isEmpty());
         std::unique_ptr<ReadOnlyDirectory> readOnly;
         const auto convert = ws->ctx.media.convertAudio;
         const QString target = outDir;
