@@ -130,18 +130,6 @@ QByteArray buildPrcd(const FixtureFile &f)
     return file;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 quint32 prcdChecksum(QByteArray image)
 {
     for (int i = 12; i < 16 && i < image.size(); ++i)

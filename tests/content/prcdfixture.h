@@ -4,6 +4,8 @@
 // Data files for the content tests, written byte by byte from the format's
 // tables (independently of the program's writer), and the format's checksum.
 
+#include "common/testsupport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QVector>
@@ -39,8 +41,8 @@ struct FixtureFile {
 };
 
 QByteArray buildPrcd(const FixtureFile &f);
-bool writeFile(const QString &path, const QByteArray &bytes);
-QByteArray readFile(const QString &path);
+using testsupport::readAll;
+using testsupport::writeAll;
 
 // The format's checksum of a whole file image (the stored checksum taken as 0):
 // the complement of the sum of its little-endian words, a short last word

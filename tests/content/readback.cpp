@@ -7,7 +7,7 @@
 std::unique_ptr<ReadBack> readBack(const QString &path)
 {
     auto r = std::make_unique<ReadBack>();
-    r->image = readFile(path);
+    r->image = readAll(path);
     QFile f(path);
     if (!percussionpadfile::isValidFile(path) || !f.open(QIODevice::ReadOnly))
         return r;

@@ -10,7 +10,7 @@ add_library(content_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/readback.h
   ${CMAKE_CURRENT_LIST_DIR}/readback.cpp
 )
-target_include_directories(content_testsupport PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(content_testsupport PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(content_testsupport PUBLIC padsmith_core)
 
 padsmith_add_test(tst_content_collect

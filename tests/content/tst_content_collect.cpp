@@ -18,7 +18,7 @@ struct RecordingProgress : ProgressSink {
 
 QString touch(const QString &path, const QByteArray &bytes = QByteArray("x"))
 {
-    writeFile(path, bytes);
+    writeAll(path, bytes);
     return path;
 }
 
@@ -340,7 +340,7 @@ void TestContentCollect::storedSoundRenderedAsWave()
     f.sounds = {{"Zero", QByteArray()}, {"Clap", QByteArray("0123456789")}};
     const QString path = tmp.filePath("store.prcd");
     const QByteArray image = buildPrcd(f);
-    QVERIFY(writeFile(path, image));
+    QVERIFY(writeAll(path, image));
     READ_PRCD_FILE loaded;
     loaded.fileName = path;
     loaded.content.filePath = path;
@@ -355,7 +355,7 @@ void TestContentCollect::storedSoundRenderedAsWave()
     QCOMPARE(content::renderSound(path + ":U00001", target, 1, ws->files, &ws->prompter,
                                   media.tools()),
              10u);
-    const QByteArray wav = readFile(target);
+    const QByteArray wav = readAll(target);
     QCOMPARE(wav.size(), 54);
     QCOMPARE(wav.left(4), QByteArray("RIFF"));
     QCOMPARE(le32(wav, 24), 48000u);

@@ -96,7 +96,7 @@ void TestContentExport::initTestCase()
                 {"../../evil", "e"}};
     f.midis = {{"Groove.mid", songBytes()}, {"Empty", QByteArray()}};
     dataPath = tmp.filePath("store.prcd");
-    QVERIFY(writeFile(dataPath, buildPrcd(f)));
+    QVERIFY(writeAll(dataPath, buildPrcd(f)));
     auto record = content::readDataFileForImport(dataPath, QString(), &pads[0], &prompter);
     QVERIFY(record);
     files = {*record};
@@ -119,8 +119,8 @@ QStringList TestContentExport::messages() const
 void TestContentExport::tildeNumberingUpTo99()
 {
     const QDir dir(outDir->path());
-    writeFile(dir.filePath("Kick.wav"), "a");
-    writeFile(dir.filePath("Kick~1.wav"), "b");
+    writeAll(dir.filePath("Kick.wav"), "a");
+    writeAll(dir.filePath("Kick~1.wav"), "b");
     const QString key = dataPath + ":U00000";
     QCOMPARE(content::exportEntries({row(" Kick ", key, 0)}, false, outDir->path(), files, &prompter),
              QStringList({"Kick~2.wav"}));
@@ -128,7 +128,7 @@ void TestContentExport::tildeNumberingUpTo99()
     QCOMPARE(QStringList(prompter.lastMessage().text), summaryLines({"Kick~2.wav"}, outDir->path()));
 
     for (int n = 3; n <= 99; ++n)
-        writeFile(dir.filePath(QString("Kick~%1.wav").arg(n)), "c");
+        writeAll(dir.filePath(QString("Kick~%1.wav").arg(n)), "c");
     prompter.clear();
     QCOMPARE(content::exportEntries({row("Kick", key, 0), row("Snare", dataPath + ":U00002", 2)},
                                     false, outDir->path(), files, &prompter),
@@ -137,7 +137,7 @@ void TestContentExport::tildeNumberingUpTo99()
              QString("It is detected that the number of files with the same name has exceeded 100, and the exceeding part will not be exported"));
     QCOMPARE(prompter.messages().first().kind, QString("warning"));
     QCOMPARE(prompter.messages().first().buttons, int(Prompter::Ok));
-    QCOMPARE(readFile(dir.filePath("Kick~99.wav")), QByteArray("c"));
+    QCOMPARE(readAll(dir.filePath("Kick~99.wav")), QByteArray("c"));
 }
 
 void TestContentExport::waveHeaderAndData()
@@ -146,7 +146,7 @@ void TestContentExport::waveHeaderAndData()
                                     files, &prompter)
                  .isEmpty());
     const QString wavPath = QDir(outDir->path()).filePath("Kick.wav");
-    const QByteArray wav = readFile(wavPath);
+    const QByteArray wav = readAll(wavPath);
     QCOMPARE(wav.size(), 96044);
     QCOMPARE(wav.left(4), QByteArray("RIFF"));
     QCOMPARE(le32(wav, 4), 96036u);
@@ -176,14 +176,14 @@ void TestContentExport::midiBytesUnchanged()
     QCOMPARE(content::exportEntries({row("Groove", dataPath + ":U00000", 0)}, true, outDir->path(),
                                     files, &prompter),
              QStringList({"Groove.mid"}));
-    QCOMPARE(readFile(QDir(outDir->path()).filePath("Groove.mid")), songBytes());
+    QCOMPARE(readAll(QDir(outDir->path()).filePath("Groove.mid")), songBytes());
     QCOMPARE(content::getDataFromPrcd(files[0].content, content::ExportMidi, 0,
                                       QDir(outDir->path()).filePath("direct.mid"), &prompter),
              quint32(songBytes().size()));
     QCOMPARE(content::getDataFromPrcd(files[0].content, content::ExportRawSound, 2,
                                       QDir(outDir->path()).filePath("raw"), &prompter),
              11u);
-    QCOMPARE(readFile(QDir(outDir->path()).filePath("raw")), QByteArray("snare-bytes"));
+    QCOMPARE(readAll(QDir(outDir->path()).filePath("raw")), QByteArray("snare-bytes"));
 }
 
 void TestContentExport::groupWarningOnceAndBothSoundsExported()
@@ -225,7 +225,7 @@ void TestContentExport::sizeZeroEntries()
 {
     content::exportEntries({row("Zero", dataPath + ":U00001", 1)}, false, outDir->path(), files, &prompter);
     content::exportEntries({row("Empty", dataPath + ":U00001", 1)}, true, outDir->path(), files, &prompter);
-    const QByteArray wav = readFile(QDir(outDir->path()).filePath("Zero.wav"));
+    const QByteArray wav = readAll(QDir(outDir->path()).filePath("Zero.wav"));
     QCOMPARE(wav.size(), 44);
     QCOMPARE(le32(wav, 4), 36u);
     QCOMPARE(le32(wav, 40), 0u);
@@ -259,7 +259,7 @@ void TestContentExport::hostileNamesStayInside()
                                     files, &prompter),
              QStringList({fileName}));
     QCOMPARE(QDir(outDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({fileName}));
-    QCOMPARE(readFile(QDir(outDir->path()).filePath(fileName)).mid(44), QByteArray("e"));
+    QCOMPARE(readAll(QDir(outDir->path()).filePath(fileName)).mid(44), QByteArray("e"));
     QVERIFY(!QFile::exists(tmp.filePath("evil.wav")));
 }
 

@@ -86,7 +86,7 @@ void TestContentGenerate::init()
 QString TestContentGenerate::addSoundFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = dir->filePath(name);
-    writeFile(path, bytes);
+    writeAll(path, bytes);
     return path;
 }
 
@@ -196,7 +196,7 @@ void TestContentGenerate::newFileLayout()
     FixtureFile builtins;
     builtins.builtinSoundNames = {"B0", "B1", "B2", "B3", "B4", "B5"};
     const QString builtinFile = out("builtin.prcd");
-    QVERIFY(writeFile(builtinFile, buildPrcd(builtins)));
+    QVERIFY(writeAll(builtinFile, buildPrcd(builtins)));
     QVERIFY(load(builtinFile));
     soundKit a = makeKit("First");
     a.pad[0].soundNameA = "Kick";
@@ -279,13 +279,13 @@ void TestContentGenerate::existingFileReplacedThroughTemporaryName()
 {
     ws->userKits = {makeKit("Fresh")};
     const QString chosen = out("pad.prcd");
-    writeFile(chosen, "old contents");
-    writeFile(chosen + "000000000", "someone else's");
+    writeAll(chosen, "old contents");
+    writeAll(chosen + "000000000", "someone else's");
     QStringList seenAtEnd;
     progress.onValue = [&](int v) {
         if (v == 99) {
             seenAtEnd = QDir(dir->path()).entryList({"pad.prcd*"}, QDir::Files);
-            QCOMPARE(readFile(chosen), QByteArray("old contents"));
+            QCOMPARE(readAll(chosen), QByteArray("old contents"));
         }
     };
     const content::GenerationResult result = generate(chosen);
@@ -298,7 +298,7 @@ void TestContentGenerate::existingFileReplacedThroughTemporaryName()
              QString("If you want to view the file information,import the file after generating."));
     QCOMPARE(QDir(dir->path()).entryList({"pad.prcd*"}, QDir::Files),
              QStringList({"pad.prcd", "pad.prcd000000000"}));
-    QCOMPARE(readFile(chosen + "000000000"), QByteArray("someone else's"));
+    QCOMPARE(readAll(chosen + "000000000"), QByteArray("someone else's"));
     const auto r = readBack(chosen);
     QVERIFY(r->ok);
     QCOMPARE(r->kitName(0), QString("Fresh"));
@@ -321,7 +321,7 @@ void TestContentGenerate::failedWriteKeepsTheChosenFile()
     const int soun = chunkOffset(image, "SOUN");
     image[soun + 16 + 24] = char(0xF0);     // data size 100 -> 240
     const QString source = out("source.prcd");
-    QVERIFY(writeFile(source, image));
+    QVERIFY(writeAll(source, image));
     QVERIFY(load(source));
     soundKit kit = makeKit("K");
     kit.pad[0].soundFileA = source + ":U00000";
@@ -329,12 +329,12 @@ void TestContentGenerate::failedWriteKeepsTheChosenFile()
 
     const QString chosen = out("result.prcd");
     if (chosenExists)
-        writeFile(chosen, "keep me");
+        writeAll(chosen, "keep me");
     QVERIFY(!generate(chosen).ok);
     QCOMPARE(ws->prompter.lastMessage().text, QString("Failed to write sound data!"));
     QCOMPARE(ws->prompter.lastMessage().kind, QString("information"));
     if (chosenExists)
-        QCOMPARE(readFile(chosen), QByteArray("keep me"));
+        QCOMPARE(readAll(chosen), QByteArray("keep me"));
     else
         QVERIFY(!QFile::exists(chosen));
     QVERIFY(leftovers().isEmpty());
@@ -366,7 +366,7 @@ void TestContentGenerate::presetSourceGivesParaInteAndTables()
     f.userKits = {fixtureKit("SourceUser")};
     const QString source = out("source.prcd");
     const QByteArray sourceImage = buildPrcd(f);
-    QVERIFY(writeFile(source, sourceImage));
+    QVERIFY(writeAll(source, sourceImage));
     QVERIFY(load(source));
 
     // The editor's kits differ from the source's: one preset kit, two user kits.
@@ -416,7 +416,7 @@ void TestContentGenerate::presetSourceChangedOnDisk()
     FixtureFile f;
     f.presetKits = {fixtureKit("Preset")};
     const QString source = out("source.prcd");
-    QVERIFY(writeFile(source, buildPrcd(f)));
+    QVERIFY(writeAll(source, buildPrcd(f)));
     ws->presetKits = {makeKit("Preset")};
     ws->ctx.presetKitFile = source;
     if (change == "remove") {
@@ -424,10 +424,10 @@ void TestContentGenerate::presetSourceChangedOnDisk()
     } else if (change == "index") {
         QByteArray image = buildPrcd(f);
         image.replace(16, 4, "XXXX");
-        writeFile(source, image);
+        writeAll(source, image);
     } else {
         f.damagedSkitTag = true;
-        writeFile(source, buildPrcd(f));
+        writeAll(source, buildPrcd(f));
     }
     QVERIFY(!generate(out("out.prcd")).ok);
     QCOMPARE(ws->prompter.lastMessage().text, source + ":" + message);
@@ -440,11 +440,11 @@ void TestContentGenerate::dataFilesReReadBeforeCopying()
     FixtureFile f;
     f.sounds = {{"One", "first-version"}};
     const QString source = out("library.prcd");
-    QVERIFY(writeFile(source, buildPrcd(f)));
+    QVERIFY(writeAll(source, buildPrcd(f)));
     QVERIFY(load(source));
     // The file changes on disk after it was loaded: other entries before ours.
     f.sounds = {{"Zero", QByteArray(77, 'z')}, {"One", "second-version!"}};
-    QVERIFY(writeFile(source, buildPrcd(f)));
+    QVERIFY(writeAll(source, buildPrcd(f)));
 
     soundKit kit = makeKit("K");
     kit.pad[0].soundNameA = "One";
@@ -473,17 +473,17 @@ void TestContentGenerate::loadedDataFileNoLongerReadable()
     FixtureFile f;
     f.midis = {{"Song.mid", "MThd"}};
     const QString source = out("songs.prcd");
-    QVERIFY(writeFile(source, buildPrcd(f)));
+    QVERIFY(writeAll(source, buildPrcd(f)));
     QVERIFY(load(source));
     if (change == "remove") {
         QFile::remove(source);
     } else if (change == "index") {
         QByteArray image = buildPrcd(f);
         image[24] = 11;     // more index entries than a file may have
-        writeFile(source, image);
+        writeAll(source, image);
     } else {
         f.damagedSkitTag = true;
-        writeFile(source, buildPrcd(f));
+        writeAll(source, buildPrcd(f));
     }
     ws->userKits = {makeKit("K")};
     ws->ctx.midiLibrary = {{"Songs", {{"Song", source + ":U00000"}}}};

@@ -68,7 +68,7 @@ void TestContentImport::refusals()
     else if (damage == "short")
         image.truncate(chunkOffset(image, "SOUN") + 30);
     if (damage != "missing")
-        QVERIFY(writeFile(path, image));
+        QVERIFY(writeAll(path, image));
 
     ScriptedPrompter prompter;
     auto pads = std::make_unique<padTableType[]>(1);
@@ -86,7 +86,7 @@ void TestContentImport::readsWholeFile()
 {
     QTemporaryDir tmp;
     const QString path = tmp.filePath("in.prcd");
-    QVERIFY(writeFile(path, buildPrcd(sampleFile())));
+    QVERIFY(writeAll(path, buildPrcd(sampleFile())));
     ScriptedPrompter prompter;
     auto pads = std::make_unique<padTableType[]>(1);
     auto record = content::readDataFileForImport(path, content::reservedOutputPath(), &pads[0],
@@ -107,7 +107,7 @@ void TestContentImport::libraryGroups()
 {
     QTemporaryDir tmp;
     const QString path = tmp.filePath("in.prcd");
-    QVERIFY(writeFile(path, buildPrcd(sampleFile())));
+    QVERIFY(writeAll(path, buildPrcd(sampleFile())));
     ScriptedPrompter prompter;
     auto pads = std::make_unique<padTableType[]>(1);
     auto record = content::readDataFileForImport(path, QString(), &pads[0], &prompter);

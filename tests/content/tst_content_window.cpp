@@ -173,7 +173,7 @@ void TestContentWindow::initTestCase()
     sourceFixture.presetKits = {preset, second};
     sourceFixture.userKits = {user};
     sourceFixture.sounds = {{"Clap", QByteArray(4000, 'c')}, {"Bell", QByteArray(2222, 'b')}};
-    sourceFixture.midis = {{"Groove.mid", readFile(groove)}, {"Break", readFile(fill)}};
+    sourceFixture.midis = {{"Groove.mid", readAll(groove)}, {"Break", readAll(fill)}};
 }
 
 void TestContentWindow::init()
@@ -236,7 +236,7 @@ QStringList TestContentWindow::messages() const
 QString TestContentWindow::makeSource(const QString &name)
 {
     const QString path = native(work->filePath(name));
-    writeFile(path, buildPrcd(sourceFixture));
+    writeAll(path, buildPrcd(sourceFixture));
     return path;
 }
 
@@ -332,14 +332,14 @@ void TestContentWindow::generatesEveryChunk()
     QCOMPARE(int(create_single_track_midi(QFile::encodeName(groove).constData(),
                                           QFile::encodeName(single).constData())),
              0);
-    QCOMPARE(r->midiData(0), readFile(single));
+    QCOMPARE(r->midiData(0), readAll(single));
     QCOMPARE(r->midiData(0).left(12), QByteArray::fromHex("4D546864000000060000" "0001"));
-    QCOMPARE(r->midiData(1), readFile(fill));       // stored bytes, copied as they are
-    QCOMPARE(r->midiData(2), readFile(groove));
+    QCOMPARE(r->midiData(1), readAll(fill));       // stored bytes, copied as they are
+    QCOMPARE(r->midiData(2), readAll(groove));
     QCOMPARE(int(create_single_track_midi(QFile::encodeName(loose).constData(),
                                           QFile::encodeName(single).constData())),
              0);
-    QCOMPARE(r->midiData(3), readFile(single));
+    QCOMPARE(r->midiData(3), readAll(single));
 
     const padRecord *a = r->file->padsOfKit(0);
     const padRecord *b = r->file->padsOfKit(1);
@@ -408,7 +408,7 @@ void TestContentWindow::refusals()
             k.name = "P" + QByteArray::number(i);
             f.presetKits.append(k);
         }
-        writeFile(work->filePath("fifty.prcd"), buildPrcd(f));
+        writeAll(work->filePath("fifty.prcd"), buildPrcd(f));
         QVERIFY(import(native(work->filePath("fifty.prcd")), true, false));
         QCOMPARE(int(w->maxUserKits), 20);
         QCOMPARE(w->presetKits.size() + w->userKits.size(), 51);
@@ -475,13 +475,13 @@ void TestContentWindow::convertedSoundOf32MiB()
 void TestContentWindow::generatingOverAnExistingFile()
 {
     const QString out = native(work->filePath("pad.prcd"));
-    writeFile(out, "an older file");
-    writeFile(out + "000000000", "not ours");
+    writeAll(out, "an older file");
+    writeAll(out + "000000000", "not ours");
     w->userKits[0].name = "Fresh";
     QVERIFY(generate(out));
     QCOMPARE(messages().first(),
              QString("information|Tip|If you want to view the file information,import the file after generating."));
-    QCOMPARE(readFile(out + "000000000"), QByteArray("not ours"));
+    QCOMPARE(readAll(out + "000000000"), QByteArray("not ours"));
     QVERIFY(!QFile::exists(out + "000000001"));
     const auto r = readBack(out);
     QVERIFY(r->ok);
@@ -492,7 +492,7 @@ void TestContentWindow::generatingOverAnExistingFile()
 void TestContentWindow::replacingThePresetSourceResetsTheKitList()
 {
     const QString source = makeSource("maker.prcd");
-    const QByteArray before = readFile(source);
+    const QByteArray before = readAll(source);
     QVERIFY(import(source, true, true));
     QCOMPARE(w->presetKitFile, source);
     QCOMPARE(kitNames(w->presetKits), QStringList({"Studio", "Arena"}));
@@ -530,7 +530,7 @@ void TestContentWindow::replacingThePresetSourceResetsTheKitList()
 void TestContentWindow::presetSourceGivesOnlyParaInteAndTables()
 {
     const QString source = makeSource("maker.prcd");
-    const QByteArray sourceImage = readFile(source);
+    const QByteArray sourceImage = readAll(source);
     QVERIFY(import(source, true, false));
     w->presetKits[0].name = "Edited";
     w->presetKits[0].pad[5].soundNameA = "Clap 1";
@@ -668,10 +668,10 @@ void TestContentWindow::importRefusals()
         FixtureFile f = sourceFixture;
         f.damagedSkitTag = true;
         path = native(work->filePath("damaged.prcd"));
-        writeFile(path, buildPrcd(f));
+        writeAll(path, buildPrcd(f));
     } else if (file == "text") {
         path = native(work->filePath("notes.prcd"));
-        writeFile(path, "just some text, not a data file");
+        writeAll(path, "just some text, not a data file");
     }
     if (!path.isEmpty())
         prompter.fileListAnswers.enqueue({path});
@@ -731,8 +731,8 @@ void TestContentWindow::exportThroughTheSelection()
     QCOMPARE(messages(),
              QStringList({"warning|Warning|The export of sound group is not supported,\r\nbut this will not affect the sound export.",
                           "information|Done|Bell.wav is successfully exported.\r\nClap.wav is successfully exported.\r\nFile location:\r\n" + outDir}));
-    QCOMPARE(readFile(outDir + "/Clap.wav").mid(44), QByteArray(4000, 'c'));
-    QCOMPARE(readFile(outDir + "/Bell.wav").size(), 44 + 2222);
+    QCOMPARE(readAll(outDir + "/Clap.wav").mid(44), QByteArray(4000, 'c'));
+    QCOMPARE(readAll(outDir + "/Bell.wav").size(), 44 + 2222);
 
     // Built-in entries only: their tips and no summary.
     prompter.clear();
@@ -753,7 +753,7 @@ void TestContentWindow::exportThroughTheSelection()
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     prompter.fileAnswers.enqueue(outDir);
     w->exportMidi();
-    QCOMPARE(readFile(outDir + "/Groove.mid"), readFile(groove));
+    QCOMPARE(readAll(outDir + "/Groove.mid"), readAll(groove));
     prompter.clear();
     w->exportMidi();
     QCOMPARE(messages(), QStringList({"information|Error|The output file path is not set."}));

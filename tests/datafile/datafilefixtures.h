@@ -210,15 +210,16 @@ struct Generation {
 
     void addMidi(const QString &name, const QString &source, quint32 offset, quint32 size)
     {
-        midiEntry &e = file->midiEntries()[file->midiCount++];
-        percussionpadfile::str2CharArray(name, e.name, 20);
-        e.sourceFile = source;
-        e.sourceOffset = offset;
-        e.dataSize = size;
+        setEntry(file->midiEntries()[file->midiCount++], name, source, offset, size);
     }
     void addSound(const QString &name, const QString &source, quint32 offset, quint32 size)
     {
-        soundEntry &e = file->soundEntries()[file->soundCount++];
+        setEntry(file->soundEntries()[file->soundCount++], name, source, offset, size);
+    }
+    template<typename Entry>
+    static void setEntry(Entry &e, const QString &name, const QString &source, quint32 offset,
+                         quint32 size)
+    {
         percussionpadfile::str2CharArray(name, e.name, 20);
         e.sourceFile = source;
         e.sourceOffset = offset;

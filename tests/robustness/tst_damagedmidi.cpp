@@ -2,6 +2,7 @@
 // writer converts them or refuses them with its code, never hangs, and leaves
 // no output behind a refusal; the engine's walks over them end.
 
+#include "common/testsupport.h"
 #include "media/midiengine.h"
 #include "media/singletrackmidi.h"
 
@@ -14,15 +15,11 @@
 #include <cstring>
 #include <memory>
 
+using testsupport::readAll;
+
 namespace {
 
 const QString kCorpus = QStringLiteral(PADSMITH_SOURCE_DIR "/tests/fuzz/corpus/fuzz_single_track/");
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Song {
     std::unique_ptr<TMidi> m{new TMidi};
@@ -95,7 +92,7 @@ private slots:
     void cutAtEveryLength()
     {
         QFETCH(QString, file);
-        const QByteArray song = readFile(kCorpus + file);
+        const QByteArray song = readAll(kCorpus + file);
         QVERIFY(song.size() > 40);
         QCOMPARE(convert(song, file), 0);
         for (int length = 0; length < song.size(); ++length) {
@@ -112,7 +109,7 @@ private slots:
     // delta-times: converted or refused, and the engine's walks end.
     void everyByteDamaged()
     {
-        const QByteArray song = readFile(kCorpus + QStringLiteral("format1-three-tracks.mid"));
+        const QByteArray song = readAll(kCorpus + QStringLiteral("format1-three-tracks.mid"));
         QVERIFY(!song.isEmpty());
         for (int at = 0; at < song.size(); ++at) {
             for (const char value : {'\x00', '\x7F', '\x80', '\xFF'}) {
@@ -149,7 +146,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = QStringLiteral(PADSMITH_SOURCE_DIR "/tests/robustness/data/") + file;
-        const QByteArray bytes = readFile(path);
+        const QByteArray bytes = readAll(path);
         QVERIFY(!bytes.isEmpty());
         for (int bar = 0; bar < 6; ++bar) {
             Song song(write(bytes));
