@@ -1,6 +1,7 @@
 #include "content/generate.h"
 
 #include "content/collect.h"
+#include "kits/kitsetting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
 
 namespace content {
 
@@ -95,29 +95,13 @@ void fillFileChunk(ContentContext &c)
 
     kitRecord *records = f.kits();
     const auto putKit = [&](const soundKit &kit, int r) {
+        // Fresh records (padOffset 0), then the kit's own fields.
         kitRecord &rec = records[r];
         rec = kitRecord();
-        percussionpadfile::str2CharArray(kit.name, rec.name, prcd::kKitNameLen);
-        rec.padOffset = 0;
-        std::memcpy(rec.kitParams, kit.kitParams, sizeof rec.kitParams);
-        rec.kitValue1 = kit.kitValue1;
-        rec.kitValue2 = kit.kitValue2;
-        std::memcpy(rec.kitExtra, kit.kitExtra, sizeof rec.kitExtra);
         padRecord *pads = f.padsOfKit(r);
-        for (int p = 0; p < prcd::kPadsPerKit; ++p) {
-            const PAD_SETTING &pad = kit.pad[p];
-            padRecord &out = pads[p];
-            out = padRecord();
-            out.soundRefA = pad.soundRefA;
-            out.paramA = pad.paramA;
-            out.soundRefB = pad.soundRefB;
-            out.paramB = pad.paramB;
-            out.midiRef = pad.midiRef;
-            std::memcpy(out.padParams, pad.padParams, sizeof out.padParams);
-            out.padType = pad.padType;
-            out.padParam2 = pad.padParam2;
-            std::memcpy(out.padExtra, pad.padExtra, sizeof out.padExtra);
-        }
+        for (int p = 0; p < prcd::kPadsPerKit; ++p)
+            pads[p] = padRecord();
+        kitsetting::writeKitRecords(kit, &rec, pads);
     };
     for (int r = 0; r < presetCount; ++r)
         putKit(c.presetKits.at(r), r);

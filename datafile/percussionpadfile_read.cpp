@@ -25,6 +25,30 @@ bool readChunkHead(QFile &file, quint32 offset, quint32 tag, int size, QByteArra
         return false;
     return ByteReader(*head).u32() == tag;
 }
+
+// An entry chunk (MIDI or sound): a 16-byte head with tag, size and entry
+// count, then the table of fixed-size entries.
+struct EntryTable {
+    quint32 tag = 0;
+    quint32 size = 0;
+    quint16 count = 0;
+    QByteArray bytes;
+};
+
+// Refuses a count above maxCount and a table the file ends inside of.
+bool readEntryTable(QFile &file, quint32 offset, quint32 tag, int entrySize, int maxCount,
+                    EntryTable *table)
+{
+    QByteArray head;
+    if (!readChunkHead(file, offset, tag, 16, &head))
+        return false;
+    ByteReader r(head);
+    table->tag = r.u32();
+    table->size = r.u32();
+    table->count = r.u16();
+    return table->count <= maxCount
+            && readExact(file, qint64(offset) + 16, entrySize * qint64(table->count), &table->bytes);
+}
 } // namespace
 
 bool percussionpadfile::isValidFile(const QString &fileName)
@@ -204,23 +228,15 @@ bool percussionpadfile::readSkitChunk(QFile &file)
 
 bool percussionpadfile::readMidiChunk(QFile &file)
 {
-    QByteArray head;
-    if (!readChunkHead(file, index[MIDI].offset, kTagMidi, 16, &head))
-        return false;
-    ByteReader r(head);
-    const quint32 tag = r.u32();
-    const quint32 size = r.u32();
-    const quint16 count = r.u16();
-    QByteArray table;
-    if (count > kMaxMidiEntries
-        || !readExact(file, qint64(index[MIDI].offset) + 16, 32 * qint64(count), &table))
+    EntryTable table;
+    if (!readEntryTable(file, index[MIDI].offset, kTagMidi, 32, kMaxMidiEntries, &table))
         return false;
 
-    midiTag = tag;
-    midiSize = size;
-    midiCount = count;
-    ByteReader t(table);
-    for (int i = 0; i < count; ++i) {
+    midiTag = table.tag;
+    midiSize = table.size;
+    midiCount = table.count;
+    ByteReader t(table.bytes);
+    for (int i = 0; i < midiCount; ++i) {
         midiEntry &e = midiTable[i];
         t.bytes(e.name, sizeof e.name);
         e.dataOffset = t.u32();
@@ -234,23 +250,15 @@ bool percussionpadfile::readMidiChunk(QFile &file)
 
 bool percussionpadfile::readSoundChunk(QFile &file)
 {
-    QByteArray head;
-    if (!readChunkHead(file, index[SOUN].offset, kTagSoun, 16, &head))
-        return false;
-    ByteReader r(head);
-    const quint32 tag = r.u32();
-    const quint32 size = r.u32();
-    const quint16 count = r.u16();
-    QByteArray table;
-    if (count > kMaxSoundEntries
-        || !readExact(file, qint64(index[SOUN].offset) + 16, 40 * qint64(count), &table))
+    EntryTable table;
+    if (!readEntryTable(file, index[SOUN].offset, kTagSoun, 40, kMaxSoundEntries, &table))
         return false;
 
-    soundTag = tag;
-    soundSize = size;
-    soundCount = count;
-    ByteReader t(table);
-    for (int i = 0; i < count; ++i) {
+    soundTag = table.tag;
+    soundSize = table.size;
+    soundCount = table.count;
+    ByteReader t(table.bytes);
+    for (int i = 0; i < soundCount; ++i) {
         soundEntry &e = soundTable[i];
         t.bytes(e.name, sizeof e.name);
         e.dataOffset = t.u32();

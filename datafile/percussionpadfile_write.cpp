@@ -8,6 +8,31 @@
 
 using namespace prcd;
 
+namespace {
+// The head and table of an entry chunk (MIDI or sound): tag, size, count and
+// six zero bytes, then per entry its name, data offset and data size, with
+// the rest of the entry's entrySize bytes written as 0.
+template<typename Entry>
+QByteArray entryTableBlock(quint32 tag, quint32 size, quint16 count, const Entry *entries,
+                           int entrySize)
+{
+    constexpr int kFilledBytes = int(sizeof(Entry::name)) + 4 + 4;
+    ByteWriter w(16 + entrySize * count);
+    w.u32(tag);
+    w.u32(size);
+    w.u16(count);
+    w.fill(0, 6);
+    for (int i = 0; i < count; ++i) {
+        const Entry &e = entries[i];
+        w.bytes(e.name, sizeof e.name);
+        w.u32(e.dataOffset);
+        w.u32(e.dataSize);
+        w.fill(0, entrySize - kFilledBytes);
+    }
+    return w.data();
+}
+} // namespace
+
 WordSum *percussionpadfile::tracedSum(QFile &file)
 {
     if (trace.valid && trace.file == &file && file.pos() == trace.sum.bytes())
@@ -183,36 +208,16 @@ bool percussionpadfile::writeMidiChunk(QFile &file)
 {
     if (midiCount > kMaxMidiEntries)
         return false;
-    ByteWriter w(16 + 32 * midiCount);
-    w.u32(midiTag);
-    w.u32(midiSize);
-    w.u16(midiCount);
-    w.fill(0, 6);
-    for (int i = 0; i < midiCount; ++i) {
-        const midiEntry &e = midiTable[i];
-        w.bytes(e.name, sizeof e.name);
-        w.u32(e.dataOffset);
-        w.u32(e.dataSize);
-        w.fill(0, 4); // midiAttr: this editor writes none
-    }
-    return emitBlock(file, w.data()) && copyEntryData(midiTable, midiCount, file);
+    // midiAttr: this editor writes none
+    return emitBlock(file, entryTableBlock(midiTag, midiSize, midiCount, midiTable, 32))
+            && copyEntryData(midiTable, midiCount, file);
 }
 
 bool percussionpadfile::writeSoundChunk(QFile &file)
 {
     if (soundCount > kMaxSoundEntries)
         return false;
-    ByteWriter w(16 + 40 * soundCount);
-    w.u32(soundTag);
-    w.u32(soundSize);
-    w.u16(soundCount);
-    w.fill(0, 6);
-    for (int i = 0; i < soundCount; ++i) {
-        const soundEntry &e = soundTable[i];
-        w.bytes(e.name, sizeof e.name);
-        w.u32(e.dataOffset);
-        w.u32(e.dataSize);
-        w.fill(0, 2 + 2 + 8); // soundAttr, soundAttrBytes, reserved: written as 0
-    }
-    return emitBlock(file, w.data()) && copyEntryData(soundTable, soundCount, file);
+    // soundAttr, soundAttrBytes and the reserved bytes are written as 0
+    return emitBlock(file, entryTableBlock(soundTag, soundSize, soundCount, soundTable, 40))
+            && copyEntryData(soundTable, soundCount, file);
 }

@@ -588,47 +588,4 @@
         <translation>音色和MIDI数据超出了数据文件的容量！</translation>
     </message>
 </context>
-<context>
-    <name>libraryname</name>
-    <message>
-        <source>MIDI name can&apos;t be blank!</source>
-        <translation>MIDI名称不能为空！</translation>
-    </message>
-    <message>
-        <source>Sound name can&apos;t be blank!</source>
-        <translation>音色名称不能为空！</translation>
-    </message>
-    <message>
-        <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation>MIDI名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
-    </message>
-    <message>
-        <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation>音色名称必须以字母或数字开头和结尾，中间可以包含字母、数字、空格以及以下符号：</translation>
-    </message>
-    <message>
-        <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
-        <translation>MIDI名称不能超过10个字符！</translation>
-    </message>
-    <message>
-        <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
-        <translation>音色名称不能超过16个字符！</translation>
-    </message>
-    <message>
-        <source>Group name can&apos;t be blank</source>
-        <translation>分组名称不能为空</translation>
-    </message>
-    <message>
-        <source>Group name can&apos;t be blank!</source>
-        <translation>分组名称不能为空！</translation>
-    </message>
-    <message>
-        <source>Don&apos;t create the same group name </source>
-        <translation>不能创建同名分组 </translation>
-    </message>
-    <message>
-        <source>Don&apos;t create the same group name</source>
-        <translation>不能创建同名分组</translation>
-    </message>
-</context>
 </TS>

@@ -588,47 +588,4 @@
         <translation>Don&apos;t create the same group name</translation>
     </message>
 </context>
-<context>
-    <name>libraryname</name>
-    <message>
-        <source>MIDI name can&apos;t be blank!</source>
-        <translation>MIDI name can&apos;t be blank!</translation>
-    </message>
-    <message>
-        <source>Sound name can&apos;t be blank!</source>
-        <translation>Sound name can&apos;t be blank!</translation>
-    </message>
-    <message>
-        <source>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation>The MIDI name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</translation>
-    </message>
-    <message>
-        <source>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</source>
-        <translation>The sound name must begin and end with an alphanumeric character and can be interspersed with an alphanumeric character, a space, and the following symbols:</translation>
-    </message>
-    <message>
-        <source>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</source>
-        <translation>The maximum number of MIDI name&apos;s character can&apos;t exceed 10!</translation>
-    </message>
-    <message>
-        <source>The maximum number of sound name&apos;s character can&apos;t exceed 16!</source>
-        <translation>The maximum number of sound name&apos;s character can&apos;t exceed 16!</translation>
-    </message>
-    <message>
-        <source>Group name can&apos;t be blank</source>
-        <translation>Group name can&apos;t be blank</translation>
-    </message>
-    <message>
-        <source>Group name can&apos;t be blank!</source>
-        <translation>Group name can&apos;t be blank!</translation>
-    </message>
-    <message>
-        <source>Don&apos;t create the same group name </source>
-        <translation>Don&apos;t create the same group name </translation>
-    </message>
-    <message>
-        <source>Don&apos;t create the same group name</source>
-        <translation>Don&apos;t create the same group name</translation>
-    </message>
-</context>
 </TS>

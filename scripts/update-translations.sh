@@ -7,25 +7,24 @@
 # translation test fails while any is left. The en file is finished
 # automatically (every text is its own source text).
 #
-# Every user text is looked up in the context "MainWindow" at run time, but
-# lupdate files some of them under another context: a tr() helper it cannot
-# resolve (a class declared with Q_DECLARE_TR_FUNCTIONS(MainWindow) in a header
-# it does not find, a free function named tr) counts as the name of the
-# enclosing class or namespace. Such texts get their entry under lupdate's
-# context, which the translation test looks for, and a twin under
-# "MainWindow", which the program uses. Translate the "MainWindow" entry; the
-# twin is copied from it.
+# Every user text is looked up in the context "MainWindow" at run time.
+# -I . resolves includes such as "content/texts.h", so that lupdate sees the
+# Q_DECLARE_TR_FUNCTIONS(MainWindow) of helper classes. A tr() helper it still
+# cannot resolve (a free function named tr, say) counts as the name of the
+# enclosing class or namespace: such a text keeps lupdate's entry and gets a
+# twin under "MainWindow", the one the program uses and the translation test
+# checks. Translate the "MainWindow" entry; the other is copied from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 LUPDATE=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
-SOURCES=(app kits library media content)
+SOURCES=(app datafile kits library media content tools)
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 # The texts as lupdate sees them, and a stub that names every text found
 # outside "MainWindow" once more under "MainWindow".
-"$LUPDATE" -locations none -silent "${SOURCES[@]}" -ts "$WORK/code.ts"
+"$LUPDATE" -I . -locations none -silent "${SOURCES[@]}" -ts "$WORK/code.ts"
 python3 - "$WORK/code.ts" "$WORK/twins.cpp" <<'EOF'
 import importlib.util
 import sys
@@ -64,8 +63,8 @@ with open(sys.argv[2], "w", encoding="utf-8") as f:
 EOF
 INPUTS=("${SOURCES[@]}" "$WORK/twins.cpp")
 
-"$LUPDATE" -locations none -target-language en "${INPUTS[@]}" -ts resources/en.ts
-"$LUPDATE" -locations none -target-language zh_CN "${INPUTS[@]}" -ts resources/cn.ts
+"$LUPDATE" -I . -locations none -target-language en "${INPUTS[@]}" -ts resources/en.ts
+"$LUPDATE" -I . -locations none -target-language zh_CN "${INPUTS[@]}" -ts resources/cn.ts
 
 # Twins outside "MainWindow" take the finished "MainWindow" translation.
 python3 - resources/cn.ts <<'EOF'
@@ -108,8 +107,8 @@ print(f"{path}: {copied} entries copied from their MainWindow twin")
 EOF
 python3 scripts/fill-english-ts.py resources/en.ts
 # Back to lupdate's own layout after the edits.
-"$LUPDATE" -locations none -silent -target-language en "${INPUTS[@]}" -ts resources/en.ts
-"$LUPDATE" -locations none -silent -target-language zh_CN "${INPUTS[@]}" -ts resources/cn.ts
+"$LUPDATE" -I . -locations none -silent -target-language en "${INPUTS[@]}" -ts resources/en.ts
+"$LUPDATE" -I . -locations none -silent -target-language zh_CN "${INPUTS[@]}" -ts resources/cn.ts
 
 unfinished=$(grep -c 'type="unfinished"' resources/cn.ts || true)
 echo "cn.ts: ${unfinished} unfinished entries"

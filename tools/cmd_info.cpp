@@ -16,6 +16,8 @@
 
 namespace {
 
+using tool::hex;
+
 const char kHelp[] =
     "Usage: padsmith-tool info FILE.prcd [--json]\n"
     "\n"
@@ -28,11 +30,6 @@ const char kHelp[] =
     "Options:\n"
     "  --json       print one JSON document instead of text (shape: see README)\n"
     "  -h, --help   show this help\n";
-
-QString hex(quint32 v, int digits = 8)
-{
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(v, digits, 16, QLatin1Char('0')).toUpper();
-}
 
 // One pad slot: the stored value and what the kit import makes of it.
 QJsonObject slotJson(quint16 stored, const percussionpadfile &file, kitsetting::Content content)
@@ -269,10 +266,8 @@ int runInfo(const QStringList &args)
     if (!prcd.load(parsed.positional.at(0), &prompter))
         return tool::ExitUsage;
     QFile file(prcd.path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tool::printError(QStringLiteral("%1: cannot open: %2").arg(prcd.path, file.errorString()));
+    if (!tool::openForReading(file))
         return tool::ExitUsage;
-    }
     const QJsonObject doc = describe(prcd, file);
     tool::printOut(parser.isSet(json) ? QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented))
                                       : toText(doc));

@@ -15,6 +15,8 @@
 
 namespace {
 
+using tool::hex;
+
 const char kHelp[] =
     "Usage: padsmith-tool verify FILE.prcd\n"
     "\n"
@@ -28,11 +30,6 @@ const char kHelp[] =
     "\n"
     "Options:\n"
     "  -h, --help   show this help\n";
-
-QString hex(quint32 v, int digits = 8)
-{
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(v, digits, 16, QLatin1Char('0')).toUpper();
-}
 
 // What the checks learned about one of the five known chunks.
 struct ChunkCheck {
@@ -336,10 +333,8 @@ int runVerify(const QStringList &args)
                                                                           : QStringLiteral("no such file")));
         return tool::ExitUsage;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        tool::printError(QStringLiteral("%1: cannot open: %2").arg(path, file.errorString()));
+    if (!tool::openForReading(file))
         return tool::ExitUsage;
-    }
     QStringList problems;
     Verifier(file, problems).run();
     for (const QString &p : problems)

@@ -62,6 +62,19 @@ QString oneLine(const QString &text)
     return s.simplified();
 }
 
+QString hex(quint32 v, int digits)
+{
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(v, digits, 16, QLatin1Char('0')).toUpper();
+}
+
+bool openForReading(QFile &file)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    printError(QStringLiteral("%1: cannot open: %2").arg(file.fileName(), file.errorString()));
+    return false;
+}
+
 ParsedArgs parseArgs(const QString &command, const QString &help, QCommandLineParser &parser,
                      const QStringList &args, const QStringList &required)
 {

@@ -5,6 +5,7 @@
 // error report and the parsing of a command's arguments.
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,13 @@ bool sameFile(const QString &a, const QString &b);
 
 // A message written for a message box ("text\r\nmore") as one line.
 QString oneLine(const QString &text);
+
+// v as "0x" and upper-case hex digits, zero-padded to digits.
+QString hex(quint32 v, int digits = 8);
+
+// Opens file for reading; on failure prints "<name>: cannot open: <reason>"
+// and returns false.
+bool openForReading(QFile &file);
 
 // Parses args (the words after the command name) with the command's options
 // already added to parser. When done is set the command returns exitCode at

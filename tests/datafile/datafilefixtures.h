@@ -4,6 +4,7 @@
 // Helpers shared by the data-file tests: byte access, hand-built files, the
 // full write sequence, and an independent checksum reference.
 
+#include "common/testsupport.h"
 #include "datafile/percussionpadfile.h"
 
 #include <QByteArray>
@@ -39,16 +40,8 @@ inline QByteArray leBytes(quint32 v, int width)
     return b;
 }
 
-inline QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 // Deterministic, non-repeating-looking content.
 inline QByteArray pattern(int size, quint32 seed)

@@ -67,7 +67,7 @@ void tst_DataFileReader::isValidFile()
 
     if (fileName.isEmpty()) {
         fileName = path("identity.prcd");
-        QVERIFY(writeFile(fileName, content));
+        QVERIFY(writeAll(fileName, content));
     } else if (!fileName.trimmed().isEmpty()) {
         fileName = path(fileName);
     }
@@ -119,12 +119,12 @@ void tst_DataFileReader::chunkIndex()
     QFETCH(Offsets, offsets);
 
     // Index a good file first: nothing of it may survive the next index.
-    QVERIFY(writeFile(path("preset.prcd"), presetSource(40, {"a"}, {})));
+    QVERIFY(writeAll(path("preset.prcd"), presetSource(40, {"a"}, {})));
     Generation g;
     QVERIFY(g.readPreset(path("preset.prcd")));
     QCOMPARE(g.file->paraSize, 40u);
 
-    QVERIFY(writeFile(path("index.prcd"), file));
+    QVERIFY(writeAll(path("index.prcd"), file));
     QFile f(path("index.prcd"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(g.file->getChunkIndex(f), ok);
@@ -179,7 +179,7 @@ void tst_DataFileReader::chunkRead()
     QFETCH(QString, chunk);
     QFETCH(bool, ok);
 
-    QVERIFY(writeFile(path("chunk.prcd"), file));
+    QVERIFY(writeAll(path("chunk.prcd"), file));
     QFile f(path("chunk.prcd"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     std::unique_ptr<PadStore> pads(new PadStore);
@@ -225,7 +225,7 @@ void tst_DataFileReader::kitCount()
     QByteArray f = readAll(path("kits.prcd"));
     f[128] = char(preset);
     f[129] = char(user);
-    QVERIFY(writeFile(path("kits.prcd"), f));
+    QVERIFY(writeAll(path("kits.prcd"), f));
 
     Generation r;
     const ReadResult res = readBack(*r.file, path("kits.prcd"));
@@ -244,7 +244,7 @@ void tst_DataFileReader::kitCount()
 
 void tst_DataFileReader::entryAttributes()
 {
-    QVERIFY(writeFile(path("data.bin"), pattern(64, 3)));
+    QVERIFY(writeAll(path("data.bin"), pattern(64, 3)));
     Generation g;
     g.addMidi("song.mid", path("data.bin"), 0, 10);
     g.addSound("snare", path("data.bin"), 10, 20);
@@ -254,7 +254,7 @@ void tst_DataFileReader::entryAttributes()
     QCOMPARE(f.mid(m + 16 + 28, 4), QByteArray(4, 0)); // written as 0
     f.replace(m + 16 + 28, 4, QByteArray::fromHex("11223344"));
     f.replace(s + 16 + 28, 12, QByteArray::fromHex("EFBE3412 0102030405060708"));
-    QVERIFY(writeFile(path("attr.prcd"), f));
+    QVERIFY(writeAll(path("attr.prcd"), f));
 
     Generation r;
     const ReadResult res = readBack(*r.file, path("attr.prcd"));
@@ -271,7 +271,7 @@ void tst_DataFileReader::wrongChecksumIsNotChecked()
 {
     QByteArray f = emptyFile;
     f[12] = char(f[12] ^ 0x5A);
-    QVERIFY(writeFile(path("badsum.prcd"), f));
+    QVERIFY(writeAll(path("badsum.prcd"), f));
     QVERIFY(percussionpadfile::isValidFile(path("badsum.prcd")));
     Generation r;
     const ReadResult res = readBack(*r.file, path("badsum.prcd"));
@@ -282,9 +282,9 @@ void tst_DataFileReader::roundTrip()
 {
     const QStringList midiNames{"Rock 1", "Jazz Brush", "Latin"};
     const QStringList soundNames{"Kick", "Snare", "Hi-Hat Open", "Crash 20in", "Cowbell"};
-    QVERIFY(writeFile(path("preset.prcd"), presetSource(16, midiNames, soundNames)));
+    QVERIFY(writeAll(path("preset.prcd"), presetSource(16, midiNames, soundNames)));
     const QByteArray data = pattern(3000, 21);
-    QVERIFY(writeFile(path("data.bin"), data));
+    QVERIFY(writeAll(path("data.bin"), data));
 
     Generation g;
     QVERIFY(g.readPreset(path("preset.prcd")));

@@ -71,7 +71,7 @@ void tst_DataFileWriter::generatedLayout()
 
     // Entry data lies at an offset inside larger source files.
     const QByteArray source = pattern(4096, 1);
-    QVERIFY(writeFile(path("source.bin"), source));
+    QVERIFY(writeAll(path("source.bin"), source));
     Generation g;
     g.setKits(preset, user);
     QByteArray expectedMidi, expectedSound;
@@ -233,7 +233,7 @@ void tst_DataFileWriter::presetSourceCopy()
     for (int i = 0; i < names; ++i)
         (i % 3 ? soundNames : midiNames).append(QStringLiteral("Builtin %1").arg(i));
     const QByteArray source = presetSource(paraSize, midiNames, soundNames);
-    QVERIFY(writeFile(path("preset.prcd"), source));
+    QVERIFY(writeAll(path("preset.prcd"), source));
     const QList<QByteArray> sourceChunks = splitChunks(source);
 
     Generation plain;
@@ -295,7 +295,7 @@ void tst_DataFileWriter::checksum()
     QFETCH(qint64, expected);
     const quint32 want = expected < 0 ? referenceChecksum(content) : quint32(expected);
 
-    QVERIFY(writeFile(path("sum.bin"), content));
+    QVERIFY(writeAll(path("sum.bin"), content));
     QFile file(path("sum.bin"));
     QVERIFY(file.open(QIODevice::ReadWrite));
     bool ok = false;
@@ -328,7 +328,7 @@ void tst_DataFileWriter::checksumOfWrittenFile()
 {
     QFETCH(QString, caller);
 
-    QVERIFY(writeFile(path("source.bin"), pattern(1001, 13)));
+    QVERIFY(writeAll(path("source.bin"), pattern(1001, 13)));
     Generation g;
     g.setKits(0, 1);
     g.addSound("s", path("source.bin"), 0, 1001);
@@ -380,7 +380,7 @@ void tst_DataFileWriter::entryCopyFaults()
     QFETCH(quint32, size);
     QFETCH(bool, ok);
 
-    QVERIFY(writeFile(path("source.bin"), pattern(100, 11)));
+    QVERIFY(writeAll(path("source.bin"), pattern(100, 11)));
     Generation g;
     if (midi)
         g.addMidi("m", path(source), offset, size);
@@ -394,8 +394,8 @@ void tst_DataFileWriter::entryCopyFaults()
 
 void tst_DataFileWriter::outputFaults()
 {
-    QVERIFY(writeFile(path("source.bin"), pattern(100, 12)));
-    QVERIFY(writeFile(path("preset.prcd"), presetSource(24, {"a"}, {"b", "c"})));
+    QVERIFY(writeAll(path("source.bin"), pattern(100, 12)));
+    QVERIFY(writeAll(path("preset.prcd"), presetSource(24, {"a"}, {"b", "c"})));
     Generation g;
     QVERIFY(g.readPreset(path("preset.prcd")));
     g.setKits(1, 1);

@@ -20,14 +20,6 @@
 
 namespace {
 
-// A broken promise of the reader that ASan cannot see (it stays inside the
-// object) is turned into a crash the fuzzer reports.
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
 // Reads every character, so a string built from bad memory shows up.
 void touch(const QString &text)
 {

@@ -12,12 +12,6 @@
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
 struct SendCount {
     uint64_t events = 0;
     uint64_t bytes = 0;

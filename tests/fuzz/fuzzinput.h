@@ -13,6 +13,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+// A broken promise of the code under test that ASan cannot see (it stays
+// inside an object) is turned into a crash the fuzzer reports.
+inline void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
 class FuzzInputFile
 {
 public:

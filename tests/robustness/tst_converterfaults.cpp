@@ -3,6 +3,7 @@
 // generation that meets it writes nothing under the chosen name.
 
 #include "app/scriptedprompter.h"
+#include "common/testsupport.h"
 #include "content/collect.h"
 #include "content/generate.h"
 #include "contentworkspace.h"
@@ -13,13 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using testsupport::writeAll;
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+namespace {
 
 // A shell script in place of ffmpeg: $body runs with $out set to the output
 // file named by the last argument.

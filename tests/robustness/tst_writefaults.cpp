@@ -5,6 +5,7 @@
 // library list files must survive the same faults.
 
 #include "faults.h"
+#include "common/testsupport.h"
 
 #include "content/generate.h"
 #include "content/generationprogress.h"
@@ -18,19 +19,10 @@
 
 #include <memory>
 
+using testsupport::readAll;
+using testsupport::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 const QStringList kFailureTexts = {QStringLiteral("Failed to write the file"),
                                    QStringLiteral("Failed to open file!"),
@@ -79,6 +71,20 @@ private:
         kit.pad[0].midiName = QStringLiteral("Song");
         kit.pad[0].midiFile = song;
         ws->userKits = {kit};
+    }
+
+    // The name chosen for the data file. When it is to exist already, the
+    // user's previous file is put there and handed back in before (else
+    // before stays null). Empty when that file cannot be written.
+    QString chosenOutput(bool exists, QByteArray *before)
+    {
+        const QString chosen = QDir(outDir).filePath(QStringLiteral("pad-content.prcd"));
+        if (exists) {
+            *before = QByteArray("the user's previous file");
+            if (!writeAll(chosen, *before))
+                return QString();
+        }
+        return chosen;
     }
 
     // Whatever is in the output directory besides the chosen name.
@@ -151,12 +157,9 @@ private slots:
         QFETCH(bool, chosenExists);
         QFETCH(QString, message);
         useKitWithContent();
-        const QString chosen = QDir(outDir).filePath(QStringLiteral("pad-content.prcd"));
         QByteArray before;
-        if (chosenExists) {
-            before = QByteArray("the user's previous file");
-            QVERIFY(writeAll(chosen, before));
-        }
+        const QString chosen = chosenOutput(chosenExists, &before);
+        QVERIFY(!chosen.isEmpty());
 
         // Without a fault the file is larger than every limit tried.
         QVERIFY(content::generateDataFile(ws->ctx, dir->filePath("probe.prcd"), nullptr).ok);
@@ -187,12 +190,9 @@ private slots:
     {
         QFETCH(bool, chosenExists);
         useKitWithContent();
-        const QString chosen = QDir(outDir).filePath(QStringLiteral("pad-content.prcd"));
         QByteArray before;
-        if (chosenExists) {
-            before = QByteArray("the user's previous file");
-            QVERIFY(writeAll(chosen, before));
-        }
+        const QString chosen = chosenOutput(chosenExists, &before);
+        QVERIFY(!chosen.isEmpty());
         std::unique_ptr<ReadOnlyDirectory> readOnly;
         const auto convert = ws->ctx.media.convertAudio;
         const QString target = outDir;

@@ -48,15 +48,22 @@ inline QByteArray track(const QByteArray &events)
     return b + events;
 }
 
+// The MThd chunk of a standard MIDI file.
+inline QByteArray midiHeader(quint16 format, quint16 tracks, quint16 division)
+{
+    QByteArray head("MThd");
+    put(head, 6, 4, true);
+    put(head, format, 2, true);
+    put(head, tracks, 2, true);
+    put(head, division, 2, true);
+    return head;
+}
+
 // Format 1: a tempo track (with a track name, which the single-track
 // writer leaves out) and a note track; division 480.
 inline QByteArray midiFormat1()
 {
-    QByteArray head("MThd");
-    put(head, 6, 4, true);
-    put(head, 1, 2, true);
-    put(head, 2, 2, true);
-    put(head, 480, 2, true);
+    const QByteArray head = midiHeader(1, 2, 480);
     // fromHex skips the blanks.
     const QByteArray tempo = QByteArray::fromHex("00 ff 03 04 44 72 75 6d  00 ff 51 03 07 a1 20  00 ff 2f 00");
     const QByteArray notes = QByteArray::fromHex("00 99 24 64  83 60 24 00  00 99 26 64  83 60 26 00"
@@ -67,12 +74,8 @@ inline QByteArray midiFormat1()
 // Format 0 with a single short track; division 96.
 inline QByteArray midiFormat0()
 {
-    QByteArray head("MThd");
-    put(head, 6, 4, true);
-    put(head, 0, 2, true);
-    put(head, 1, 2, true);
-    put(head, 96, 2, true);
-    return head + track(QByteArray::fromHex("00 90 2a 50  60 2a 00  00 90 2a 50  60 2a 00  00 ff 2f 00"));
+    return midiHeader(0, 1, 96)
+            + track(QByteArray::fromHex("00 90 2a 50  60 2a 00  00 90 2a 50  60 2a 00  00 ff 2f 00"));
 }
 
 } // namespace mediafixture

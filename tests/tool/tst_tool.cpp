@@ -4,6 +4,7 @@
 #include "toolmediafixture.h"
 #include "toolprcdfixture.h"
 #include "toolprocess.h"
+#include "common/testsupport.h"
 
 #include "media/singletrackmidi.h"
 
@@ -13,27 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using testsupport::pattern;
+using testsupport::readAll;
+using testsupport::writeAll;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray pattern(int size, int seed)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((i * 7 + seed) & 0xFF);
-    return b;
-}
 
 // Offsets of the five chunks as the generated index lists them.
 struct Layout {
@@ -101,9 +86,9 @@ void TstTool::initTestCase()
     rock.refs[9][0] = 0x8001;      // EXT TRIG1: Snare
     contents.presetKits = {factory};
     contents.userKits = {rock, FixtureKit(QStringLiteral("Empty"))};
-    contents.midis = {{QStringLiteral("Groove.mid"), pattern(37, 1)}};
+    contents.midis = {{QStringLiteral("Groove.mid"), pattern(37, 1, 7)}};
     // An odd size makes the checksum end on a partial word.
-    contents.sounds = {{QStringLiteral("Kick"), pattern(96000, 2)}, {QStringLiteral("Snare"), pattern(1001, 3)}};
+    contents.sounds = {{QStringLiteral("Kick"), pattern(96000, 2, 7)}, {QStringLiteral("Snare"), pattern(1001, 3, 7)}};
     fixture = path(QStringLiteral("fixture.prcd"));
     QVERIFY(writePrcdFixture(fixture, contents, dir.path()));
     fixtureBytes = readAll(fixture);

@@ -4,6 +4,7 @@
 #include "toolmediafixture.h"
 #include "toolprcdfixture.h"
 #include "toolprocess.h"
+#include "common/testsupport.h"
 
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
@@ -17,29 +18,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray pattern(int size, int seed)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((i * 13 + seed) & 0xFF);
-    return b;
-}
-
-} // namespace
+using testsupport::pattern;
+using testsupport::readAll;
+using testsupport::writeAll;
 
 class TstToolWindow : public QObject
 {
@@ -75,8 +56,8 @@ void TstToolWindow::initTestCase()
     rock.refs[13][1] = 0x8001;
     stock.presetKits = {factory};
     stock.userKits = {rock};
-    stock.midis = {{QStringLiteral("Groove.mid"), pattern(41, 1)}};
-    stock.sounds = {{QStringLiteral("Kick"), pattern(9600, 2)}, {QStringLiteral("Snare"), pattern(4801, 3)}};
+    stock.midis = {{QStringLiteral("Groove.mid"), pattern(41, 1, 13)}};
+    stock.sounds = {{QStringLiteral("Kick"), pattern(9600, 2, 13)}, {QStringLiteral("Snare"), pattern(4801, 3, 13)}};
     QVERIFY(writePrcdFixture(path("stock.prcd"), stock, dir.path()));
 
     QVERIFY(QDir().mkpath(path("media")));
@@ -187,9 +168,9 @@ void TstToolWindow::extractMatchesWindowExport()
     // Names that collide, one that is empty, a song with and one without
     // ".mid", and an empty song.
     FixtureContents contents;
-    contents.sounds = {{QStringLiteral("Kick"), pattern(3000, 4)}, {QStringLiteral("Kick"), pattern(2000, 5)},
-                   {QString(), pattern(1000, 6)}, {QStringLiteral("Snare"), pattern(0, 7)}};
-    contents.midis = {{QStringLiteral("Groove.mid"), pattern(33, 8)}, {QStringLiteral("Fill"), pattern(17, 9)},
+    contents.sounds = {{QStringLiteral("Kick"), pattern(3000, 4, 13)}, {QStringLiteral("Kick"), pattern(2000, 5, 13)},
+                   {QString(), pattern(1000, 6, 13)}, {QStringLiteral("Snare"), pattern(0, 7, 13)}};
+    contents.midis = {{QStringLiteral("Groove.mid"), pattern(33, 8, 13)}, {QStringLiteral("Fill"), pattern(17, 9, 13)},
                   {QStringLiteral("Empty"), QByteArray()}};
     contents.userKits = {FixtureKit(QStringLiteral("Any"))};
     const QString file = path("entries.prcd");

@@ -1,0 +1,37 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+// Small file helpers shared by tests that build their own fixtures on disk.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace testsupport {
+
+// The whole file, or empty when it cannot be opened.
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Replaces the file's content; false unless every byte was written.
+inline bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Recognisable bytes: byte i is (i * step + seed) & 0xFF.
+inline QByteArray pattern(int size, int seed, int step)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * step + seed) & 0xFF);
+    return b;
+}
+
+} // namespace testsupport
+
+#endif // TESTSUPPORT_H
