@@ -193,6 +193,9 @@ LISTS = {
     <group name="empty"/>
 </groups>
 """,
+    # Once made the writer produce XML that could not be read back.
+    "character-xml-cannot-hold.xml": "<groups><group name=\"g\"><sound><name>a&#x10FFFF;b</name>"
+                                     "<file>/x/&#1;y.wav</file></sound></group></groups>\n",
     "empty.xml": "<groups/>\n",
     "wrong-root.xml": "<sounds><group name=\"x\"/></sounds>\n",
     "entities.xml": "<?xml version=\"1.0\"?>\n<!DOCTYPE groups [<!ENTITY a \"A&#x9;B\">]>\n"

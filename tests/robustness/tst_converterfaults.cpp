@@ -45,21 +45,7 @@ private:
         QVERIFY(QFile::setPermissions(program, p));
     }
 
-private slots:
-    void init()
-    {
-        dir.reset(new QTemporaryDir);
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("bin"))));
-        QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("convert"))));
-        audioconverter::setConverterDirectory(dir->filePath(QStringLiteral("bin")));
-        source = dir->filePath(QStringLiteral("my sound.wav"));
-        QVERIFY(writeAll(source, QByteArray(4000, 'w')));
-    }
-
-    void cleanup() { audioconverter::setConverterDirectory(QString()); }
-
-    void faults_data()
+    void addCases(bool withAccepted)
     {
         QTest::addColumn<QByteArray>("script");     // empty: no converter at all
         QTest::addColumn<bool>("executable");
@@ -84,10 +70,27 @@ private slots:
         QTest::newRow("writes more than 32 MiB")
             << standIn("echo ok >&2; head -c 33554433 /dev/zero > \"$out\"") << true
             << "%1:\r\nThe valid data is greater than 32M bytes!" << 0u;
-        QTest::newRow("writes exactly 32 MiB")
-            << standIn("echo ok >&2; head -c 33554432 /dev/zero > \"$out\"") << true << QString()
-            << 33554432u;
+        if (withAccepted)
+            QTest::newRow("writes exactly 32 MiB")
+                << standIn("echo ok >&2; head -c 33554432 /dev/zero > \"$out\"") << true
+                << QString() << 33554432u;
     }
+
+private slots:
+    void init()
+    {
+        dir.reset(new QTemporaryDir);
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("bin"))));
+        QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("convert"))));
+        audioconverter::setConverterDirectory(dir->filePath(QStringLiteral("bin")));
+        source = dir->filePath(QStringLiteral("my sound.wav"));
+        QVERIFY(writeAll(source, QByteArray(4000, 'w')));
+    }
+
+    void cleanup() { audioconverter::setConverterDirectory(QString()); }
+
+    void faults_data() { addCases(true); }
 
     void faults()
     {
@@ -116,15 +119,13 @@ private slots:
 
     // Through a whole generation: the converter's message, then the
     // generation's, and the chosen file as it was.
-    void generationStopsBeforeWriting_data() { faults_data(); }
+    void generationStopsBeforeWriting_data() { addCases(false); }
 
     void generationStopsBeforeWriting()
     {
         QFETCH(QByteArray, script);
         QFETCH(bool, executable);
         QFETCH(QString, message);
-        if (message.isEmpty())
-            QSKIP("not a fault");
         if (!script.isEmpty())
             placeConverter(script, executable);
 
