@@ -395,6 +395,7 @@ void TstSingleTrackMidi::fixturesReadBackByMidicsv_data()
     QTest::newRow("abc2midi, groove with a tempo change") << "groove.mid";
     QTest::newRow("csvmidi, three tracks, every event kind") << "arrangement.mid";
     QTest::newRow("csvmidi, format 0") << "format0.mid";
+    QTest::newRow("lilypond, piano and drums with a tempo change") << "ballad.mid";
 }
 
 // Channel and kept meta events land at the same absolute ticks, in track
