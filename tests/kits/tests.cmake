@@ -15,3 +15,13 @@ if(PADSMITH_SANITIZE)
       "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:fast_unwind_on_malloc=0:malloc_context_size=8")
   endforeach()
 endif()
+
+# The same pad board drawn on a real X display (Xvfb), kept as a picture.
+add_test(NAME padboard_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/padboard-xvfb.sh $<TARGET_FILE:tst_padboard> ${CMAKE_BINARY_DIR})
+set_tests_properties(padboard_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+  ENVIRONMENT "LC_ALL=C.UTF-8")
+if(PADSMITH_SANITIZE)
+  set_property(TEST padboard_xvfb APPEND PROPERTY ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0")
+endif()

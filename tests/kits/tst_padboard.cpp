@@ -335,7 +335,9 @@ void TestPadBoard::screenshot()
     // Through the central widget, so that its dark background is drawn too.
     const QPixmap shot = w->ui()->centralwidget->grab(w->ui()->middle_widget->geometry());
     QVERIFY(!shot.isNull());
-    const QString path = QStringLiteral(PADSMITH_BINARY_DIR "/kits_padboard.png");
+    // The Xvfb run of this test names its own file (see padboard-xvfb.sh).
+    const QString path = qEnvironmentVariable("PADBOARD_SCREENSHOT",
+                                              QStringLiteral(PADSMITH_BINARY_DIR "/kits_padboard.png"));
     QVERIFY(shot.save(path, "PNG"));
     qInfo("pad board screenshot: %s", qPrintable(path));
 }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Draws the pad board on a real X display: runs the pad board test's screenshot
+# case on its own Xvfb with the xcb platform and keeps the picture
+# (kits_padboard_xvfb.png in the build folder) for a person to look at.
+#   padboard-xvfb.sh TST_PADBOARD_BINARY OUTPUT_DIR
+# Exit code 77 (skipped) only when Xvfb is not installed.
+set -u
+TEST_BIN="$1"
+OUT="$2"
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 1 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$WORK/display" ]; then
+  echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
+fi
+
+SHOT="$OUT/kits_padboard_xvfb.png"
+rm -f "$SHOT"
+DISPLAY=":$(head -n1 "$WORK/display")" QT_QPA_PLATFORM=xcb PADBOARD_SCREENSHOT="$SHOT" \
+  "$TEST_BIN" screenshot || exit 1
+[ -s "$SHOT" ] || { echo "FAIL: no screenshot written"; exit 1; }
+echo "pad board under Xvfb: $SHOT"
