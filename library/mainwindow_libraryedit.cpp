@@ -83,6 +83,8 @@ bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
     record->fileName = path;
     record->kind = 0;
     percussionpadfile &content = record->content;
+    // Export reads the entries' data through the content's own path.
+    content.filePath = path;
     if (!content.getChunkIndex(file)) {
         prompter->warning(MainWindow::tr("Error"), path + QLatin1Char(':') + MainWindow::tr("File data error!"),
                           Prompter::Yes);

@@ -310,6 +310,28 @@ private slots:
         QCOMPARE(f->describe(true), QStringLiteral("Songs[a] Grooves User MIDI[Funk,Rock]"));
     }
 
+    // A sound of a data file added as a source can be exported from its group.
+    void addedDataFileEntryExports()
+    {
+        QVERIFY(prcdfixture::write(f->path("Kit.prcd"), {"Kick"}));
+        f->addGroup(false, "Mine", {"/s/a.wav"});
+        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
+        f->sp.fileListAnswers << QStringList{f->path("Kit.prcd")};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->w->prcdFileList.size(), 1);
+        QCOMPARE(f->w->prcdFileList[0].content.filePath, f->path("Kit.prcd"));
+
+        f->tree(false)->selectionModel()->select(f->group(false, "Kit User Sound")->child(0, 0)->index(),
+                                                 QItemSelectionModel::ClearAndSelect
+                                                     | QItemSelectionModel::Rows);
+        QVERIFY(QDir().mkpath(f->path("out")));
+        f->sp.fileAnswers << f->path("out");
+        f->w->exportSound();
+        QFile wav(f->path("out/Kick.wav"));
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        QCOMPARE(wav.readAll().mid(44), QByteArray(960, char(1)));
+    }
+
     void upperCaseDataFileIsAnOrdinaryFile()
     {
         QVERIFY(prcdfixture::write(f->path("kick.PRCD"), {"Inner"}));
