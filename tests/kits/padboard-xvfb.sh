@@ -20,19 +20,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$WORK/display" ]; then
-  echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
-fi
+# shellcheck source=../common/xvfb.sh
+. "$(dirname "$0")/../common/xvfb.sh"
+start_xvfb "$WORK"
 
 SHOT="$OUT/kits_padboard_xvfb.png"
 rm -f "$SHOT"
-DISPLAY=":$(head -n1 "$WORK/display")" QT_QPA_PLATFORM=xcb PADBOARD_SCREENSHOT="$SHOT" \
+QT_QPA_PLATFORM=xcb PADBOARD_SCREENSHOT="$SHOT" \
   "$TEST_BIN" screenshot || exit 1
 [ -s "$SHOT" ] || { echo "FAIL: no screenshot written"; exit 1; }
 echo "pad board under Xvfb: $SHOT"

@@ -30,17 +30,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$WORK/display" ]; then
-  echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
-fi
-export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
+# shellcheck source=../common/xvfb.sh
+. "$HERE/../common/xvfb.sh"
+start_xvfb "$WORK"
 echo "Xvfb on $DISPLAY"
 
 # The list files land in the working directory.
