@@ -20,8 +20,5 @@ run_suite() {
 }
 
 run_suite "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# System libraries keep a few allocations until exit; leaks of our own code
-# are still reported.
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
 run_suite "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPADSMITH_SANITIZE=ON
 echo "All tests passed in the normal and the sanitizer build."

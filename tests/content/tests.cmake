@@ -46,9 +46,4 @@ target_link_libraries(bench_content_generate PRIVATE content_testsupport)
 padsmith_add_test(tst_content_window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_window.cpp
   GUI LIBS content_testsupport)
-target_include_directories(tst_content_window PRIVATE ${CMAKE_BINARY_DIR}/padsmith_gui_autogen/include)
 add_dependencies(tst_content_window padsmith_gui)
-if(PADSMITH_SANITIZE)
-  set_property(TEST tst_content_window APPEND PROPERTY ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/kits/lsan.supp:fast_unwind_on_malloc=0")
-endif()

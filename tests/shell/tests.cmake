@@ -9,12 +9,6 @@ target_compile_definitions(tst_translations PRIVATE PADSMITH_LUPDATE="$<TARGET_F
 add_test(NAME smoke_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke-xvfb.sh $<TARGET_FILE:padsmith> ${CMAKE_BINARY_DIR})
 set_tests_properties(smoke_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
-
-# System libraries keep a few allocations to the end of the process; the
-# sanitizer build ignores those (scripts/test.sh exports the same for all tests).
 if(PADSMITH_SANITIZE)
-  foreach(t tst_mainwindow tst_translations smoke_xvfb)
-    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT
-      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0")
-  endforeach()
+  set_property(TEST smoke_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
 endif()

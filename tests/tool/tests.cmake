@@ -15,10 +15,3 @@ padsmith_add_test(tst_toolwindow GUI SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.h
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.cpp)
 add_dependencies(tst_toolwindow padsmith-tool)
-# Qt's offscreen plugin keeps its screen to the end of the process; the
-# sanitizer build ignores that (the full unwind lets the suppressions see
-# the plugin's frames behind Qt's own).
-if(PADSMITH_SANITIZE)
-  set_property(TEST tst_toolwindow APPEND PROPERTY ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0:fast_unwind_on_malloc=0")
-endif()
