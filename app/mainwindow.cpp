@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/datalocation.h"
 #include "app/qtprompter.h"
 #include "app/startup.h"
 #include "library/mytreeview.h"
@@ -42,8 +43,8 @@ MainWindow::MainWindow(QWidget *parent)
       padFile(*padFileStorage),
       kitTable(new kitRecord[prcd::kMaxKits]),
       padTable(new padTableType[1]),
-      soundListFile(QStringLiteral("soundlist.xml")),
-      midiListFile(QStringLiteral("midilist.xml")),
+      soundListFile(datalocation::filePath(QStringLiteral("soundlist.xml"))),
+      midiListFile(datalocation::filePath(QStringLiteral("midilist.xml"))),
       ownPrompter(new QtPrompter(this))
 {
     prompter = ownPrompter.get();

@@ -1,4 +1,6 @@
 list(APPEND PADSMITH_CORE_SOURCES
+  app/datalocation.h
+  app/datalocation.cpp
   app/prompter.h
   app/scriptedprompter.cpp
   app/startup.h

@@ -1,6 +1,7 @@
 // Preview of sound entries with the player below the sound tree, and search
 // over both lists with the step buttons.
 #include "app/mainwindow.h"
+#include "app/datalocation.h"
 #include "library/librarynaming.h"
 #include "library/librarywindow.h"
 #include "library/searchstep.h"
@@ -61,8 +62,8 @@ void MainWindow::initSoundPlay()
     ui->btPlay->setEnabled(false);
     ui->btStop->setEnabled(false);
 
-    soundListFile = QStringLiteral("soundlist.xml");
-    midiListFile = QStringLiteral("midilist.xml");
+    soundListFile = datalocation::filePath(QStringLiteral("soundlist.xml"));
+    midiListFile = datalocation::filePath(QStringLiteral("midilist.xml"));
     importSoundList(soundGroups, soundItemModel, soundListFile);
     importSoundList(midiGroups, midiItemModel, midiListFile);
 

@@ -10,7 +10,12 @@ BUILD_DIR="${1:-$ROOT/build}"
 shift || true
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-cmake -S "$ROOT" -B "$BUILD_DIR" "$@"
+LAUNCHER=()
+# ccache, where installed, makes rebuilds and parallel work trees cheap.
+if command -v ccache >/dev/null 2>&1; then
+  LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$ROOT" -B "$BUILD_DIR" "${LAUNCHER[@]}" "$@"
 if [ -n "${TARGET:-}" ]; then
   cmake --build "$BUILD_DIR" -j"$JOBS" --target "$TARGET"
 else
