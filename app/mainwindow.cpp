@@ -247,3 +247,11 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
     }
     QMainWindow::keyPressEvent(e);
 }
+
+void MainWindow::kitListChanged()
+{
+}
+
+void MainWindow::libraryChanged()
+{
+}

@@ -221,6 +221,13 @@ private:
     void GetSoundItem(QStandardItem *group, QList<QModelIndex> *hits);
     void GetMidiItem(QStandardItem *group, QList<QModelIndex> *hits);
     // ---- content area: private helpers of generation/import/export go here ----
+
+public:
+    // Called after every change to the kit list (kits, pads, import,
+    // generation) and after every change to the sound or MIDI library, so
+    // that the user's work can be kept at once.
+    void kitListChanged();
+    void libraryChanged();
 };
 
 #endif // MAINWINDOW_H
