@@ -1,4 +1,7 @@
+#include "app/datalocation.h"
+#include "app/instancelock.h"
 #include "app/mainwindow.h"
+#include "app/qtprompter.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -30,6 +33,12 @@ int main(int argc, char *argv[])
     (void)translator.load(startup::translationResource(QLocale().language()), QString(),
                           QString(), QString());
     app.installTranslator(&translator);
+
+    // One window per data directory; a second start is told so and ends.
+    InstanceLock instanceLock(datalocation::dataDirectory());
+    QtPrompter startPrompter(nullptr);
+    if (!instanceLock.claim(&startPrompter))
+        return 1;
 
     MainWindow w;
     w.show();

@@ -1,17 +1,21 @@
 #include "app/mainwindow.h"
+#include "app/damagedfile.h"
 #include "app/datalocation.h"
 #include "app/qtprompter.h"
 #include "app/startup.h"
+#include "kits/workspacefile.h"
 #include "library/mytreeview.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QStandardItemModel>
+#include <QTimer>
 
 namespace {
 
@@ -112,7 +116,11 @@ MainWindow::MainWindow(QWidget *parent)
     kitItemModel->setHorizontalHeaderLabels({tr("Kit No."), tr("Kit Name"), QString()});
 
     curKit = 0;
-    addNewKit(QStringLiteral("NewKit"));
+    // The kit list of the last run; without a workspace file the list
+    // starts with one user kit "NewKit".
+    workspaceFile = datalocation::filePath(workspacefile::fileName());
+    if (!restoreWorkspace())
+        addNewKit(QStringLiteral("NewKit"));
 
     padFile.initFileChunk();
 
@@ -124,6 +132,11 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::midiListItemModelChanged);
 
     initSoundPlay();
+
+    // From here on every change is written to the user's files at once.
+    userFilesReady = true;
+    if (!startupProblems.isEmpty())
+        QTimer::singleShot(0, this, &MainWindow::reportStartupProblems);
 
     if (!tempDir.isValid()) {
         prompter->information(tr("Error"), tr("Failed to create temporary directory!"),
@@ -159,9 +172,11 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The library lists are written on every exit, changed or not.
-    saveSoundList(soundListFile, soundItemModel);
-    saveSoundList(midiListFile, midiItemModel);
+    // The library lists and the kit list are written on every exit, changed or not.
+    if (userFilesReady) {
+        libraryChanged();
+        saveWorkspace();
+    }
     delete ui;
     ui = nullptr;
     // tempDir removes the scratch directory with everything in it.
@@ -250,8 +265,42 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
 
 void MainWindow::kitListChanged()
 {
+    if (userFilesReady)
+        saveWorkspace();
 }
 
 void MainWindow::libraryChanged()
 {
+    if (!userFilesReady)
+        return;
+    if (!untouchableFiles.contains(soundListFile))
+        saveSoundList(soundListFile, soundItemModel);
+    if (!untouchableFiles.contains(midiListFile))
+        saveSoundList(midiListFile, midiItemModel);
+}
+
+void MainWindow::keepDamagedFileAside(const QString &path)
+{
+    const QString aside = damagedfile::keepAside(path);
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (aside.isEmpty()) {
+        untouchableFiles.append(path);
+        startupProblems.append(
+            tr("%1 could not be read, and it could not be renamed either. It is left as it "
+               "is, and Padsmith will not write to it until the next start.")
+                .arg(shown));
+        return;
+    }
+    startupProblems.append(
+        tr("%1 could not be read. It has been kept unchanged as %2, and Padsmith starts "
+           "without its content.")
+            .arg(shown, QDir::toNativeSeparators(QFileInfo(aside).absoluteFilePath())));
+}
+
+void MainWindow::reportStartupProblems()
+{
+    const QStringList problems = startupProblems;
+    startupProblems.clear();
+    for (const QString &text : problems)
+        prompter->warning(tr("Warning"), text, Prompter::Yes);
 }

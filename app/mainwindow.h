@@ -228,6 +228,33 @@ public:
     // that the user's work can be kept at once.
     void kitListChanged();
     void libraryChanged();
+
+    // ------------------------------------------------------- the user's files
+    // The workspace file (the kit list between runs) in the data directory.
+    QString workspaceFile;
+    // Reads the workspace file into the kit list. False when there is none
+    // or it could not be read (then kept aside and reported); the kit list
+    // is then untouched.
+    bool restoreWorkspace();
+    // Writes the workspace file now; false when that failed.
+    bool saveWorkspace();
+    // Shows, once, what went wrong with the user's files at start-up.
+    void reportStartupProblems();
+    // The texts reportStartupProblems shows, for tests.
+    QStringList pendingStartupProblems() const { return startupProblems; }
+
+private:
+    // A user file that could not be read: renamed aside, or, if even that
+    // fails, never written in this run. The user is told at start-up.
+    void keepDamagedFileAside(const QString &path);
+    // Rebuilds the kit list rows and vectors from a restored workspace.
+    void showRestoredKits(const QVector<soundKit> &presets, const QVector<soundKit> &users,
+                          const QVector<QString> &userMarks, bool userGroup, quint8 current);
+    // Until the start-up has read the user's files, changes are not saved.
+    bool userFilesReady = false;
+    QStringList startupProblems;
+    // Files that could not be read nor kept aside: left untouched.
+    QStringList untouchableFiles;
 };
 
 #endif // MAINWINDOW_H

@@ -1,6 +1,10 @@
 list(APPEND PADSMITH_CORE_SOURCES
   app/datalocation.h
   app/datalocation.cpp
+  app/damagedfile.h
+  app/damagedfile.cpp
+  app/instancelock.h
+  app/instancelock.cpp
   app/prompter.h
   app/scriptedprompter.cpp
   app/startup.h

@@ -172,6 +172,8 @@ void MainWindow::on_btKitCreate_clicked()
 
     ProgressDialogSink progress(progressDialog);
     const content::GenerationResult result = content::generateDataFile(c, chosen, &progress);
+    // Generation renumbers the pads' references, whatever its outcome.
+    kitListChanged();
     if (!result.ok)
         return;
 
@@ -204,6 +206,8 @@ void MainWindow::on_btKitCreate_clicked()
             if (prcdFileList.at(i).fileName == chosen)
                 prcdFileList.remove(i);
         }
+        kitListChanged();
+        libraryChanged();
     }
     content::reportGenerated(prompter, &progress, chosen);
 }
@@ -247,6 +251,7 @@ void MainWindow::on_btKitImport_clicked()
         flags |= 1;
     addKitToKitList(&file, kitItemModel, flags);
     prcdFileList.append(*record);
+    kitListChanged();
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include "datafile/prcdbytes.h"
 
+#include <QVector>
+
 #include <cstring>
 
 using namespace prcd;
@@ -25,13 +27,58 @@ void percussionpadfile::str2CharArray(const QString &s, quint8 *dest, int width)
 {
     if (!dest || width <= 0)
         return;
-    const int n = qMin(s.size(), width);
+    // One byte per character. A character Latin-1 cannot hold becomes "_"
+    // (a 0 byte would end the name there); a surrogate pair is one character.
+    const QVector<uint> codePoints = s.toUcs4();
+    const int n = qMin(codePoints.size(), width);
     for (int i = 0; i < n; ++i) {
-        const ushort c = s.at(i).unicode();
-        dest[i] = c > 0xFF ? 0 : quint8(c);
+        const uint c = codePoints.at(i);
+        dest[i] = c > 0xFF ? quint8('_') : quint8(c);
     }
     std::memset(dest + n, 0, size_t(width - n));
 }
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence starting at bytes[0] (shortest
+// form, no surrogates, at most U+10FFFF); 0 when it is malformed, -1 when it
+// is a correct beginning cut off by the end of the field.
+int utf8SequenceLength(const quint8 *bytes, unsigned int available)
+{
+    const quint8 lead = bytes[0];
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    quint8 low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (unsigned(i) >= available)
+            return -1;
+        const quint8 lo = i == 1 ? low : 0x80;
+        const quint8 hi = i == 1 ? high : 0xBF;
+        if (bytes[i] < lo || bytes[i] > hi)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
 
 QString percussionpadfile::charArray2String(const quint8 *bytes, unsigned int n)
 {
@@ -39,7 +86,24 @@ QString percussionpadfile::charArray2String(const quint8 *bytes, unsigned int n)
         return QString();
     const void *zero = std::memchr(bytes, 0, n);
     const unsigned int len = zero ? unsigned(static_cast<const quint8 *>(zero) - bytes) : n;
-    return QString::fromUtf8(reinterpret_cast<const char *>(bytes), int(len));
+    const char *text = reinterpret_cast<const char *>(bytes);
+
+    // This editor writes Latin-1, other writers UTF-8: valid UTF-8 is read as
+    // UTF-8, anything else as Latin-1.
+    bool multiByte = false;
+    unsigned int pos = 0;
+    while (pos < len) {
+        const int step = utf8SequenceLength(bytes + pos, len - pos);
+        if (step == -1 && multiByte && !zero)
+            // A UTF-8 name filling the field, cut inside its last character:
+            // the whole characters before it are kept.
+            return QString::fromUtf8(text, int(pos));
+        if (step <= 0)
+            return QString::fromLatin1(text, int(len));
+        multiByte = multiByte || step > 1;
+        pos += unsigned(step);
+    }
+    return QString::fromUtf8(text, int(len));
 }
 
 void percussionpadfile::initFileChunk()

@@ -98,8 +98,10 @@ public:
 
     // --- helpers -----------------------------------------------------------
     static quint32 str2int(const QString &tag);           // "INDE" -> 0x45444E49, other lengths -> 0
-    static void str2CharArray(const QString &s, quint8 *dest, int width); // Latin-1, cut, zero-filled
-    static QString charArray2String(const quint8 *bytes, unsigned int n); // UTF-8 up to first 0
+    // Latin-1, cut, zero-filled; a character outside Latin-1 becomes "_".
+    static void str2CharArray(const QString &s, quint8 *dest, int width);
+    // Up to the first 0: UTF-8 when the bytes are valid UTF-8, else Latin-1.
+    static QString charArray2String(const quint8 *bytes, unsigned int n);
 
     // --- tables ------------------------------------------------------------
     // The pad table is supplied by the owner (shared by every object).

@@ -131,6 +131,7 @@ void MainWindow::on_btKitAdd_clicked()
     }
     addNewKit(newKitName);
     ui->treeViewKitList->viewport()->update();
+    kitListChanged();
 }
 
 void MainWindow::kitListItemModelChanged(QStandardItem *item)
@@ -157,6 +158,7 @@ void MainWindow::kitListItemModelChanged(QStandardItem *item)
     userKits[row].name = text;
     if (curKit == quint8(row | kitlist::kUserBit))
         ui->labelKitName->setText(text);
+    kitListChanged();
 }
 
 bool MainWindow::checkDisplayName(QString name)
@@ -232,6 +234,7 @@ void MainWindow::on_btKitRemove_clicked()
         }
         const kitlist::Show show = kitlist::afterGroupRemoval(presetKits.size(), userKits.size());
         dispKitinList(show.isUser, show.index);
+        kitListChanged();
         return;
     }
 
@@ -251,6 +254,7 @@ void MainWindow::on_btKitRemove_clicked()
         const kitlist::Show show =
             kitlist::afterUserKitRemoval(row, presetKits.size(), userKits.size());
         dispKitinList(show.isUser, show.index);
+        kitListChanged();
         return;
     }
 
@@ -276,6 +280,7 @@ void MainWindow::moveCurrentUserKit(int step)
     kitItemModel->setData(markB, a, Qt::EditRole);
     dispKitinList(true, quint8(other));
     ui->treeViewKitList->viewport()->update();
+    kitListChanged();
 }
 
 void MainWindow::on_btKitUp_clicked()
@@ -313,6 +318,7 @@ void MainWindow::on_btKitConfigClear_clicked()
     else
         padassign::clearSounds(*kit);
     dispKitinList(kitlist::isUserSelector(curKit), quint8(kitlist::selectorIndex(curKit)));
+    kitListChanged();
 }
 
 void MainWindow::soundKitInit(soundKit *kit)
@@ -548,8 +554,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     const padassign::Payload payload = padassign::parsePayload(bytes);
     if (soundPage) {
-        if (padassign::dropSound(kit->pad[target], target, payload))
+        if (padassign::dropSound(kit->pad[target], target, payload)) {
             dispPad(kit, quint8(target));
+            kitListChanged();
+        }
         return true;
     }
     QVector<int> cleared;
@@ -557,6 +565,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         for (int p : cleared)
             dispPad(kit, quint8(p));
         dispPad(kit, quint8(target));
+        kitListChanged();
     }
     return true;
 }

@@ -11,7 +11,10 @@ list(APPEND PADSMITH_CORE_SOURCES
   kits/kitlist.cpp
   kits/padassign.h
   kits/padassign.cpp
+  kits/workspacefile.h
+  kits/workspacefile.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   kits/mainwindow_kits.cpp
+  kits/mainwindow_workspace.cpp
 )

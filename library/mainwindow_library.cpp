@@ -100,6 +100,7 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
     }
 
     updateSoundGroupList(model, midi ? midiGroups : soundGroups);
+    libraryChanged();
 }
 
 QString MainWindow::getNameFromFile(QString path)
@@ -174,6 +175,7 @@ void renameGroup(MainWindow *w, QStandardItem *item, bool isMidi)
         return;
     }
     mirror[row].name = check.storedName;
+    w->libraryChanged();
 }
 
 // An entry name edited in place (column 0 of a child row).
@@ -208,10 +210,13 @@ void renameEntry(MainWindow *w, QStandardItem *item, bool isMidi)
         return;
     }
     mirror[groupRow].items[entryRow].name = newName;
+    w->libraryChanged();
 
     const QString file = childText(group, entryRow, 1);
-    if (!file.isEmpty() && w->replaceNameToPadSetting(isMidi ? 1 : 0, file, newName))
+    if (!file.isEmpty() && w->replaceNameToPadSetting(isMidi ? 1 : 0, file, newName)) {
         w->dispPadList((w->curKit & 0x80) ? w->userKits : w->presetKits, w->curKit);
+        w->kitListChanged();
+    }
 }
 
 void listItemChanged(MainWindow *w, QStandardItem *item, bool isMidi)
@@ -268,6 +273,7 @@ void addNewGroup(MainWindow *w, bool isMidi, const QString &title, const QString
     }
     tree->setCurrentIndex(group->index());
     w->updateSoundGroupList(model, isMidi ? w->midiGroups : w->soundGroups);
+    w->libraryChanged();
 
     if (isMidi)
         w->on_btMidiImport_clicked();
@@ -292,7 +298,9 @@ void MainWindow::on_btMidiAdd_clicked()
 void MainWindow::importSoundList(QVector<soundfilexml::strSoundGroup> &list,
                                  QStandardItemModel *model, QString path)
 {
-    soundfilexml().readSoundFileListXml(path, list);
+    // A list file that cannot be read is kept aside, never written over.
+    if (soundfilexml().readListFile(path, list) == soundfilexml::ListRead::Damaged)
+        keepDamagedFileAside(path);
     soundListToItemModel(list, model);
 }
 

@@ -53,6 +53,7 @@ void noFileChosen(MainWindow *w, const ListParts &list)
             Prompter::Yes);
         list.model->removeRow(group.row());
         w->updateSoundGroupList(list.model, list.mirror);
+        w->libraryChanged();
         return;
     }
     w->currentPrompter()->warning(MainWindow::tr("Warning"), MainWindow::tr("Choose no file!"),
@@ -238,6 +239,7 @@ void removeSelection(MainWindow *w, bool isMidi)
     }
 
     w->updateSoundGroupList(list.model, list.mirror);
+    w->libraryChanged();
     if (!isMidi)
         list.tree->viewport()->update();
 }

@@ -6,72 +6,128 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Deeper than any list this program writes (groups/group/sound/name is 4),
+// shallow enough that no reader can run out of stack.
+constexpr int kMaxDepth = 64;
+// Characters an entity may expand to in one list file.
+constexpr int kEntityExpansionLimit = 4096;
+
+// The text of the element the reader stands on, its descendants' included
+// (as QDomElement::text() gives it; text of blanks only is dropped). Leaves
+// the reader on the element's end.
+QString elementText(QXmlStreamReader &xml, int depth)
+{
+    QString text;
+    int level = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (depth + ++level > kMaxDepth) {
+                xml.raiseError(QStringLiteral("nested too deeply"));
+                return QString();
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (level-- == 0)
+                return text;
+            break;
+        case QXmlStreamReader::Characters:
+            if (xml.isCDATA() || !xml.isWhitespace())
+                text += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// Skips the element the reader stands on with everything inside it.
+void skipElement(QXmlStreamReader &xml, int depth)
+{
+    elementText(xml, depth);
+}
+
+} // namespace
+
+soundfilexml::ListRead soundfilexml::readListFile(const QString &path,
+                                                  QVector<strSoundGroup> &list)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ListRead::Missing;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return ListRead::Damaged;
+
+    // A streaming reader: nesting costs no stack, so a deep file is refused
+    // by the depth limit instead of crashing the program.
+    QXmlStreamReader xml(&file);
+    xml.setNamespaceProcessing(false);
+    xml.setEntityExpansionLimit(kEntityExpansionLimit);
+
+    QVector<strSoundGroup> groups;
+    bool rootSeen = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (rootSeen || xml.qualifiedName() != QLatin1String("groups"))
+            return ListRead::Damaged;
+        rootSeen = true;
+        // The root's children: each `group` element is one group.
+        while (xml.readNextStartElement()) {
+            if (xml.qualifiedName() != QLatin1String("group")) {
+                skipElement(xml, 2);
+                continue;
+            }
+            strSoundGroup group;
+            groupClear(group);
+            group.name = xml.attributes().value(QStringLiteral("name")).toString();
+            while (xml.readNextStartElement()) {
+                if (xml.qualifiedName().trimmed() != QLatin1String("sound")) {
+                    skipElement(xml, 3);
+                    continue;
+                }
+                strSoundItem item;
+                soundClear(item);
+                while (xml.readNextStartElement()) {
+                    if (xml.qualifiedName() == QLatin1String("name"))
+                        item.name = elementText(xml, 4);
+                    else if (xml.qualifiedName() == QLatin1String("file"))
+                        item.file = elementText(xml, 4);
+                    else
+                        skipElement(xml, 4);
+                }
+                completeItem(item);
+                group.items.append(item);
+            }
+            groups.append(group);
+        }
+    }
+    if (xml.hasError() || !rootSeen)
+        return ListRead::Damaged;
+    list += groups;
+    return ListRead::Read;
+}
 
 bool soundfilexml::readSoundFileListXml(const QString &path, QVector<strSoundGroup> &list)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-
-    QDomDocument doc;
-    if (!doc.setContent(&file, false))
-        return false;
-    file.close();
-
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("groups"))
-        return false;
-    parseGroupsMembers(root, list);
-    return true;
+    return readListFile(path, list) == ListRead::Read;
 }
 
-void soundfilexml::parseGroupsMembers(const QDomElement &root, QVector<strSoundGroup> &list)
+void soundfilexml::completeItem(strSoundItem &item)
 {
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull() || element.tagName() != QLatin1String("group"))
-            continue;
-        strSoundGroup group;
-        groupClear(group);
-        parseGruopMembers(element, group);
-        list.append(group);
-    }
-}
-
-void soundfilexml::parseGruopMembers(const QDomElement &group, strSoundGroup &result)
-{
-    result.name = group.attribute(QStringLiteral("name"));
-    for (QDomNode node = group.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull() || element.tagName().trimmed() != QLatin1String("sound"))
-            continue;
-        strSoundItem item;
-        soundClear(item);
-        parseSoundMembers(element, item.name, item.file);
-        result.items.append(item);
-    }
-}
-
-void soundfilexml::parseSoundMembers(const QDomElement &sound, QString &name, QString &file)
-{
-    name = QString("");
-    file = QString("");
-    for (QDomNode node = sound.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull())
-            continue;
-        if (element.tagName() == QLatin1String("name"))
-            name = element.text();
-        else if (element.tagName() == QLatin1String("file"))
-            file = element.text();
-    }
-    if (name.trimmed().isEmpty()) {
+    if (item.name.trimmed().isEmpty()) {
         // An entry without a usable name is shown under its file name.
+        const QString &file = item.file;
         QString base = file.mid(file.lastIndexOf(QDir::separator()) + 1);
         const int dot = base.lastIndexOf(QLatin1Char('.'));
         if (dot >= 0)
             base.truncate(dot);
-        name = base;
+        item.name = base;
     }
 }
 

@@ -587,5 +587,21 @@
         <source>The sound and MIDI data exceed the size of a data file!</source>
         <translation>音色和MIDI数据超出了数据文件的容量！</translation>
     </message>
+    <message>
+        <source>Padsmith is already running</source>
+        <translation>Padsmith 已在运行</translation>
+    </message>
+    <message>
+        <source>Padsmith is already running with the library and kits in %1. Only one window can work on them at a time; please use the window that is open.</source>
+        <translation>Padsmith 已在使用 %1 中的音色库和鼓组。同一时间只能有一个窗口处理它们，请使用已打开的窗口。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and it could not be renamed either. It is left as it is, and Padsmith will not write to it until the next start.</source>
+        <translation>无法读取 %1，也无法将其改名。该文件保持原样，在下次启动之前 Padsmith 不会写入它。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</source>
+        <translation>无法读取 %1。该文件已原样保留为 %2，Padsmith 将不带其内容启动。</translation>
+    </message>
 </context>
 </TS>

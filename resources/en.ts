@@ -587,5 +587,21 @@
         <source>Don&apos;t create the same group name</source>
         <translation>Don&apos;t create the same group name</translation>
     </message>
+    <message>
+        <source>Padsmith is already running</source>
+        <translation>Padsmith is already running</translation>
+    </message>
+    <message>
+        <source>Padsmith is already running with the library and kits in %1. Only one window can work on them at a time; please use the window that is open.</source>
+        <translation>Padsmith is already running with the library and kits in %1. Only one window can work on them at a time; please use the window that is open.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, and it could not be renamed either. It is left as it is, and Padsmith will not write to it until the next start.</source>
+        <translation>%1 could not be read, and it could not be renamed either. It is left as it is, and Padsmith will not write to it until the next start.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</source>
+        <translation>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</translation>
+    </message>
 </context>
 </TS>

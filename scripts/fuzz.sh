@@ -43,6 +43,8 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 max_len_of() {
   case "$1" in
     fuzz_datafile) echo 65536 ;;
+    # Room for list files nested tens of thousands of elements deep.
+    fuzz_listxml) echo 262144 ;;
     *) echo 16384 ;;
   esac
 }

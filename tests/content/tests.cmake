@@ -46,4 +46,4 @@ target_link_libraries(bench_content_generate PRIVATE content_testsupport)
 padsmith_add_test(tst_content_window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_window.cpp
   GUI LIBS content_testsupport)
-add_dependencies(tst_content_window padsmith_gui)
+add_dependencies(tst_content_window padsmith_gui padsmith-tool)

@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QProgressDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -115,6 +119,8 @@ private slots:
     void importRefusals();
     void presetGroupsReplacedOnReimport();
     void exportThroughTheSelection();
+    void namesSurviveARoundTrip_data();
+    void namesSurviveARoundTrip();
 
 private:
     void startWindow();
@@ -595,6 +601,8 @@ void TestContentWindow::roundTrip()
     QVERIFY2(generate(out), qPrintable(messages().join('\n')));
     stopWindow();
 
+    // A fresh start: the first window's kit list, kept between runs, goes.
+    QVERIFY(QFile::remove(work->filePath("workspace.json")));
     startWindow();
     QVERIFY(import(out, presetBox, userBox));
     QVERIFY(messages().isEmpty());
@@ -758,6 +766,76 @@ void TestContentWindow::exportThroughTheSelection()
     w->exportMidi();
     QCOMPARE(messages(), QStringList({"information|Error|The output file path is not set."}));
 }
+
+// A sound name goes into a data file, comes back by the import (library,
+// pads), is written again by a second generation, names the exported WAV and
+// is what padsmith-tool info reports.
+void TestContentWindow::namesSurviveARoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII") << "Big Kick" << "Big Kick";
+    QTest::newRow("Latin-1 accents") << QString::fromUtf8("Big Kick Dr\u00FCm")
+                                     << QString::fromUtf8("Big Kick Dr\u00FCm");
+    QTest::newRow("Chinese") << QString::fromUtf8("\u5927\u9F13 Kick") << "__ Kick";
+    QTest::newRow("fills the field") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOPQRST";
+    QTest::newRow("accent at the field's edge") << QString::fromUtf8("Kick drum snare tom\u00E9")
+                                                << QString::fromUtf8("Kick drum snare tom\u00E9");
+    QTest::newRow("Chinese at the field's edge") << QString::fromUtf8("Kick drum snare tom\u9F13")
+                                                 << "Kick drum snare tom_";
+}
+
+void TestContentWindow::namesSurviveARoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    strSoundOrMidiGroup batch;
+    batch.name = "Mine";
+    batch.items.append({name, native(kick)});
+    w->addFileToGroupList(0, &batch, w->soundItemModel, 3);
+    w->userKits[0].pad[0].soundNameA = name;
+    w->userKits[0].pad[0].soundFileA = native(kick);
+    const QString first = native(work->filePath("first.prcd"));
+    QVERIFY(generate(first));
+
+    // The import shows the name in the library and on the pad.
+    QVERIFY(import(first, true, true));
+    QCOMPARE(w->userKits.size(), 2);
+    QCOMPARE(w->userKits[1].pad[0].soundNameA, shown);
+    const int group = w->getGroupIndexFromModel("first User Sound", w->soundItemModel);
+    QCOMPARE(groupItems(w->soundItemModel, group), QStringList({shown + "=" + first + ":U00000"}));
+
+    // Generated again from the imported kit alone, the name is not cut.
+    w->userKits.removeFirst();
+    const QString second = native(work->filePath("second.prcd"));
+    QVERIFY(generate(second));
+    const auto back = readBack(second);
+    QVERIFY(back && back->ok);
+    QCOMPARE(back->file->soundCount, quint16(1));
+    QCOMPARE(back->soundName(0), shown);
+
+    // The exported file is named after it.
+    QTreeView *sounds = w->widgets()->treeViewSoundList;
+    sounds->selectionModel()->select(w->soundItemModel->index(0, 0, w->soundItemModel->index(group, 0)),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString outDir = native(work->filePath("exported"));
+    QVERIFY(QDir().mkpath(outDir));
+    prompter.fileAnswers.enqueue(outDir);
+    w->exportSound();
+    QCOMPARE(QDir(outDir).entryList(QDir::Files), QStringList({shown + ".wav"}));
+
+    // The command-line tool reads it the same way.
+    QProcess tool;
+    tool.start(QStringLiteral(PADSMITH_BINARY_DIR "/bin/padsmith-tool"), {"info", second, "--json"});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QJsonObject doc = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+    QCOMPARE(doc["sounds"].toArray()[0].toObject()["name"].toString(), shown);
+    const QJsonObject slot = doc["kits"].toArray()[0].toObject()["pads"].toArray()[0].toObject();
+    QCOMPARE(slot["soundA"].toObject()["name"].toString(), shown);
+}
+
 
 QTEST_MAIN(TestContentWindow)
 #include "tst_content_window.moc"

@@ -17,6 +17,10 @@ private slots:
     void recordLayout();
     void kitNameField_data();
     void kitNameField();
+    void nameRoundTrip_data();
+    void nameRoundTrip();
+    void nameFromOtherWriters_data();
+    void nameFromOtherWriters();
     void presetSourceCopy_data();
     void presetSourceCopy();
     void checksum_data();
@@ -187,11 +191,11 @@ void tst_DataFileWriter::kitNameField_data()
                                                      << "ABCDEFGHIJKLM";
     QTest::newRow("longer name is cut") << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJKLM")
                                         << "ABCDEFGHIJKLM";
-    QTest::newRow("outside Latin-1 becomes 0") << QString::fromUtf8("Kit\u4E2Dx")
-                                               << QByteArray("Kit\0x", 5).append(8, '\0') << "Kit";
-    QTest::newRow("Latin-1 byte, read as UTF-8")
+    QTest::newRow("outside Latin-1 becomes _") << QString::fromUtf8("Kit\u4E2Dx")
+                                               << QByteArray("Kit_x").append(8, '\0') << "Kit_x";
+    QTest::newRow("Latin-1 byte, read as Latin-1")
             << QString::fromUtf8("Caf\u00E9") << QByteArray("Caf\xE9").append(9, '\0')
-            << QString::fromUtf8("Caf\uFFFD");
+            << QString::fromUtf8("Caf\u00E9");
 }
 
 void tst_DataFileWriter::kitNameField()
@@ -211,6 +215,80 @@ void tst_DataFileWriter::kitNameField()
     Generation r;
     QVERIFY(readBack(*r.file, path("name.prcd")).skit);
     QCOMPARE(percussionpadfile::charArray2String(r.file->kits()[0].name, 13), readName);
+}
+
+// A name goes through write, read and write again: the read name is what
+// the user sees, the second write must give the same bytes as the first.
+void tst_DataFileWriter::nameRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("readName");
+
+    QTest::newRow("ASCII") << "Big Kick" << QByteArray("Big Kick") << "Big Kick";
+    QTest::newRow("Latin-1 accents") << QString::fromUtf8("Big Kick Dr\u00FCm")
+                                     << QByteArray("Big Kick Dr\xFCm")
+                                     << QString::fromUtf8("Big Kick Dr\u00FCm");
+    QTest::newRow("Chinese") << QString::fromUtf8("\u5927\u9F13 Kick") << QByteArray("__ Kick")
+                             << "__ Kick";
+    QTest::newRow("outside the BMP is one character")
+            << QString::fromUtf8("Kick \U0001F941 1") << QByteArray("Kick _ 1") << "Kick _ 1";
+    QTest::newRow("fills the field") << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRST")
+                                     << "ABCDEFGHIJKLMNOPQRST";
+    QTest::newRow("accent at the field's edge")
+            << QString::fromUtf8("Kick drum snare tom\u00E9")
+            << QByteArray("Kick drum snare tom\xE9") << QString::fromUtf8("Kick drum snare tom\u00E9");
+    QTest::newRow("Chinese at the field's edge")
+            << QString::fromUtf8("Kick drum snare tom\u9F13") << QByteArray("Kick drum snare tom_")
+            << "Kick drum snare tom_";
+}
+
+void tst_DataFileWriter::nameRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, readName);
+
+    const QByteArray expected = field.leftJustified(prcd::kEntryNameLen, '\0');
+    quint8 first[prcd::kEntryNameLen];
+    percussionpadfile::str2CharArray(name, first, prcd::kEntryNameLen);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(first), prcd::kEntryNameLen).toHex(),
+             expected.toHex());
+    QCOMPARE(percussionpadfile::charArray2String(first, prcd::kEntryNameLen), readName);
+    quint8 second[prcd::kEntryNameLen];
+    percussionpadfile::str2CharArray(readName, second, prcd::kEntryNameLen);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(second), prcd::kEntryNameLen).toHex(),
+             expected.toHex());
+}
+
+// Names written as UTF-8 by other programs still read; what is not UTF-8 is Latin-1.
+void tst_DataFileWriter::nameFromOtherWriters_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("readName");
+
+    const QByteArray drum = "\xE9\xBC\x93"; // U+9F13 in UTF-8
+    QTest::newRow("UTF-8 accent") << QByteArray("Dr\xC3\xBCm") << QString::fromUtf8("Dr\u00FCm");
+    QTest::newRow("UTF-8 Chinese") << drum + " 1" << QString::fromUtf8("\u9F13 1");
+    QTest::newRow("UTF-8 cut inside the last character")
+            << drum.repeated(6) + drum.left(2) << QString::fromUtf8("\u9F13").repeated(6);
+    QTest::newRow("cut lead byte after plain ASCII is Latin-1")
+            << QByteArray("Kick drum snare to\xE9\xBC") << QString::fromUtf8("Kick drum snare to\u00E9\u00BC");
+    QTest::newRow("invalid bytes") << QByteArray("\xFF\xFE") << QString::fromUtf8("\u00FF\u00FE");
+    QTest::newRow("overlong form") << QByteArray("a\xC0\xAF") << QString::fromUtf8("a\u00C0\u00AF");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80")
+                                       << QString::fromUtf8("\u00ED\u00A0\u0080");
+    QTest::newRow("up to the first 0") << QByteArray("ab\0\xE9\xBC", 5) << "ab";
+}
+
+void tst_DataFileWriter::nameFromOtherWriters()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, readName);
+    const QByteArray bytes = field.leftJustified(prcd::kEntryNameLen, '\0');
+    QCOMPARE(percussionpadfile::charArray2String(reinterpret_cast<const quint8 *>(bytes.constData()),
+                                                 prcd::kEntryNameLen),
+             readName);
 }
 
 void tst_DataFileWriter::presetSourceCopy_data()

@@ -197,6 +197,9 @@ LISTS = {
     "character-xml-cannot-hold.xml": "<groups><group name=\"g\"><sound><name>a&#x10FFFF;b</name>"
                                      "<file>/x/&#1;y.wav</file></sound></group></groups>\n",
     "empty.xml": "<groups/>\n",
+    # Nesting past the reader's depth limit: refused, never a deep recursion.
+    "deep-nesting.xml": "<groups><group name=\"g\"><sound><name>" + "<x>" * 100 + "a"
+                        + "</x>" * 100 + "</name></sound></group></groups>\n",
     "wrong-root.xml": "<sounds><group name=\"x\"/></sounds>\n",
     "entities.xml": "<?xml version=\"1.0\"?>\n<!DOCTYPE groups [<!ENTITY a \"A&#x9;B\">]>\n"
                     "<groups><group name=\"&a;&lt;&gt;&quot;\"><sound><name>&a;</name>"

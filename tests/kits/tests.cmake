@@ -1,7 +1,8 @@
 padsmith_add_test(tst_kitcore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kitcore.cpp)
+padsmith_add_test(tst_workspacefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_workspacefile.cpp)
 
 # The window tests reach the widget tree (ui_mainwindow.h comes with padsmith_gui).
-foreach(t tst_kitlist tst_padboard)
+foreach(t tst_kitlist tst_padboard tst_workspacewindow)
   padsmith_add_test(${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp GUI)
   add_dependencies(${t} padsmith_gui)
 endforeach()

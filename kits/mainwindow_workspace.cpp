@@ -1,0 +1,113 @@
+// The kit list kept between runs: collected from the window into the
+// workspace file after every change, and shown again at start-up.
+
+#include "app/mainwindow.h"
+#include "kits/kitlist.h"
+#include "kits/workspacefile.h"
+#include "ui_mainwindow.h"
+
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+namespace {
+
+QStandardItem *groupRow(QStandardItemModel *model, const QString &text)
+{
+    for (int r = 0; model && r < model->rowCount(); ++r) {
+        QStandardItem *item = model->item(r, 0);
+        if (item && item->text().trimmed() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+QList<QStandardItem *> kitRow(int number, const QString &name, const QString &mark,
+                              bool nameEditable)
+{
+    auto *num = new QStandardItem(QString::number(number));
+    auto *nameItem = new QStandardItem(name);
+    auto *markItem = new QStandardItem(mark);
+    num->setEditable(false);
+    nameItem->setEditable(nameEditable);
+    markItem->setEditable(false);
+    return {num, nameItem, markItem};
+}
+
+} // namespace
+
+bool MainWindow::restoreWorkspace()
+{
+    workspacefile::Workspace ws;
+    switch (workspacefile::read(workspaceFile, ws)) {
+    case workspacefile::Read::Missing:
+        return false;
+    case workspacefile::Read::Damaged:
+        keepDamagedFileAside(workspaceFile);
+        return false;
+    case workspacefile::Read::Read:
+        break;
+    }
+    presetKitFile = ws.presetKitFile;
+    maxUserKits = ws.maxUserKits;
+    showRestoredKits(ws.presetKits, ws.userKits, ws.userMarks, ws.userGroup, ws.currentKit);
+    return true;
+}
+
+void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVector<soundKit> &users,
+                                  const QVector<QString> &userMarks, bool userGroup, quint8 current)
+{
+    presetKits.clear();
+    userKits.clear();
+    kitItemModel->removeRows(0, kitItemModel->rowCount());
+
+    if (!presets.isEmpty()) {
+        auto *group = new QStandardItem(kitlist::presetGroupText());
+        group->setEditable(false);
+        for (int i = 0; i < presets.size(); ++i)
+            group->appendRow(kitRow(i + 1, presets.at(i).name, QStringLiteral("*"), false));
+        kitItemModel->appendRow(group);
+        presetKits = presets;
+    }
+    if (userGroup) {
+        auto *group = new QStandardItem(kitlist::userGroupText());
+        group->setEditable(false);
+        userKits = users;
+        for (int i = 0; i < users.size(); ++i)
+            group->appendRow(kitRow(i + 1, users.at(i).name, userMarks.value(i), true));
+        kitItemModel->appendRow(group);
+    }
+    ui->treeViewKitList->setItemsExpandable(true);
+    ui->treeViewKitList->expandAll();
+
+    // The kit that was on the board, or the first there is.
+    if (kitlist::selectedKit(presetKits, userKits, current))
+        dispKitinList(kitlist::isUserSelector(current), quint8(kitlist::selectorIndex(current)));
+    else if (!userKits.isEmpty())
+        dispKitinList(true, 0);
+    else if (!presetKits.isEmpty())
+        dispKitinList(false, 0);
+    else
+        dispKitinList(true, kitlist::kNoKit);
+}
+
+bool MainWindow::saveWorkspace()
+{
+    if (untouchableFiles.contains(workspaceFile))
+        return false;
+    workspacefile::Workspace ws;
+    ws.presetKits = presetKits;
+    ws.userKits = userKits;
+    ws.presetKitFile = presetKitFile;
+    ws.maxUserKits = maxUserKits;
+    ws.currentKit = curKit;
+    QStandardItem *group = groupRow(kitItemModel, kitlist::userGroupText());
+    ws.userGroup = group != nullptr || !userKits.isEmpty();
+    for (int i = 0; i < userKits.size(); ++i) {
+        const QStandardItem *mark = group ? group->child(i, 2) : nullptr;
+        ws.userMarks.append(mark ? mark->text() : QString());
+    }
+    if (workspacefile::write(workspaceFile, ws))
+        return true;
+    qWarning("Could not write the workspace file %s", qPrintable(workspaceFile));
+    return false;
+}

@@ -1,0 +1,302 @@
+// The kit list survives a restart: kits built in the window come back after
+// it is closed and opened again, every change is on disk at once, and a
+// workspace file that cannot be read is kept aside and reported.
+
+#include "app/datalocation.h"
+#include "app/mainwindow.h"
+#include "app/scriptedprompter.h"
+#include "common/testsupport.h"
+#include "kits/workspacefile.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QMimeData>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+class TestWorkspaceWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> w;
+    ScriptedPrompter sp;
+    QString previousDir;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QString workspacePath() const { return path(QStringLiteral("workspace.json")); }
+
+    // Opens the window on the temporary data directory (also its working directory).
+    void open()
+    {
+        QDir::setCurrent(dir->path());
+        datalocation::setDataDirectory(dir->path());
+        sp.clear();
+        w = std::make_unique<MainWindow>();
+        w->setPrompter(&sp);
+        // Problems met at start-up are reported once the event loop runs.
+        QCoreApplication::processEvents();
+    }
+    void close() { w.reset(); }
+
+    QStandardItem *group(const QString &text) const
+    {
+        for (int r = 0; r < w->kitItemModel->rowCount(); ++r) {
+            if (w->kitItemModel->item(r)->text() == text)
+                return w->kitItemModel->item(r);
+        }
+        return nullptr;
+    }
+    QStringList rows() const
+    {
+        QStringList out;
+        for (int g = 0; g < w->kitItemModel->rowCount(); ++g) {
+            const QStandardItem *grp = w->kitItemModel->item(g);
+            out << grp->text();
+            for (int r = 0; r < grp->rowCount(); ++r)
+                out << QStringLiteral("  %1|%2|%3(%4)")
+                           .arg(grp->child(r, 0)->text(), grp->child(r, 1)->text(),
+                                grp->child(r, 2)->text())
+                           .arg(grp->child(r, 1)->isEditable());
+        }
+        return out;
+    }
+
+    // A library entry dropped on a pad of the kit on the board.
+    void dropOn(int pad, const QString &name, const QString &file)
+    {
+        QWidget *frame = pad < 9 ? w->widgets()->widget_2 : w->widgets()->bottom_widget;
+        QGroupBox *box = w->padWidget[pad].group;
+        const QPoint pos = box->mapTo(frame, box->rect().center());
+        QMimeData mime;
+        mime.setData(QStringLiteral("mimeformat"), (name + QLatin1Char('*') + file).toUtf8());
+        QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the window's filter, which the frames have installed.
+        QVERIFY(static_cast<QObject &>(*w).eventFilter(frame, &drop));
+    }
+
+    static QByteArray kitBytes(const QVector<soundKit> &kits)
+    {
+        // Names and files are compared as texts, the rest byte for byte.
+        QByteArray out;
+        for (const soundKit &k : kits) {
+            out += k.name.toUtf8() + '|';
+            out += QByteArray(reinterpret_cast<const char *>(k.kitParams), 6);
+            out += QByteArray::number(k.kitValue1) + '|' + QByteArray::number(k.kitValue2);
+            out += QByteArray(reinterpret_cast<const char *>(k.kitExtra), 129);
+            for (const PAD_SETTING &p : k.pad) {
+                out += (QStringList{p.soundNameA, p.soundFileA, p.soundNameB, p.soundFileB,
+                                    p.midiName, p.midiFile}.join(QLatin1Char('|')))
+                           .toUtf8();
+                out += QByteArray::number(p.paramA) + ',' + QByteArray::number(p.paramB) + ','
+                       + QByteArray::number(p.padType) + ',' + QByteArray::number(p.soundRefA)
+                       + ',' + QByteArray::number(p.soundRefB) + ','
+                       + QByteArray::number(p.midiRef) + ',' + QByteArray::number(p.padParam2);
+                out += QByteArray(reinterpret_cast<const char *>(p.padParams), 6);
+                out += QByteArray(reinterpret_cast<const char *>(p.padExtra), 62);
+            }
+        }
+        return out;
+    }
+
+    QStringList asideFiles() const
+    {
+        return QDir(dir->path()).entryList({QStringLiteral("workspace.json.damaged-*")}, QDir::Files);
+    }
+
+private slots:
+    void init()
+    {
+        previousDir = QDir::currentPath();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup()
+    {
+        close();
+        QDir::setCurrent(previousDir);
+        datalocation::setDataDirectory(QString());
+    }
+
+    void firstStartIsUnchanged()
+    {
+        open();
+        QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)"}));
+        QCOMPARE(w->curKit, quint8(0x80));
+        QVERIFY(sp.records.isEmpty());
+        close();
+        // Closing writes the kit list.
+        workspacefile::Workspace ws;
+        QCOMPARE(workspacefile::read(workspacePath(), ws), workspacefile::Read::Read);
+        QCOMPARE(ws.userKits.size(), 1);
+        QCOMPARE(ws.userKits[0].name, QStringLiteral("NewKit"));
+    }
+
+    void kitsComeBack()
+    {
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // Two kits made through the window, with sounds dropped on their pads.
+        sp.textAnswers << QStringLiteral("Rock") << QStringLiteral("Jazz 2");
+        w->on_btKitAdd_clicked();
+        dropOn(0, QStringLiteral("Kick"), path(QStringLiteral("gone/kick.wav")));
+        dropOn(13, QString::fromUtf8("Hat \u00E9"), QStringLiteral("/data/stock.prcd:U00007"));
+        w->on_btKitAdd_clicked();
+        dropOn(4, QStringLiteral("Snare"), QStringLiteral("/s/snare.flac"));
+        w->userKits[2].pad[4].paramA = 42;
+        w->userKits[2].kitExtra[128] = 0xAB;
+        w->userKits[2].pad[14].padExtra[61] = 0xCD;
+        // Every change is on disk at once: the last drop is already there.
+        workspacefile::Workspace onDisk;
+        QCOMPARE(workspacefile::read(workspacePath(), onDisk), workspacefile::Read::Read);
+        QCOMPARE(onDisk.userKits.size(), 3);
+        QCOMPARE(onDisk.userKits[2].pad[4].soundNameA, QStringLiteral("Snare"));
+        // A rename in the list, and the first kit moved down.
+        group(QStringLiteral("User Kit"))->child(0, 1)->setText(QStringLiteral("Start"));
+        w->widgets()->treeViewKitList->setCurrentIndex(group(QStringLiteral("User Kit"))->child(0)->index());
+        w->on_treeViewKitList_clicked(group(QStringLiteral("User Kit"))->child(0)->index());
+        w->on_btKitDown_clicked();
+        w->maxUserKits = 33;
+        w->presetKitFile = QStringLiteral("/data/stock.prcd");
+
+        const QStringList rowsBefore = rows();
+        const QByteArray kitsBefore = kitBytes(w->userKits);
+        const quint8 shownBefore = w->curKit;
+        QCOMPARE(rowsBefore, QStringList({"User Kit", "  1|Rock|(1)", "  2|Start|(1)",
+                                          "  3|Jazz 2|(1)"}));
+        close();
+
+        open();
+        QVERIFY(sp.records.isEmpty());
+        QCOMPARE(rows(), rowsBefore);
+        QCOMPARE(kitBytes(w->userKits), kitsBefore);
+        QCOMPARE(w->curKit, shownBefore);
+        QCOMPARE(w->maxUserKits, quint8(33));
+        QCOMPARE(w->presetKitFile, QStringLiteral("/data/stock.prcd"));
+        // The slot whose file is gone is still there, and shown.
+        QCOMPARE(w->userKits[0].pad[0].soundFileA, path(QStringLiteral("gone/kick.wav")));
+        QCOMPARE(w->widgets()->labelKitName->text(), QStringLiteral("Start"));
+        w->on_treeViewKitList_clicked(group(QStringLiteral("User Kit"))->child(0)->index());
+        QVERIFY(w->padWidget[13].labB->text().contains(QString::fromUtf8("Hat \u00E9")));
+
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString shot = QStringLiteral(PADSMITH_BINARY_DIR "/kits_workspace_restored.png");
+        QVERIFY(w->grab().save(shot, "PNG"));
+    }
+
+    void importedKitsComeBack()
+    {
+        const QString data = path(QStringLiteral("stock.prcd"));
+        QVERIFY(QFile::copy(QStringLiteral(PADSMITH_SOURCE_DIR
+                                           "/tests/fuzz/corpus/fuzz_datafile/kits-and-entries.prcd"),
+                            data));
+        open();
+        sp.fileListAnswers << QStringList{data};
+        w->on_btKitImport_clicked();
+        QVERIFY(!w->presetKits.isEmpty());
+        const QStringList rowsBefore = rows();
+        const QByteArray presetsBefore = kitBytes(w->presetKits);
+        const QByteArray usersBefore = kitBytes(w->userKits);
+        const quint8 limit = w->maxUserKits;
+        // Killed now, the import would not be lost: it is on disk already.
+        const QByteArray written = testsupport::readAll(workspacePath());
+        close();
+        QCOMPARE(testsupport::readAll(workspacePath()), written);
+
+        open();
+        QCOMPARE(rows(), rowsBefore);
+        QCOMPARE(kitBytes(w->presetKits), presetsBefore);
+        QCOMPARE(kitBytes(w->userKits), usersBefore);
+        QCOMPARE(w->presetKitFile, data);
+        QCOMPARE(w->maxUserKits, limit);
+    }
+
+    void noKitsLeftStaysEmpty()
+    {
+        open();
+        // The whole user group removed (no row selected).
+        w->widgets()->treeViewKitList->setCurrentIndex(QModelIndex());
+        sp.buttonAnswers << Prompter::Yes;
+        w->on_btKitRemove_clicked();
+        QCOMPARE(w->kitItemModel->rowCount(), 0);
+        close();
+        open();
+        QCOMPARE(w->kitItemModel->rowCount(), 0);
+        QVERIFY(w->userKits.isEmpty());
+        QCOMPARE(w->curKit, quint8(255));
+    }
+
+    void damagedWorkspace_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("cut in half") << QByteArray("{\"format\": \"padsmith-workspace\", \"vers");
+        QTest::newRow("another program's JSON") << QByteArray("{\"kits\": [1, 2, 3]}\n");
+        QTest::newRow("deeply nested") << QByteArray(25000, '[') + QByteArray(25000, ']');
+    }
+
+    void damagedWorkspace()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(testsupport::writeAll(workspacePath(), bytes));
+        open();
+        // The start is the first start's, and the file is kept aside byte for byte.
+        QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)"}));
+        const QStringList aside = asideFiles();
+        QCOMPARE(aside.size(), 1);
+        const QString asidePath = path(aside.first());
+        QCOMPARE(testsupport::readAll(asidePath), bytes);
+        QVERIFY(!QFile::exists(workspacePath()));
+        // One message, with both paths.
+        QCOMPARE(sp.messages().size(), 1);
+        QCOMPARE(sp.lastMessage().kind, QStringLiteral("warning"));
+        QCOMPARE(sp.lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(sp.lastMessage().text,
+                 QStringLiteral("%1 could not be read. It has been kept unchanged as %2, and "
+                                "Padsmith starts without its content.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(workspacePath()).absoluteFilePath()),
+                          QDir::toNativeSeparators(QFileInfo(asidePath).absoluteFilePath())));
+        QCOMPARE(sp.lastMessage().buttons, int(Prompter::Yes));
+
+        // A change is saved under the normal name only; the kept copy stays.
+        sp.textAnswers << QStringLiteral("After");
+        w->on_btKitAdd_clicked();
+        close();
+        QCOMPARE(testsupport::readAll(asidePath), bytes);
+        QCOMPARE(asideFiles().size(), 1);
+        open();
+        QVERIFY(sp.records.isEmpty());
+        QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)", "  2|After|(1)"}));
+    }
+
+    void unreadableAndNotMovable()
+    {
+#ifdef Q_OS_UNIX
+        if (QFileInfo(QStringLiteral("/")).isWritable())
+            QSKIP("running as root: permissions do not stop renaming");
+        QVERIFY(testsupport::writeAll(workspacePath(), "not json"));
+        QFile(dir->path()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        open();
+        QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)"}));
+        QCOMPARE(sp.messages().size(), 1);
+        QVERIFY(sp.lastMessage().text.contains(QStringLiteral("could not be renamed either")));
+        close();
+        QFile(dir->path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(testsupport::readAll(workspacePath()), QByteArray("not json"));
+#endif
+    }
+};
+
+QTEST_MAIN(TestWorkspaceWindow)
+#include "tst_workspacewindow.moc"
