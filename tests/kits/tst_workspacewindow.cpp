@@ -186,7 +186,9 @@ private slots:
         // The slot whose file is gone is still there, and shown.
         QCOMPARE(w->userKits[0].pad[0].soundFileA, path(QStringLiteral("gone/kick.wav")));
         QCOMPARE(w->widgets()->labelKitName->text(), QStringLiteral("Start"));
-        w->on_treeViewKitList_clicked(group(QStringLiteral("User Kit"))->child(0)->index());
+        const QModelIndex rock = group(QStringLiteral("User Kit"))->child(0)->index();
+        w->widgets()->treeViewKitList->setCurrentIndex(rock);
+        w->on_treeViewKitList_clicked(rock);
         QVERIFY(w->padWidget[13].labB->text().contains(QString::fromUtf8("Hat \u00E9")));
 
         w->show();

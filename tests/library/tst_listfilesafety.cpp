@@ -16,7 +16,9 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
@@ -193,6 +195,31 @@ private slots:
         open();
         QVERIFY(sp.records.isEmpty());
         QCOMPARE(asideFiles(file).size(), 1);
+    }
+
+    void messageAsTheUserSeesIt()
+    {
+        // The window's own message box, kept as a picture for a person to look at.
+        QVERIFY(testsupport::writeAll(path(QStringLiteral("soundlist.xml")), "<groups><group name=\"cut"));
+        QDir::setCurrent(dir->path());
+        datalocation::setDataDirectory(dir->path());
+        MainWindow window;
+        window.show();
+        QString title, text;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            box->grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/library_damaged_list_message.png"), "PNG");
+            box->done(QMessageBox::Yes);
+        });
+        poll.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 20000);
+        QCOMPARE(title, QStringLiteral("Warning"));
+        QVERIFY(text.startsWith(absolute(path(QStringLiteral("soundlist.xml"))) + QStringLiteral(" could not be read.")));
     }
 
     void everyChangeIsSaved()

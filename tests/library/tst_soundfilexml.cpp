@@ -139,6 +139,48 @@ private slots:
         QTest::newRow("malformed") << QByteArray("<groups><group name=\"a\"></groups>");
         QTest::newRow("wrong root") << QByteArray("<sounds><group name=\"a\"/></sounds>");
         QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("cut in the middle of a tag") << QByteArray("<groups><group name=\"a\"><sou");
+        QTest::newRow("a second root") << QByteArray("<groups/>\n<groups/>\n");
+        QTest::newRow("undeclared entity") << QByteArray("<groups><group name=\"&nope;\"/></groups>");
+        // Each level multiplies by ten: a billion characters if it were expanded.
+        QByteArray bomb = "<!DOCTYPE groups [<!ENTITY e0 \"0123456789\">";
+        for (int i = 1; i < 10; ++i)
+            bomb += "<!ENTITY e" + QByteArray::number(i) + " \""
+                    + QByteArray("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        bomb += "]>";
+        QTest::newRow("entity bomb in a text") << bomb + "<groups><group><sound><name>&e9;</name></sound></group></groups>";
+        QTest::newRow("entity bomb in an attribute") << bomb + "<groups><group name=\"&e9;\"/></groups>";
+        // Depth 65: one more than the reader takes; 25000 would overflow a recursive parser.
+        for (int depth : {61, 25000})
+            QTest::newRow(qPrintable(QStringLiteral("%1 levels in a name").arg(depth + 4)))
+                << "<groups><group><sound><name>" + QByteArray("<a>").repeated(depth) + "x"
+                       + QByteArray("</a>").repeated(depth) + "</name></sound></group></groups>";
+        QTest::newRow("65 levels in an ignored element")
+            << "<groups>" + QByteArray("<x>").repeated(64) + QByteArray("</x>").repeated(64) + "</groups>";
+    }
+
+    void deepButAllowed()
+    {
+        // 64 levels: the text of the nested elements is the name, as before.
+        bool ok = false;
+        const QVector<Group> list = readText("<groups><group><sound><name>" + QByteArray("<a>").repeated(60)
+                                                 + "deep" + QByteArray("</a>").repeated(60)
+                                                 + "</name><file>/d.wav</file></sound></group></groups>",
+                                             &ok);
+        QVERIFY(ok);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0].items[0].name, QStringLiteral("deep"));
+    }
+
+    void missingIsNotDamaged()
+    {
+        QVector<Group> list;
+        QCOMPARE(soundfilexml().readListFile(path(QStringLiteral("none.xml")), list),
+                 soundfilexml::ListRead::Missing);
+        readText("<groups");
+        QCOMPARE(soundfilexml().readListFile(path(QStringLiteral("in.xml")), list),
+                 soundfilexml::ListRead::Damaged);
+        QVERIFY(list.isEmpty());
     }
 
     void unreadableFiles()
