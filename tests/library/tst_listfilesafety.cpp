@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -279,10 +280,22 @@ private slots:
         // location inside the temporary directory.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char *var : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const char *const vars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+        QList<QByteArray> saved;   // null: not set
+        for (const char *var : vars) {
+            saved.append(qEnvironmentVariableIsSet(var) ? qgetenv(var) : QByteArray());
             env.insert(QLatin1String(var), dir->path());
+            // This process looks for the data directory the same way.
             qputenv(var, dir->path().toLocal8Bit());
         }
+        const auto restore = qScopeGuard([&]() {
+            for (int i = 0; i < saved.size(); ++i) {
+                if (saved.at(i).isNull())
+                    qunsetenv(vars[i]);
+                else
+                    qputenv(vars[i], saved.at(i));
+            }
+        });
         QDir::setCurrent(dir->path());
         const QString dataDir = datalocation::dataDirectory();
         const QString lockPath = InstanceLock(dataDir).lockFilePath();
