@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/datalocation.h"
+#include "app/version.h"
 #include "app/qtprompter.h"
 #include "app/startup.h"
 #include "library/mytreeview.h"
@@ -54,7 +55,7 @@ MainWindow::MainWindow(QWidget *parent)
     qRegisterMetaType<QMediaPlayer::Error>("QMediaPlayer::Error");
 
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Padsmith V0.30"));
+    setWindowTitle(QStringLiteral("Padsmith V" PADSMITH_VERSION));
     // Polishes the whole tree once, so that sizes and style sheets are
     // settled before the fonts and models are applied.
     show();

@@ -1,6 +1,8 @@
 list(APPEND PADSMITH_CORE_SOURCES
   app/datalocation.h
   app/datalocation.cpp
+  app/dialogfolders.h
+  app/dialogfolders.cpp
   app/prompter.h
   app/scriptedprompter.cpp
   app/startup.h
@@ -11,4 +13,6 @@ list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.cpp
   app/mainwindow.ui
   app/qtprompter.cpp
+  app/windowstate.h
+  app/windowstate.cpp
 )

@@ -587,5 +587,9 @@
         <source>The sound and MIDI data exceed the size of a data file!</source>
         <translation>音色和MIDI数据超出了数据文件的容量！</translation>
     </message>
+    <message>
+        <source>Your library lists (%1) were copied from %2 to %3.</source>
+        <translation>您的音色库列表（%1）已从 %2 复制到 %3。</translation>
+    </message>
 </context>
 </TS>

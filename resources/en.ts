@@ -587,5 +587,9 @@
         <source>Don&apos;t create the same group name</source>
         <translation>Don&apos;t create the same group name</translation>
     </message>
+    <message>
+        <source>Your library lists (%1) were copied from %2 to %3.</source>
+        <translation>Your library lists (%1) were copied from %2 to %3.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "toolcli.h"
 
+#include "app/version.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -50,7 +52,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("padsmith-tool"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.30"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PADSMITH_VERSION));
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
@@ -68,7 +70,7 @@ int main(int argc, char *argv[])
         return tool::ExitOk;
     }
     if (first == QLatin1String("--version")) {
-        tool::printOut(QStringLiteral("padsmith-tool 0.30\n"));
+        tool::printOut(QStringLiteral("padsmith-tool " PADSMITH_VERSION "\n"));
         return tool::ExitOk;
     }
     for (const Command &c : kCommands) {
