@@ -28,7 +28,7 @@ QString programHelp()
 {
     QString help = QStringLiteral(
         "Usage: padsmith-tool COMMAND [ARGS...]\n"
-        "       padsmith-tool COMMAND --help\n"
+        "   or: padsmith-tool COMMAND --help\n"
         "\n"
         "Works on pad-content data files (.prcd) with the same code as the Padsmith editor.\n"
         "\n"

@@ -43,11 +43,15 @@ if(HELP2MAN)
       set(summary "inspect, check, take apart and build percussion pad data files")
     endif()
     set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+    # The tool's page carries the help of each command as well.
+    set(include ${CMAKE_BINARY_DIR}/man/${program}.h2m)
     add_custom_command(OUTPUT ${page}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-              ${HELP2MAN} --no-info --section=1 --name=${summary} --output=${page}
-              $<TARGET_FILE:${program}>
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+              sh ${PADSMITH_DESKTOP_DIR}/man-include.sh $<TARGET_FILE:${program}> ${include}
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+              ${HELP2MAN} --no-info --section=1 --name=${summary} --include=${include}
+              --output=${page} $<TARGET_FILE:${program}>
       COMMAND gzip -9nf ${page}
       DEPENDS ${program}
       COMMENT "Writing the man page of ${program}"
@@ -74,12 +78,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "ffmpeg, libqt5multimedia5-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "editor for the content of an electronic percussion pad\n"
-    " Padsmith keeps a list of kits and a library of sounds and MIDI songs,\n"
-    " assigns them to the pads of a kit by drag and drop and generates the\n"
-    " instrument's data file (.prcd). Data files can be imported again and\n"
-    " their sounds and songs exported. padsmith-tool does the same from the\n"
-    " command line.")
+set(CPACK_PACKAGE_DESCRIPTION "Padsmith keeps a list of kits and a library of sounds and \
+MIDI songs, assigns them to the pads of a kit by drag and drop and generates the instrument's \
+data file (.prcd). Data files can be imported again and their sounds and songs exported. \
+padsmith-tool does the same from the command line.")
 set(CPACK_GENERATOR DEB)
 include(CPack)
