@@ -11,7 +11,7 @@ PACKAGES=(
   ffmpeg sox abcmidi midicsv python3-mido
   xvfb xdotool x11-utils imagemagick
   qttranslations5-l10n help2man
-  desktop-file-utils appstream shared-mime-info libxml2-utils man-db bash-completion dpkg-dev
+  desktop-file-utils appstream shared-mime-info libxml2-utils man-db bsdextrautils bash-completion dpkg-dev
   clang libclang-rt-14-dev
 )
 

@@ -16,7 +16,7 @@ ROOT="$WORK/root"
 FAILED=0
 fail() { echo "FAIL: $*"; FAILED=1; }
 
-for tool in desktop-file-validate appstreamcli xmllint man sox ffmpeg; do
+for tool in desktop-file-validate appstreamcli xmllint man col identify sox ffmpeg; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 
