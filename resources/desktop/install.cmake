@@ -31,6 +31,27 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/scalable/apps/padsmith.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# Installed straight onto the system (no DESTDIR, as a package build uses):
+# refresh the caches through which desktops see the new MIME type, entry and
+# icons, as a package's triggers would.
+install(CODE [[
+  if("$ENV{DESTDIR}" STREQUAL "")
+    set(share "${CMAKE_INSTALL_PREFIX}/share")
+    find_program(UPDATE_MIME update-mime-database)
+    find_program(UPDATE_DESKTOP update-desktop-database)
+    find_program(UPDATE_ICONS gtk-update-icon-cache)
+    if(UPDATE_MIME)
+      execute_process(COMMAND ${UPDATE_MIME} "${share}/mime")
+    endif()
+    if(UPDATE_DESKTOP)
+      execute_process(COMMAND ${UPDATE_DESKTOP} -q "${share}/applications")
+    endif()
+    if(UPDATE_ICONS)
+      execute_process(COMMAND ${UPDATE_ICONS} -q -t -f "${share}/icons/hicolor")
+    endif()
+  endif()
+]])
+
 # Man pages from --help and --version, which both programs answer without a
 # display. Leak checking is off for these runs of a sanitizer build.
 find_program(HELP2MAN help2man)
