@@ -166,8 +166,11 @@ void TstStartup::dataDirectoryPrecedence()
     QVERIFY(!datalocation::isOverridden());
     const QString xdg = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                         + QStringLiteral("/padsmith");
+    const bool existed = QFileInfo::exists(xdg);
     QCOMPARE(datalocation::dataDirectory(), xdg);
     QVERIFY(QFileInfo(xdg).isDir());
+    if (!existed)
+        QDir().rmdir(xdg);   // Qt's test-mode area, left as found
 
     // The environment variable, then --data-dir, each created when needed.
     const QString fromEnv = scratch.filePath(QStringLiteral("env/data"));
