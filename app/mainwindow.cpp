@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/damagedfile.h"
 #include "app/datalocation.h"
+#include "app/version.h"
 #include "app/qtprompter.h"
 #include "app/startup.h"
 #include "kits/workspacefile.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
     qRegisterMetaType<QMediaPlayer::Error>("QMediaPlayer::Error");
 
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Padsmith V0.30"));
+    setWindowTitle(QStringLiteral("Padsmith V" PADSMITH_VERSION));
     // Polishes the whole tree once, so that sizes and style sheets are
     // settled before the fonts and models are applied.
     show();

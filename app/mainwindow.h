@@ -118,6 +118,9 @@ public:
     unsigned int getRawFile(QString source, QString target, unsigned char wave);
     unsigned int getDataFromPrcd(percussionpadfile content, unsigned char kind,
                                  unsigned short index, QString outPath);
+    // Imports a data file as the Import button does with the two boxes
+    // given; false (after the message) when the file was refused.
+    bool importKitFile(const QString &path, bool takePresetKits, bool takeUserKits);
 
 public slots:
     void on_btSoundAdd_clicked();

@@ -5,6 +5,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/damagedfile.cpp
   app/instancelock.h
   app/instancelock.cpp
+  app/dialogfolders.h
+  app/dialogfolders.cpp
   app/prompter.h
   app/scriptedprompter.cpp
   app/startup.h
@@ -15,4 +17,6 @@ list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.cpp
   app/mainwindow.ui
   app/qtprompter.cpp
+  app/windowstate.h
+  app/windowstate.cpp
 )

@@ -1,9 +1,12 @@
 #include "content/importfile.h"
 
+#include "app/dialogfolders.h"
+
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -20,9 +23,11 @@ QString itemNumber(int i)
 
 QString reservedOutputPath()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator()
-                                    + QStringLiteral("output") + QDir::separator()
-                                    + QStringLiteral("pad-content.prcd"));
+    // Beside the generated files: the last output folder, else the documents.
+    const QString base = dialogfolders::lastFolder(
+        dialogfolders::kOutput, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return QDir::toNativeSeparators(base + QDir::separator() + QStringLiteral("output")
+                                    + QDir::separator() + QStringLiteral("pad-content.prcd"));
 }
 
 std::unique_ptr<READ_PRCD_FILE> readDataFileForImport(const QString &path,

@@ -13,7 +13,8 @@
 
 namespace content {
 
-// The output name reserved beside the program, which the import refuses.
+// The output name the import refuses: "output/pad-content.prcd" in the last
+// folder a data file was generated into, else in the documents folder.
 QString reservedOutputPath();
 
 // Validates, indexes and reads the whole data file at path (native

@@ -1,6 +1,7 @@
 // The window's side of generation, collection, import and export: gathering
 // the inputs from the models, calling the content code of the core library
 // and applying what the results mean for the kit list and the libraries.
+#include "app/dialogfolders.h"
 #include "app/mainwindow.h"
 
 #include "content/collect.h"
@@ -161,14 +162,16 @@ void MainWindow::on_btKitCreate_clicked()
     ContentContext c = contentContextOf(*this);
     if (!content::checkKitsForGeneration(c))
         return;
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                          + QDir::separator() + QStringLiteral("pad-content");
+    const QString start = dialogfolders::startFile(
+        dialogfolders::kOutput, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QStringLiteral("pad-content"));
     const QString chosen = QDir::toNativeSeparators(
         prompter->getSaveFileName(tr("Output"), start, tr("prcd files(*.prcd)")));
     if (chosen.isEmpty()) {
         prompter->information(tr("Error"), tr("The output file is not set."), Prompter::Ok);
         return;
     }
+    dialogfolders::remember(dialogfolders::kOutput, chosen);
 
     ProgressDialogSink progress(progressDialog);
     const content::GenerationResult result = content::generateDataFile(c, chosen, &progress);
@@ -214,23 +217,29 @@ void MainWindow::on_btKitCreate_clicked()
 
 void MainWindow::on_btKitImport_clicked()
 {
-    QString path = prompter->getOpenFileNames(tr("Select file to import"), QString(),
+    QString path = prompter->getOpenFileNames(tr("Select file to import"),
+                                              dialogfolders::lastFolder(dialogfolders::kImport, QString()),
                                               tr("Percussion Pad Data Files(*.prcd)"))
                        .value(0);
     if (path.isEmpty()) {
         prompter->warning(tr("Warning"), tr("Choose no file!"), Prompter::Yes);
         return;
     }
-    path = QDir::toNativeSeparators(path);
+    dialogfolders::remember(dialogfolders::kImport, path);
+    importKitFile(QDir::toNativeSeparators(path), ui->checkBox_PersetKit->isChecked(),
+                  ui->checkBox_UserKit->isChecked());
+}
+
+bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool takeUserKits)
+{
     std::unique_ptr<READ_PRCD_FILE> record =
         content::readDataFileForImport(path, content::reservedOutputPath(), padTable.get(), prompter);
     if (!record)
-        return;
+        return false;
     percussionpadfile &file = record->content;
 
     if (file.presetKitCount >= 1 && file.presetKitCount <= 49)
         maxUserKits = quint8(prcd::kMaxKits - file.presetKitCount);
-    const bool takePresetKits = ui->checkBox_PersetKit->isChecked();
     if (takePresetKits) {
         removePresetGroup(soundItemModel, presetSoundGroup);
         removePresetGroup(midiItemModel, presetMidiGroup);
@@ -247,11 +256,12 @@ void MainWindow::on_btKitImport_clicked()
     unsigned char flags = 0;
     if (takePresetKits)
         flags |= 2;
-    if (ui->checkBox_UserKit->isChecked())
+    if (takeUserKits)
         flags |= 1;
     addKitToKitList(&file, kitItemModel, flags);
     prcdFileList.append(*record);
     kitListChanged();
+    return true;
 }
 
 namespace {
@@ -259,7 +269,8 @@ namespace {
 void exportSelection(MainWindow &w, const QTreeView *view, bool midi)
 {
     Prompter *prompter = w.currentPrompter();
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = dialogfolders::lastFolder(
+        dialogfolders::kExport, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const QString directory = QDir::toNativeSeparators(
         prompter->getExistingDirectory(QCoreApplication::translate("MainWindow", "Output"), start));
     if (directory.isEmpty()) {
@@ -267,6 +278,7 @@ void exportSelection(MainWindow &w, const QTreeView *view, bool midi)
                               Prompter::Ok);
         return;
     }
+    dialogfolders::remember(dialogfolders::kExport, directory, true);
     content::exportEntries(selectedRows(view), midi, directory, w.prcdFileList, prompter);
 }
 

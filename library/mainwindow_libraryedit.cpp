@@ -1,4 +1,5 @@
 // Adding files and data files to the library lists, and removing entries.
+#include "app/dialogfolders.h"
 #include "app/mainwindow.h"
 #include "library/librarynaming.h"
 #include "library/removalplan.h"
@@ -135,8 +136,10 @@ void addFiles(MainWindow *w, bool isMidi)
                                                               : current.sibling(current.row(), 0);
     const QString groupName = groupIndex.data().toString();
 
+    const QString folderKey = isMidi ? dialogfolders::kAddMidi : dialogfolders::kAddSound;
     const QStringList chosen = prompter->getOpenFileNames(
-        MainWindow::tr("Select file to add"), QString(QDir::separator()),
+        MainWindow::tr("Select file to add"),
+        dialogfolders::lastFolder(folderKey, QString(QDir::separator())),
         isMidi ? MainWindow::tr("Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)")
                : MainWindow::tr("Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 "
                                 "*.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)"));
@@ -144,6 +147,7 @@ void addFiles(MainWindow *w, bool isMidi)
         noFileChosen(w, list);
         return;
     }
+    dialogfolders::remember(folderKey, chosen.first());
 
     QStringList files;
     QList<bool> present;

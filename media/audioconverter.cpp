@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 QString &converterDirectoryOverride()
@@ -34,8 +35,21 @@ void audioconverter::setConverterDirectory(const QString &directory)
 QString audioconverter::converterProgram()
 {
     const QString &directory = converterDirectoryOverride();
-    return (directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory)
-           + QDir::separator() + QStringLiteral("ffmpeg");
+    if (!directory.isEmpty())
+        return directory + QDir::separator() + QStringLiteral("ffmpeg");
+    return findConverter(QCoreApplication::applicationDirPath());
+}
+
+QString audioconverter::findConverter(const QString &programDirectory)
+{
+    const QString name = QStringLiteral("ffmpeg");
+    // Beside the program first (a build tree, a portable copy), then the
+    // system's converter on PATH (an installed program).
+    const QString beside = programDirectory + QDir::separator() + name;
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return onPath.isEmpty() ? beside : onPath;
 }
 
 void audioconverter::audioConverterRun(QString input, QString output, QString &error)

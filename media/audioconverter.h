@@ -2,7 +2,7 @@
 #define AUDIOCONVERTER_H
 
 // Brings any audio file into 48000 Hz mono 16-bit PCM by running the external
-// converter "ffmpeg" that sits beside the program. The caller judges the
+// converter "ffmpeg", found beside the program or else on PATH. The caller judges the
 // outcome from the converter's standard-error text (empty when the converter
 // could not be started) and from the output file.
 
@@ -34,10 +34,13 @@ public:
     static void writeFlag(char *dest, const QString &text);
 
     // Directory searched for "ffmpeg"; empty (the default) means the running
-    // program's own directory. Only tests set it, to run without a converter
-    // or with a stand-in.
+    // program's own directory, then PATH. Only tests set it, to run without a
+    // converter or with a stand-in (then PATH is not searched).
     static void setConverterDirectory(const QString &directory);
     static QString converterProgram();
+    // "ffmpeg" in programDirectory when it is there, else the one on PATH;
+    // the path beside the program when there is none at all.
+    static QString findConverter(const QString &programDirectory);
 
 private:
     void run(const QString &input, const QString &output, const QString &format, QString &error);

@@ -603,5 +603,9 @@
         <source>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</source>
         <translation>无法读取 %1。该文件已原样保留为 %2，Padsmith 将不带其内容启动。</translation>
     </message>
+    <message>
+        <source>Your library lists (%1) were copied from %2 to %3.</source>
+        <translation>您的音色库列表（%1）已从 %2 复制到 %3。</translation>
+    </message>
 </context>
 </TS>

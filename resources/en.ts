@@ -603,5 +603,9 @@
         <source>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</source>
         <translation>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</translation>
     </message>
+    <message>
+        <source>Your library lists (%1) were copied from %2 to %3.</source>
+        <translation>Your library lists (%1) were copied from %2 to %3.</translation>
+    </message>
 </context>
 </TS>

@@ -6,8 +6,12 @@ its final size, drawn four times larger and scaled down, which gives smooth
 edges. Colours follow the dark window: white and light grey strokes, blue
 (#1E90FF, the selection colour) for assigned pads, orange for two sounds.
 
-The PNGs are committed, so the build never needs this script; run it after
-changing a drawing:  python3 scripts/draw-artwork.py
+The application icon is drawn from one list of shapes twice: as PNGs for
+the hicolor theme (16 to 256 pixels) and as a scalable SVG, both under
+resources/icons/.
+
+The PNGs and the SVG are committed, so the build never needs this script; run
+it after changing a drawing:  python3 scripts/draw-artwork.py
 Needs only the Debian package imagemagick.
 """
 import math
@@ -18,6 +22,7 @@ import sys
 SCALE = 4
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "res")
+ICONS = os.path.join(ROOT, "resources", "icons", "hicolor")
 
 BLUE = "#1E90FF"
 ORANGE = "#FF9A1F"
@@ -28,14 +33,14 @@ DARK = "#2A2A2A"
 FONT = "DejaVu-Sans-Bold"
 
 
-def draw(name, width, height, mvg, background="none"):
+def draw(name, width, height, mvg, background="none", out=OUT):
     """Renders the MVG commands (in final-size coordinates) into res/name."""
     subprocess.run([
         "convert", "-size", f"{width * SCALE}x{height * SCALE}", f"xc:{background}",
         "-draw", f"scale {SCALE},{SCALE}\n" + mvg,
         "-resize", f"{width}x{height}!",
         "-strip", "-define", "png:exclude-chunks=date,time",
-        "PNG32:" + os.path.join(OUT, name)], check=True)
+        "PNG32:" + os.path.join(out, name)], check=True)
 
 
 # ------------------------------------------------------------------ pad frames
@@ -202,13 +207,74 @@ def logo():
     draw("logo.png", w, h, mvg)
 
 
+# ---------------------------------------------------------- application icon
+# The pad board seen from above: a dark body with a 3 x 3 grid of pads, the
+# middle one lit in the accent blue. Coordinates on a 256 x 256 canvas.
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def icon_shapes():
+    shapes = [("rect", 12, 12, 232, 232, 44, DARK, GREY)]
+    for row in range(3):
+        for col in range(3):
+            x, y = 40 + col * 62, 40 + row * 62
+            lit = (row, col) == (1, 1)
+            shapes.append(("rect", x, y, 52, 52, 12, BLUE if lit else "#4A4A4A", None))
+            if lit:
+                shapes.append(("circle", x + 26, y + 26, 10, LIGHT, None))
+    return shapes
+
+
+def icon_mvg(shapes):
+    mvg = ""
+    for kind, *a in shapes:
+        if kind == "rect":
+            x, y, w, h, r, fill, stroke = a
+            mvg += (f"fill {fill} stroke {stroke or 'none'} stroke-width 6 "
+                    f"roundrectangle {x},{y} {x + w},{y + h} {r},{r}\n")
+        else:
+            cx, cy, r, fill, stroke = a
+            mvg += f"fill {fill} stroke none circle {cx},{cy} {cx + r},{cy}\n"
+    return mvg
+
+
+def icon_svg(shapes):
+    body = ""
+    for kind, *a in shapes:
+        if kind == "rect":
+            x, y, w, h, r, fill, stroke = a
+            line = f' stroke="{stroke}" stroke-width="6"' if stroke else ""
+            body += (f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" '
+                     f'fill="{fill}"{line}/>\n')
+        else:
+            cx, cy, r, fill, stroke = a
+            body += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"/>\n'
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" '
+            'viewBox="0 0 256 256">\n' + body + '</svg>\n')
+
+
+def app_icon():
+    shapes = icon_shapes()
+    for size in ICON_SIZES:
+        folder = os.path.join(ICONS, f"{size}x{size}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        draw("padsmith.png", size, size, f"scale {size / 256},{size / 256}\n" + icon_mvg(shapes),
+             out=folder)
+    folder = os.path.join(ICONS, "scalable", "apps")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "padsmith.svg"), "w", encoding="utf-8") as f:
+        f.write(icon_svg(shapes))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pads()
     background()
     icons()
     logo()
-    print(f"Artwork written to {OUT}")
+    app_icon()
+    print(f"Artwork written to {OUT} and {ICONS}")
     return 0
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Padsmith needs, builds it and starts it.
 #   bash scripts/run.sh
-# The library list files (soundlist.xml, midilist.xml) are kept in the
-# directory this is started from.
+# The library list files (soundlist.xml, midilist.xml) are kept in
+# ~/.local/share/padsmith (see the README).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 

@@ -14,8 +14,6 @@ run_suite() {
   rm -rf "$dir"
   bash "$ROOT/scripts/build.sh" "$dir" "$@"
   echo "=== $(basename "$dir"): tests"
-  # One test at a time: windows under test read and write their list files
-  # in the working directory.
   (cd "$dir" && ctest --output-on-failure)
 }
 

@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "toolcli.h"
 
+#include "app/version.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -26,7 +28,7 @@ QString programHelp()
 {
     QString help = QStringLiteral(
         "Usage: padsmith-tool COMMAND [ARGS...]\n"
-        "       padsmith-tool COMMAND --help\n"
+        "   or: padsmith-tool COMMAND --help\n"
         "\n"
         "Works on pad-content data files (.prcd) with the same code as the Padsmith editor.\n"
         "\n"
@@ -50,7 +52,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("padsmith-tool"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.30"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PADSMITH_VERSION));
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
@@ -68,7 +70,7 @@ int main(int argc, char *argv[])
         return tool::ExitOk;
     }
     if (first == QLatin1String("--version")) {
-        tool::printOut(QStringLiteral("padsmith-tool 0.30\n"));
+        tool::printOut(QStringLiteral("padsmith-tool " PADSMITH_VERSION "\n"));
         return tool::ExitOk;
     }
     for (const Command &c : kCommands) {

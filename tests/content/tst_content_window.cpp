@@ -1,5 +1,6 @@
 // Generation, import and export end to end through the window's slots, with
 // the real converter, audio in several formats and songs made by abc2midi.
+#include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
 #include "media/singletrackmidi.h"
@@ -137,6 +138,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> work;
     QString previousDir;
+    QString previousDataDir;
     std::unique_ptr<MainWindow> w;
     WindowPrompter prompter;
 };
@@ -197,7 +199,9 @@ void TestContentWindow::cleanup()
 void TestContentWindow::startWindow()
 {
     previousDir = QDir::currentPath();
+    previousDataDir = datalocation::dataDirectory();
     QDir::setCurrent(work->path());
+    datalocation::setDataDirectory(work->path());
     w.reset(new MainWindow);
     prompter.clear();
     prompter.progressAtMessage.clear();
@@ -212,6 +216,7 @@ void TestContentWindow::stopWindow()
     if (!previousDir.isEmpty())
         QDir::setCurrent(previousDir);
     previousDir.clear();
+    datalocation::setDataDirectory(previousDataDir);
 }
 
 bool TestContentWindow::import(const QString &path, bool presetKits, bool userKits)
@@ -671,7 +676,9 @@ void TestContentWindow::importRefusals()
     QFETCH(QString, message);
     QString path;
     if (file == "reserved") {
-        path = native(QCoreApplication::applicationDirPath() + "/output/pad-content.prcd");
+        // Reserved in the documents folder until a data file is generated elsewhere.
+        path = native(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                      + "/output/pad-content.prcd");
     } else if (file == "damaged") {
         FixtureFile f = sourceFixture;
         f.damagedSkitTag = true;

@@ -5,6 +5,7 @@
 // directory (the window reads and writes its list files there), with a
 // ScriptedPrompter installed.
 
+#include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
 #include "ui_mainwindow.h"
@@ -23,7 +24,9 @@ public:
     KitWindow()
     {
         previousDir = QDir::currentPath();
+        previousDataDir = datalocation::dataDirectory();
         QDir::setCurrent(workDir.path());
+        datalocation::setDataDirectory(workDir.path());
         w = std::make_unique<MainWindow>();
         w->setPrompter(&prompter);
     }
@@ -31,6 +34,7 @@ public:
     {
         w.reset();
         QDir::setCurrent(previousDir);
+        datalocation::setDataDirectory(previousDataDir);
     }
 
     MainWindow *operator->() const { return w.get(); }
@@ -93,6 +97,7 @@ public:
 private:
     QTemporaryDir workDir;
     QString previousDir;
+    QString previousDataDir;
     std::unique_ptr<MainWindow> w;
 };
 

@@ -1,9 +1,11 @@
 #ifndef LIBRARYWINDOWFIXTURE_H
 #define LIBRARYWINDOWFIXTURE_H
 
-// A main window in a temporary working directory (it reads and writes the
-// library list files there), answering through a ScriptedPrompter.
+// A main window in a temporary directory, which is its working directory and
+// its data directory (it reads and writes the library list files there),
+// answering through a ScriptedPrompter.
 
+#include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
 #include "ui_mainwindow.h"
@@ -28,7 +30,9 @@ public:
     void start(const QByteArray &soundList = QByteArray(), const QByteArray &midiList = QByteArray())
     {
         oldDir = QDir::currentPath();
+        oldDataDir = datalocation::dataDirectory();
         QDir::setCurrent(dir.path());
+        datalocation::setDataDirectory(dir.path());
         if (!soundList.isNull())
             writeFile(QStringLiteral("soundlist.xml"), soundList);
         if (!midiList.isNull())
@@ -41,8 +45,10 @@ public:
     void stop()
     {
         w.reset();
-        if (!oldDir.isEmpty())
+        if (!oldDir.isEmpty()) {
             QDir::setCurrent(oldDir);
+            datalocation::setDataDirectory(oldDataDir);
+        }
         oldDir.clear();
     }
 
@@ -144,6 +150,7 @@ public:
 
 private:
     QString oldDir;
+    QString oldDataDir;
 };
 
 #endif // LIBRARYWINDOWFIXTURE_H

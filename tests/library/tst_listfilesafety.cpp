@@ -297,14 +297,17 @@ private slots:
             }
         });
         QDir::setCurrent(dir->path());
+        // Both the program and this process on the same data directory.
+        datalocation::setDataDirectory(dir->path());
         const QString dataDir = datalocation::dataDirectory();
+        const QStringList args{QStringLiteral("--data-dir"), dir->path()};
         const QString lockPath = InstanceLock(dataDir).lockFilePath();
         const QString program = QStringLiteral(PADSMITH_BINARY_DIR "/bin/padsmith");
 
         QProcess first;
         first.setProcessEnvironment(env);
         first.setWorkingDirectory(dir->path());
-        first.start(program, QStringList());
+        first.start(program, args);
         QVERIFY(first.waitForStarted(30000));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockPath), 60000);
 
@@ -324,7 +327,7 @@ private slots:
         QProcess again;
         again.setProcessEnvironment(env);
         again.setWorkingDirectory(dir->path());
-        again.start(program, QStringList());
+        again.start(program, args);
         QVERIFY(again.waitForStarted(30000));
         QByteArray said;
         QElapsedTimer clock;

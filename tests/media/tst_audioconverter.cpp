@@ -77,6 +77,7 @@ class TstAudioConverter : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
+    void findsConverterBesideProgramThenOnPath();
     void missingConverterGivesEmptyText_data();
     void missingConverterGivesEmptyText();
     void argumentsAndStandardError_data();
@@ -91,6 +92,36 @@ private slots:
 void TstAudioConverter::cleanup()
 {
     audioconverter::setConverterDirectory(QString());
+}
+
+void TstAudioConverter::findsConverterBesideProgramThenOnPath()
+{
+    QTemporaryDir program, path, empty;
+    const auto makeStub = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write("#!/bin/sh\n") > 0
+               && f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    };
+    const QString besideStub = program.filePath(QStringLiteral("ffmpeg"));
+    const QString pathStub = path.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(makeStub(pathStub));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(path.path()));
+
+    // An installed program has no converter beside it: the one on PATH.
+    const QString fromPath = audioconverter::findConverter(program.path());
+    // One beside the program wins over PATH.
+    QVERIFY(makeStub(besideStub));
+    const QString fromBeside = audioconverter::findConverter(program.path());
+    // Neither: the path beside the program, which then fails to start.
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    QFile::remove(besideStub);
+    const QString none = audioconverter::findConverter(program.path());
+    qputenv("PATH", oldPath);
+
+    QCOMPARE(fromPath, pathStub);
+    QCOMPARE(fromBeside, besideStub);
+    QCOMPARE(none, besideStub);
 }
 
 void TstAudioConverter::missingConverterGivesEmptyText_data()

@@ -35,9 +35,11 @@ trap cleanup EXIT
 start_xvfb "$WORK"
 echo "Xvfb on $DISPLAY"
 
-# The list files land in the working directory.
+# The list files and settings land in the test's own data directory, and
+# nothing reaches the user's XDG directories.
 cd "$WORK"
-QT_QPA_PLATFORM=xcb "$APP" >"$WORK/padsmith.log" 2>&1 &
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME="$WORK/cache"
+QT_QPA_PLATFORM=xcb "$APP" --data-dir "$WORK" >"$WORK/padsmith.log" 2>&1 &
 APP_PID=$!
 
 WINDOW=""

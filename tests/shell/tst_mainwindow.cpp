@@ -1,6 +1,7 @@
 // The main window shell: widget tree, pad table, fonts by language, the
 // Enter key in the search field, context actions and the scratch directory.
 
+#include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
 #include "app/startup.h"
@@ -106,9 +107,10 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    // The window reads and writes its list files in the working directory.
+    // The window reads and writes its list files in its data directory.
     QVERIFY(workDir.isValid());
     QVERIFY(QDir::setCurrent(workDir.path()));
+    datalocation::setDataDirectory(workDir.path());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -370,8 +372,8 @@ void TestMainWindow::startState()
     QCOMPARE(w.soundSearchPos, 0);
     QCOMPARE(w.midiSearchPos, 0);
     QCOMPARE(w.mimeFormat, QStringLiteral("mimeformat"));
-    QCOMPARE(w.soundListFile, QStringLiteral("soundlist.xml"));
-    QCOMPARE(w.midiListFile, QStringLiteral("midilist.xml"));
+    QCOMPARE(w.soundListFile, QDir(workDir.path()).filePath(QStringLiteral("soundlist.xml")));
+    QCOMPARE(w.midiListFile, QDir(workDir.path()).filePath(QStringLiteral("midilist.xml")));
     QCOMPARE(w.padFontFamily, QStringLiteral("Arial"));
     QVERIFY(child<QCheckBox>(w, "checkBox_PersetKit")->isChecked());
     QVERIFY(child<QCheckBox>(w, "checkBox_UserKit")->isChecked());

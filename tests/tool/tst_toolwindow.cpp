@@ -6,6 +6,7 @@
 #include "toolprocess.h"
 #include "common/testsupport.h"
 
+#include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
 #include "ui_mainwindow.h"
@@ -39,8 +40,9 @@ private slots:
 void TstToolWindow::initTestCase()
 {
     QVERIFY(dir.isValid());
-    // The window keeps its list files in the working directory.
+    // The window keeps its list files in its data directory.
     QVERIFY(QDir::setCurrent(dir.path()));
+    datalocation::setDataDirectory(dir.path());
 
     // A stock data file with built-in names, one preset and one user kit.
     QVERIFY(writeAll(path("builtin.prcd"), builtinNamesFile({"Rock Beat", "Funk"}, {"Kick 1", "Snare 1", "HiHat"})));
