@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "toolcli.h"
 
+#include "app/tempfiles.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -51,6 +53,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("padsmith-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.30"));
+    tempfiles::startUp();
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {

@@ -466,7 +466,8 @@ void TestContentWindow::convertedSoundOf32MiB()
         return;
     }
     QVERIFY(!done);
-    QCOMPARE(messages(), QStringList({"information|Error|" + big + ":\r\nThe valid data is greater than 32M bytes!",
+    QCOMPARE(messages(), QStringList({"information|Error|" + big + ":\r\nThe valid data is greater than 32M bytes!\r\n"
+                                      "Used in kit \"NewKit\" on PAD1",
                                       "information|Error|Failed to get sound list!"}));
     QCOMPARE(prompter.progressAtMessage, QStringList({kProgressShown, "none"}));
     QVERIFY(!QFile::exists(out));
