@@ -240,8 +240,10 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     // name counts and the SKIT header tables; it may have changed since the
     // import, so a file that no longer reads stops the run.
     if (hasPresetSource) {
+        // Read whole, so that a source whose entries run past its end is
+        // refused here as everywhere else.
         const prcdread::Outcome read = prcdread::read(c.presetKitFile, c.padFile,
-                                                      prcdread::Chunks::KitHeader);
+                                                      prcdread::Chunks::All);
         if (!read.ok())
             return stopWithWarning(c.presetKitFile, prcdread::problemText(read.problem));
         c.padFile.setKitTable(c.kitTable);

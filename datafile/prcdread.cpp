@@ -50,20 +50,16 @@ Outcome read(const QString &path, percussionpadfile &content, Chunks chunks, Ent
     if (!content.getChunkIndex(file))
         return fail(Problem::BadIndex);
 
-    const bool header = chunks != Chunks::Entries;
-    const bool entries = chunks != Chunks::KitHeader;
-    if (header && !(content.readInteChunk(file) && content.readSkitChunk(file)))
+    if (chunks == Chunks::All && !(content.readInteChunk(file) && content.readSkitChunk(file)))
         return fail(Problem::BadChunk);
-    if (entries && !(content.readMidiChunk(file) && content.readSoundChunk(file)))
+    if (!(content.readMidiChunk(file) && content.readSoundChunk(file)))
         return fail(Problem::BadChunk);
 
-    if (entries) {
-        outcome.strayEntries = strayEntries(content, outcome.fileSize);
-        if (check == EntryCheck::Refuse) {
-            for (const EntryBounds &b : outcome.strayEntries) {
-                if (b.outsideFile)
-                    return fail(Problem::EntryOutsideFile);
-            }
+    outcome.strayEntries = strayEntries(content, outcome.fileSize);
+    if (check == EntryCheck::Refuse) {
+        for (const EntryBounds &b : outcome.strayEntries) {
+            if (b.outsideFile)
+                return fail(Problem::EntryOutsideFile);
         }
     }
     content.filePath = path;

@@ -17,8 +17,7 @@ namespace prcdread {
 // Which chunk tables to read after the index.
 enum class Chunks {
     All,        // INTE, SKIT, MIDI, SOUN: a file read for its kits and entries
-    KitHeader,  // INTE, SKIT: a preset source, whose entries are not taken
-    Entries,    // MIDI, SOUN: a library source
+    Entries,    // MIDI, SOUN: a library source, whose kits are not taken
 };
 
 // Whether an entry whose data lies past the end of the file refuses the file.

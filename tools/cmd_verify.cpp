@@ -190,12 +190,12 @@ private:
                             .arg(tag).arg(c.offset).arg(rawprcd::tagText(found)));
                 continue;
             }
+            // A chunk cut short is still read for its tables when they are
+            // whole, so that the entries it lost are named too.
             bool ok = true;
-            if (qint64(c.offset) + c.size > fileSize) {
+            if (qint64(c.offset) + c.size > fileSize)
                 problem(QStringLiteral("%1: the chunk of %2 bytes at offset %3 runs past the end of the file (%4 bytes)")
                             .arg(tag).arg(c.size).arg(c.offset).arg(fileSize));
-                ok = false;
-            }
             QString tooMany;
             const quint64 needed = minimumSize(slot, c.offset, &tooMany);
             if (!tooMany.isEmpty()) {
@@ -206,7 +206,7 @@ private:
                             .arg(tag).arg(c.size).arg(needed));
                 ok = false;
             } else if (qint64(c.offset) + qint64(needed) > fileSize) {
-                ok = false;   // already reported as running past the end
+                ok = false;   // its tables are cut: already reported as running past the end
             }
             c.usable = ok;
         }
