@@ -346,6 +346,25 @@ private slots:
         QVERIFY(f->w->prcdFileList.isEmpty());
     }
 
+    // Files that do not exist are named together in one message and left
+    // out; the others are added.
+    void missingFilesNamedInOneMessage()
+    {
+        fillLists();
+        f->writeFile("here.wav", "RIFF");
+        f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
+        f->sp.fileListAnswers << QStringList{f->path("gone1.wav"), f->path("here.wav"), f->path("gone2.flac")};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->sp.messages().size(), 1);
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("warning"));
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f->sp.lastMessage().text,
+                 QStringLiteral("These files were not found and are not added:\r\n") + f->path("gone1.wav")
+                     + QStringLiteral("\r\n") + f->path("gone2.flac"));
+        QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Yes));
+        QCOMPARE(f->describe(false), QStringLiteral("G0[a,b,c] G1[d,e,here]"));
+    }
+
     void duplicateQuestion_data()
     {
         QTest::addColumn<int>("answer");
