@@ -96,6 +96,7 @@ private slots:
     void infoShowsControlCharactersEscaped();
     void midiTextIsNeverPrinted();
     void notARegularFileInAProject();
+    void converterKilledIsSaidAsSuch();
     void killedRunIsClearedByTheNextRun();
     void fileSizeLimitFailsTheWrite();
 };
@@ -147,6 +148,32 @@ void TstToolFaults::notARegularFileInAProject()
     QCOMPARE(run.errLines().size(), 1);
     QVERIFY2(run.errLines().first().endsWith(fifo + QStringLiteral(": not a regular file")), run.err.constData());
     QVERIFY(!QFile::exists(path("fifo.prcd")));
+}
+
+// A converter killed by a signal is reported as stopped, in the short form
+// of the window's message, not as a missing program.
+void TstToolFaults::converterKilledIsSaidAsSuch()
+{
+    const QString bin = path(QStringLiteral("crashbin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QFile::copy(toolPath(), bin + QStringLiteral("/padsmith-tool")));
+    QVERIFY(write(bin + QStringLiteral("/ffmpeg"),
+                  "#!/bin/sh\necho 'ffmpeg version 9.9' >&2\necho '  configuration: --x' >&2\nkill -9 $$\n"));
+    QVERIFY(QFile::setPermissions(bin + QStringLiteral("/ffmpeg"), QFile::ReadOwner | QFile::ExeOwner));
+    const QString sound = path(QStringLiteral("snare.wav"));
+    QVERIFY(write(sound, silentWave(4800)));
+    const QString project = path(QStringLiteral("snare.json"));
+    QVERIFY(write(project, "{\"userKits\": [{\"name\": \"Rock\", \"pads\": {\"FOOT SW2\": {\"soundA\": \"snare.wav\"}}}]}"));
+    const QString out = path(QStringLiteral("snare.prcd"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("tmp"))));
+    const Run run = runWith(bin + QStringLiteral("/padsmith-tool"),
+                            {QStringLiteral("build"), project, QStringLiteral("-o"), out}, path(QStringLiteral("tmp")));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.mid(run.err.size() - 2),
+             QStringList({QStringLiteral("padsmith-tool: %1: The converter stopped unexpectedly Used in kit \"Rock\" on FOOT SW2")
+                              .arg(sound),
+                          QStringLiteral("padsmith-tool: Failed to get sound list!")}));
+    QVERIFY(!QFile::exists(out));
 }
 
 // A run killed with SIGKILL while converting keeps its temporary folder; so
