@@ -29,9 +29,9 @@ int QtPrompter::messageWithDetails(Box box, const QString &title, const QString 
     case Box::Question: icon = QMessageBox::Question; break;
     case Box::Critical: icon = QMessageBox::Critical; break;
     }
-    QMessageBox box_(icon, title, text, QMessageBox::StandardButtons(buttons), parentWidget);
-    box_.setDetailedText(details);
-    return box_.exec();
+    QMessageBox dialog(icon, title, text, QMessageBox::StandardButtons(buttons), parentWidget);
+    dialog.setDetailedText(details);
+    return dialog.exec();
 }
 
 QString QtPrompter::getText(const QString &title, const QString &label, const QString &text,

@@ -2,6 +2,7 @@
 // the real converter, audio in several formats and songs made by abc2midi.
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
+#include "app/tempfiles.h"
 #include "media/singletrackmidi.h"
 #include "media/wavehead.h"
 #include "mediafixture.h"
@@ -477,13 +478,14 @@ void TestContentWindow::generatingOverAnExistingFile()
 {
     const QString out = native(work->filePath("pad.prcd"));
     writeAll(out, "an older file");
-    writeAll(out + "000000000", "not ours");
+    // This process's first partial name is taken: the next one is used and removed.
+    writeAll(tempfiles::partialOutputName(out, 0), "not ours");
     w->userKits[0].name = "Fresh";
     QVERIFY(generate(out));
     QCOMPARE(messages().first(),
              QString("information|Tip|If you want to view the file information,import the file after generating."));
-    QCOMPARE(readAll(out + "000000000"), QByteArray("not ours"));
-    QVERIFY(!QFile::exists(out + "000000001"));
+    QCOMPARE(readAll(tempfiles::partialOutputName(out, 0)), QByteArray("not ours"));
+    QVERIFY(!QFile::exists(tempfiles::partialOutputName(out, 1)));
     const auto r = readBack(out);
     QVERIFY(r->ok);
     QCOMPARE(r->kitName(0), QString("Fresh"));
