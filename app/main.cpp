@@ -4,6 +4,7 @@
 #include "app/qtprompter.h"
 #include "app/startup.h"
 #include "app/windowstate.h"
+#include "app/tempfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("padsmith"));
     QApplication::setDesktopFileName(QStringLiteral("padsmith"));
+    tempfiles::startUp();
 
     // Qt's own options (-platform, -style ...) are gone from arguments() now.
     const startup::CommandLine line = startup::parseCommandLine(QApplication::arguments());

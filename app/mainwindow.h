@@ -7,6 +7,7 @@
 // content/; the widget-free logic they call lives in the core library.
 
 #include "app/prompter.h"
+#include "app/tempfiles.h"
 #include "content/contentrecords.h"
 #include "datafile/percussionpadfile.h"
 #include "kits/soundkit.h"
@@ -199,7 +200,7 @@ public:
     QVector<READ_PRCD_FILE> prcdFileList;
     QString tempPath;
     QString playPath;
-    QTemporaryDir tempDir;
+    QTemporaryDir tempDir{tempfiles::folderTemplate(QStringLiteral("padsmith"))};
     QString soundListFile;
     QString midiListFile;
     QVector<soundfilexml::strSoundGroup> soundGroups;

@@ -29,6 +29,16 @@ public:
     // Shows a modal message box; returns the button chosen.
     virtual int message(Box box, const QString &title, const QString &text, int buttons) = 0;
 
+    // A message box that also holds details behind "Show Details..."
+    // (QMessageBox::setDetailedText), such as a converter's whole output.
+    // A prompter without such a part shows the text alone.
+    virtual int messageWithDetails(Box box, const QString &title, const QString &text,
+                                   const QString &details, int buttons)
+    {
+        (void)details;
+        return message(box, title, text, buttons);
+    }
+
     // QInputDialog::getText with normal echo; *ok tells whether OK was pressed.
     virtual QString getText(const QString &title, const QString &label, const QString &text,
                             bool *ok) = 0;

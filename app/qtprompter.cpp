@@ -17,6 +17,23 @@ int QtPrompter::message(Box box, const QString &title, const QString &text, int 
     return NoButton;
 }
 
+int QtPrompter::messageWithDetails(Box box, const QString &title, const QString &text,
+                                   const QString &details, int buttons)
+{
+    if (details.isEmpty())
+        return message(box, title, text, buttons);
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (box) {
+    case Box::Information: icon = QMessageBox::Information; break;
+    case Box::Warning: icon = QMessageBox::Warning; break;
+    case Box::Question: icon = QMessageBox::Question; break;
+    case Box::Critical: icon = QMessageBox::Critical; break;
+    }
+    QMessageBox dialog(icon, title, text, QMessageBox::StandardButtons(buttons), parentWidget);
+    dialog.setDetailedText(details);
+    return dialog.exec();
+}
+
 QString QtPrompter::getText(const QString &title, const QString &label, const QString &text,
                             bool *ok)
 {

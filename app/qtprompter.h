@@ -12,6 +12,8 @@ public:
     explicit QtPrompter(QWidget *parent) : parentWidget(parent) {}
 
     int message(Box box, const QString &title, const QString &text, int buttons) override;
+    int messageWithDetails(Box box, const QString &title, const QString &text,
+                           const QString &details, int buttons) override;
     QString getText(const QString &title, const QString &label, const QString &text,
                     bool *ok) override;
     QStringList getOpenFileNames(const QString &caption, const QString &dir,

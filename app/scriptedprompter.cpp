@@ -15,7 +15,7 @@ QString boxKind(Prompter::Box box)
 
 int ScriptedPrompter::message(Box box, const QString &title, const QString &text, int buttons)
 {
-    records.append({boxKind(box), title, text, buttons, QString()});
+    records.append({boxKind(box), title, text, buttons, QString(), QString()});
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.dequeue();
     for (int b : {Yes, Ok, No, Cancel}) {
@@ -25,10 +25,18 @@ int ScriptedPrompter::message(Box box, const QString &title, const QString &text
     return NoButton;
 }
 
+int ScriptedPrompter::messageWithDetails(Box box, const QString &title, const QString &text,
+                                         const QString &details, int buttons)
+{
+    const int answer = message(box, title, text, buttons);
+    records.last().details = details;
+    return answer;
+}
+
 QString ScriptedPrompter::getText(const QString &title, const QString &label, const QString &text,
                                   bool *ok)
 {
-    records.append({QStringLiteral("getText"), title, label, 0, text});
+    records.append({QStringLiteral("getText"), title, label, 0, text, QString()});
     QString answer = textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
     if (ok)
         *ok = !answer.isNull();
@@ -38,20 +46,20 @@ QString ScriptedPrompter::getText(const QString &title, const QString &label, co
 QStringList ScriptedPrompter::getOpenFileNames(const QString &caption, const QString &dir,
                                                const QString &filter)
 {
-    records.append({QStringLiteral("getOpenFileNames"), caption, dir, 0, filter});
+    records.append({QStringLiteral("getOpenFileNames"), caption, dir, 0, filter, QString()});
     return fileListAnswers.isEmpty() ? QStringList() : fileListAnswers.dequeue();
 }
 
 QString ScriptedPrompter::getSaveFileName(const QString &caption, const QString &dir,
                                           const QString &filter)
 {
-    records.append({QStringLiteral("getSaveFileName"), caption, dir, 0, filter});
+    records.append({QStringLiteral("getSaveFileName"), caption, dir, 0, filter, QString()});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
 QString ScriptedPrompter::getExistingDirectory(const QString &caption, const QString &dir)
 {
-    records.append({QStringLiteral("getExistingDirectory"), caption, dir, 0, QString()});
+    records.append({QStringLiteral("getExistingDirectory"), caption, dir, 0, QString(), QString()});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 

@@ -21,9 +21,12 @@ public:
         QString text;     // text, label or start directory
         int buttons = 0;  // message boxes: the buttons offered
         QString extra;    // dialogs: the filter
+        QString details;  // message boxes: the text behind "Show Details..."
     };
 
     int message(Box box, const QString &title, const QString &text, int buttons) override;
+    int messageWithDetails(Box box, const QString &title, const QString &text,
+                           const QString &details, int buttons) override;
     QString getText(const QString &title, const QString &label, const QString &text,
                     bool *ok) override;
     QStringList getOpenFileNames(const QString &caption, const QString &dir,

@@ -11,6 +11,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/scriptedprompter.cpp
   app/startup.h
   app/startup.cpp
+  app/tempfiles.h
+  app/tempfiles.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h

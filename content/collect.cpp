@@ -1,7 +1,9 @@
 #include "content/collect.h"
 
 #include "content/datacopy.h"
+#include "datafile/prcdbytes.h"
 #include "content/filereference.h"
+#include "media/convertererror.h"
 #include "media/wavehead.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,14 @@ void showError(Prompter *prompter, const QString &text)
 {
     if (prompter)
         prompter->information(QCoreApplication::translate("MainWindow", "Error"), text, Prompter::Ok);
+}
+
+void showDetailedError(Prompter *prompter, const convertererror::Message &message)
+{
+    if (prompter)
+        prompter->messageWithDetails(Prompter::Box::Information,
+                                     QCoreApplication::translate("MainWindow", "Error"), message.text,
+                                     message.details, Prompter::Ok);
 }
 
 void setProgress(ProgressSink *progress, int value)
@@ -165,6 +175,26 @@ QString midiErrorText(int code)
     }
 }
 
+QString soundUsage(const QVector<soundKit> &presetKits, const QVector<soundKit> &userKits,
+                   const QString &ref)
+{
+    for (const QVector<soundKit> *kits : {&presetKits, &userKits}) {
+        for (const soundKit &kit : *kits) {
+            for (int p = 0; p < prcd::kPadsPerKit; ++p) {
+                const PAD_SETTING &pad = kit.pad[p];
+                if (pad.soundFileA != ref && pad.soundFileB != ref)
+                    continue;
+                // The captions of the pad board: PAD1-9, EXT TRIG1-4, FOOT SW1-2.
+                const QString label = p < 9 ? QStringLiteral("PAD%1").arg(p + 1)
+                                      : p < 13 ? QStringLiteral("EXT TRIG%1").arg(p - 8)
+                                               : QStringLiteral("FOOT SW%1").arg(p - 12);
+                return QCoreApplication::translate("MainWindow", "Used in kit \"%1\" on %2").arg(kit.name, label);
+            }
+        }
+    }
+    return QString();
+}
+
 QStringList referencedDataFiles(const QVector<soundKit> &presetKits,
                                 const QVector<soundKit> &userKits,
                                 const QVector<strSoundOrMidiGroup> &midiLibrary)
@@ -227,8 +257,8 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
         SOUND_LIST_INFO &info = c.userSoundInfo[i];
         if (!fileref::isUserEntry(info.sourceFile)) {
             const QString target = tempTarget(c.tempPath, QString(), i);
-            const quint32 size = renderSound(info.sourceFile, target, 0, c.prcdFileList,
-                                             c.prompter, c.media);
+            const quint32 size = renderSound(info.sourceFile, target, 0, c.prcdFileList, c.prompter,
+                                             c.media, soundUsage(c.presetKits, c.userKits, info.sourceFile));
             if (size == 0)
                 return false;
             info.sourceFile = target;
@@ -312,20 +342,47 @@ bool collectUserMidis(ContentContext &c)
 
 quint32 renderSound(const QString &source, const QString &target, quint8 wave,
                     const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
-                    const MediaTools &media)
+                    const MediaTools &media, const QString &usage)
 {
     if (!fileref::isUserEntry(source)) {
-        if (!QFileInfo(source).isFile()) {
+        const QFileInfo info(source);
+        if (!info.exists()) {
             showError(prompter, QCoreApplication::translate("MainWindow", "File not found:") + source);
+            return 0;
+        }
+        // A directory, FIFO or device would block or never end in the converter.
+        if (!info.isFile()) {
+            showError(prompter, convertererror::describe(source + QLatin1Char(':'), QString(),
+                                                         {convertererror::notRegularFileText(), usage},
+                                                         QString()).text);
             return 0;
         }
         // A file left by an earlier run must not pass for this conversion's output.
         QFile::remove(target);
-        QString text;
+        ConverterRun run;
         if (media.convertAudio)
-            media.convertAudio(source, target, wave != 0, text);
-        if (text.isEmpty()) {
+            media.convertAudio(source, target, wave != 0, run);
+        else
+            run.end = ConverterRun::End::NotStarted;
+        const QString &text = run.output;
+        if (run.end == ConverterRun::End::NotStarted
+            || (run.end == ConverterRun::End::Finished && text.isEmpty())) {
             showError(prompter, QCoreApplication::translate("MainWindow", "Missing some files for the program!"));
+            return 0;
+        }
+        if (run.end == ConverterRun::End::Crashed) {
+            showDetailedError(prompter, convertererror::describe(
+                                            source + QLatin1Char(':'), QString(),
+                                            {convertererror::stoppedText(), convertererror::errorLines(text), usage},
+                                            text));
+            return 0;
+        }
+        const QFileInfo written(target);
+        if (run.end == ConverterRun::End::OutputTooLarge || written.size() > qint64(kMaxSoundDataSize)) {
+            QFile::remove(target);
+            showError(prompter, source + QStringLiteral(":\r\n")
+                                    + QCoreApplication::translate("MainWindow", "The valid data is greater than 32M bytes!")
+                                    + (usage.isEmpty() ? QString() : QStringLiteral("\r\n") + usage));
             return 0;
         }
         static const char *const failurePhrases[] = {
@@ -334,14 +391,11 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
         bool failed = false;
         for (const char *phrase : failurePhrases)
             failed = failed || text.contains(QLatin1String(phrase));
-        const QFileInfo written(target);
         if (failed || !written.isFile() || written.size() <= 0) {
-            showError(prompter, QCoreApplication::translate("MainWindow", "Wrong data in file：") + QStringLiteral("\r\n") + text);
-            return 0;
-        }
-        if (written.size() > qint64(kMaxSoundDataSize)) {
-            showError(prompter, source + QStringLiteral(":\r\n")
-                                    + QCoreApplication::translate("MainWindow", "The valid data is greater than 32M bytes!"));
+            QFile::remove(target);
+            showDetailedError(prompter, convertererror::describe(
+                                            QCoreApplication::translate("MainWindow", "Wrong data in file："), source,
+                                            {convertererror::errorLines(text), usage}, text));
             return 0;
         }
         return quint32(written.size());
@@ -371,18 +425,21 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
     }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showError(prompter, QCoreApplication::translate("MainWindow", "Failed to write the file"));
+        showError(prompter, withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out));
         return 0;
     }
     char header[wavehead::kHeaderSize];
     wavehead::getWaveHead(header, WAVE_PARA(), entry.dataSize);
     const quint64 offset = quint64(content.index[percussionpadfile::SOUN].offset) + entry.dataOffset;
     const bool written = out.write(header, sizeof header) == qint64(sizeof header)
-                         && copyRange(data, offset, entry.dataSize, out) && out.flush();
+                         && copyRange(data, offset, entry.dataSize, out) && prcd::flushFully(out);
+    const QString failure = out.error() != QFileDevice::NoError
+                                ? withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out)
+                                : QCoreApplication::translate("MainWindow", "Failed to read the file");
     out.close();
     if (!written) {
         out.remove();
-        showError(prompter, QCoreApplication::translate("MainWindow", "Failed to read the file"));
+        showError(prompter, failure);
         return 0;
     }
     return entry.dataSize;

@@ -37,10 +37,16 @@ bool collectUserMidis(ContentContext &c);
 QString midiErrorText(int code);
 
 // Renders one sound reference into target: raw PCM (wave 0) or a WAV file.
-// Returns the size of the data, 0 after showing a message.
+// Returns the size of the data, 0 after showing a message; usage, when not
+// empty, is a line saying where the sound is used (kit and pad).
 quint32 renderSound(const QString &source, const QString &target, quint8 wave,
                     const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
-                    const MediaTools &media);
+                    const MediaTools &media, const QString &usage = QString());
+
+// The line naming the first kit and pad whose sound slot holds ref, empty
+// when no kit uses it.
+QString soundUsage(const QVector<soundKit> &presetKits, const QVector<soundKit> &userKits,
+                   const QString &ref);
 
 } // namespace content
 

@@ -1,6 +1,9 @@
 #include "content/datacopy.h"
 
+#include "datafile/prcdbytes.h"
+
 #include <QFile>
+#include <QString>
 
 #include <vector>
 
@@ -17,11 +20,18 @@ bool copyRange(QFile &source, quint64 offset, quint64 size, QFile &target)
         const qint64 got = source.read(buffer.data(), want);
         if (got <= 0)
             return false;
-        if (target.write(buffer.data(), got) != got)
+        if (!prcd::writeFully(target, buffer.data(), got))
             return false;
         remaining -= quint64(got);
     }
     return true;
+}
+
+QString withSystemReason(const QString &text, const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::NoError || file.errorString().isEmpty())
+        return text;
+    return text + QStringLiteral("\r\n") + file.errorString();
 }
 
 } // namespace content

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 class QFile;
+class QFileDevice;
+class QString;
 
 namespace content {
 
@@ -15,6 +17,10 @@ constexpr qint64 kCopyBlock = 65536;
 // in blocks of at most 64 KiB. False when the seek fails, the source ends
 // early or a write falls short.
 bool copyRange(QFile &source, quint64 offset, quint64 size, QFile &target);
+
+// text, followed on a new line by the system's reason for the file's last
+// error ("No space left on device") when it has one.
+QString withSystemReason(const QString &text, const QFileDevice &file);
 
 } // namespace content
 

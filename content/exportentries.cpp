@@ -2,6 +2,7 @@
 
 #include "content/collect.h"
 #include "content/datacopy.h"
+#include "datafile/prcdbytes.h"
 #include "media/wavehead.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ bool copyEntry(const percussionpadfile &content, quint8 kind, quint16 index,
 
     QFile out(outPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QCoreApplication::translate("MainWindow", "Failed to write the file"));
+        return fail(withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out));
     quint32 headerSize = 0;
     bool ok = true;
     if (kind != ExportMidi && kind != ExportRawSound) {
@@ -57,12 +58,13 @@ bool copyEntry(const percussionpadfile &content, quint8 kind, quint16 index,
         headerSize = sizeof header;
         ok = out.write(header, headerSize) == qint64(headerSize);
     }
-    ok = ok && copyRange(data, offset, size, out) && out.flush();
+    ok = ok && copyRange(data, offset, size, out) && prcd::flushFully(out);
     const bool writeFailed = out.error() != QFileDevice::NoError;
+    const QString writeText = withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out);
     out.close();
     if (!ok) {
         out.remove();
-        return fail(writeFailed ? QCoreApplication::translate("MainWindow", "Failed to write the file") : QCoreApplication::translate("MainWindow", "Failed to read the file"));
+        return fail(writeFailed ? writeText : QCoreApplication::translate("MainWindow", "Failed to read the file"));
     }
     *written = headerSize + size;
     return true;

@@ -1,6 +1,10 @@
 #include "content/generate.h"
 
+#include "app/tempfiles.h"
 #include "content/collect.h"
+#include "content/datacopy.h"
+#include "datafile/prcdbytes.h"
+#include "datafile/prcdread.h"
 #include "kits/kitsetting.h"
 
 #include <QCoreApplication>
@@ -134,8 +138,8 @@ void fillFileChunk(ContentContext &c)
 
 QString temporaryOutputName(const QString &chosenPath)
 {
-    for (qint64 n = 0; n < 1000000000; ++n) {
-        const QString candidate = chosenPath + QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
+    for (int n = 0; n < 1000000; ++n) {
+        const QString candidate = tempfiles::partialOutputName(chosenPath, n);
         if (!QFileInfo::exists(candidate))
             return candidate;
     }
@@ -182,6 +186,8 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
                               QCoreApplication::translate("MainWindow", "If you want to view the file information,import the file after generating."),
                               Prompter::Ok);
     }
+    // What a killed earlier run left beside this output goes first.
+    tempfiles::removeStalePartials(chosenPath);
     const QString tempName = temporaryOutputName(chosenPath);
     const QString shownOutput = chosenExists ? tempName : chosenPath;
 
@@ -218,18 +224,11 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
         READ_PRCD_FILE *loaded = findLoadedFileForUpdate(c.prcdFileList, path);
         if (!loaded)
             return stopWithWarning(path, QCoreApplication::translate("MainWindow", "Failed to open file!"));
-        QFile data(loaded->fileName);
-        if (!data.open(QIODevice::ReadOnly))
-            return stopWithWarning(loaded->fileName, QCoreApplication::translate("MainWindow", "Failed to open file!"));
         loaded->content.setPadTable(c.padTable);
-        if (!loaded->content.getChunkIndex(data))
-            return stopWithWarning(loaded->fileName, QCoreApplication::translate("MainWindow", "File data error!"));
-        const bool inte = loaded->content.readInteChunk(data);
-        const bool sound = loaded->content.readSoundChunk(data);
-        const bool midi = loaded->content.readMidiChunk(data);
-        const bool skit = loaded->content.readSkitChunk(data);
-        if (!(inte && sound && midi && skit))
-            return stopWithWarning(loaded->fileName, QCoreApplication::translate("MainWindow", "Invalid data file!"));
+        const prcdread::Outcome read = prcdread::read(loaded->fileName, loaded->content,
+                                                      prcdread::Chunks::All);
+        if (!read.ok())
+            return stopWithWarning(loaded->fileName, prcdread::problemText(read.problem));
     }
 
     setProgress(progress, 5);
@@ -241,15 +240,12 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     // name counts and the SKIT header tables; it may have changed since the
     // import, so a file that no longer reads stops the run.
     if (hasPresetSource) {
-        QFile source(c.presetKitFile);
-        if (!source.open(QIODevice::ReadOnly))
-            return stopWithWarning(c.presetKitFile, QCoreApplication::translate("MainWindow", "Failed to open file!"));
-        if (!c.padFile.getChunkIndex(source))
-            return stopWithWarning(c.presetKitFile, QCoreApplication::translate("MainWindow", "File data error!"));
-        const bool inte = c.padFile.readInteChunk(source);
-        const bool skit = c.padFile.readSkitChunk(source);
-        if (!(inte && skit))
-            return stopWithWarning(c.presetKitFile, QCoreApplication::translate("MainWindow", "Invalid data file!"));
+        // Read whole, so that a source whose entries run past its end is
+        // refused here as everywhere else.
+        const prcdread::Outcome read = prcdread::read(c.presetKitFile, c.padFile,
+                                                      prcdread::Chunks::All);
+        if (!read.ok())
+            return stopWithWarning(c.presetKitFile, prcdread::problemText(read.problem));
         c.padFile.setKitTable(c.kitTable);
     }
 
@@ -287,19 +283,19 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
                     && c.padFile.writeSkitChunkKit(out) && c.padFile.writeSkitChunkPad(out)
                     && at(f.index[percussionpadfile::MIDI].offset);
     if (!headerWritten)
-        return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to write the file"));
+        return stopWithWarning(shownOutput, withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out));
     setProgress(progress, 98);
     if (!c.padFile.writeMidiChunk(out) || !at(f.index[percussionpadfile::SOUN].offset))
-        return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to write MIDI data!"));
+        return stopWithInformation(withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write MIDI data!"), out));
     setProgress(progress, 99);
     if (!c.padFile.writeSoundChunk(out)
         || !at(quint64(f.index[percussionpadfile::SOUN].offset) + f.soundSize))
-        return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to write sound data!"));
-    if (!out.flush() || !c.padFile.writeChecksum(out) || !out.flush())
-        return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to write the file"));
+        return stopWithInformation(withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write sound data!"), out));
+    if (!prcd::flushFully(out) || !c.padFile.writeChecksum(out) || !prcd::flushFully(out))
+        return stopWithWarning(shownOutput, withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out));
     out.close();
     if (out.error() != QFileDevice::NoError)
-        return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to write the file"));
+        return stopWithWarning(shownOutput, withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out));
 
     if (!moveIntoPlace(tempName, chosenPath))
         return stopWithWarning(chosenPath, QCoreApplication::translate("MainWindow", "Failed to write the file"));

@@ -36,8 +36,8 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
 // The end of a successful run: progress 100, progress closed, "Done" shown.
 void reportGenerated(Prompter *prompter, GenerationProgress *progress, const QString &path);
 
-// The temporary name for chosenPath: chosenPath followed by the first
-// nine-digit counter that names no existing file.
+// The temporary name for chosenPath: the first partial-file name of this
+// process (tempfiles::partialOutputName) that names no existing file.
 QString temporaryOutputName(const QString &chosenPath);
 
 } // namespace content

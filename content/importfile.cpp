@@ -2,6 +2,7 @@
 
 #include "app/dialogfolders.h"
 
+#include "datafile/prcdread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +34,8 @@ QString reservedOutputPath()
 std::unique_ptr<READ_PRCD_FILE> readDataFileForImport(const QString &path,
                                                       const QString &reservedPath,
                                                       padTableType *padTable,
-                                                      Prompter *prompter)
+                                                      Prompter *prompter,
+                                                      prcdread::EntryCheck check)
 {
     const auto refuse = [&](const QString &text) {
         if (prompter)
@@ -49,31 +51,21 @@ std::unique_ptr<READ_PRCD_FILE> readDataFileForImport(const QString &path,
         }
         return nullptr;
     }
-    if (!percussionpadfile::isValidFile(path))
-        return refuse(QCoreApplication::translate("MainWindow", "Invalid data file!"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QCoreApplication::translate("MainWindow", "Failed to open file!"));
-
     auto record = std::make_unique<READ_PRCD_FILE>();
     record->fileName = path;
     record->kind = 3;
     percussionpadfile &content = record->content;
-    if (!content.getChunkIndex(file))
-        return refuse(QCoreApplication::translate("MainWindow", "File data error!"));
-
     // The pads are read aside and reach the shared pad table only when the
     // whole file has been read, so a refused file leaves it as it was.
     auto pads = std::make_unique<padTableType[]>(1);
     content.setPadTable(&pads[0]);
-    const bool inte = content.readInteChunk(file);
-    const bool skit = content.readSkitChunk(file);
-    const bool sound = content.readSoundChunk(file);
-    const bool midi = content.readMidiChunk(file);
-    if (!(inte && skit && sound && midi))
-        return refuse(QCoreApplication::translate("MainWindow", "Invalid data file!"));
+    const prcdread::Outcome read = prcdread::read(path, content, prcdread::Chunks::All, check);
+    // A file that cannot be opened cannot show that it is a data file.
+    if (read.problem == prcdread::Problem::CannotOpen)
+        return refuse(prcdread::problemText(prcdread::Problem::NotDataFile));
+    if (!read.ok())
+        return refuse(prcdread::problemText(read.problem));
 
-    content.filePath = path;
     std::memcpy(static_cast<void *>(padTable), static_cast<const void *>(&pads[0]),
                 sizeof(padTableType));
     content.setPadTable(padTable);

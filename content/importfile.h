@@ -5,6 +5,7 @@
 
 #include "app/prompter.h"
 #include "content/contentrecords.h"
+#include "datafile/prcdread.h"
 #include "library/libraryrecords.h"
 
 #include <QString>
@@ -18,13 +19,15 @@ namespace content {
 QString reservedOutputPath();
 
 // Validates, indexes and reads the whole data file at path (native
-// separators). On success the record has fileName and filePath set, kind 3,
+// separators); with EntryCheck::Refuse a file whose entries' data runs past
+// its end is refused before anything changes. On success the record has fileName and filePath set, kind 3,
 // and its kits and pads read (the pads into padTable); otherwise the refusal
 // has been shown, null is returned and padTable is unchanged.
 std::unique_ptr<READ_PRCD_FILE> readDataFileForImport(const QString &path,
                                                       const QString &reservedPath,
                                                       padTableType *padTable,
-                                                      Prompter *prompter);
+                                                      Prompter *prompter,
+                                                      prcdread::EntryCheck check = prcdread::EntryCheck::Refuse);
 
 // The four library groups of a data file, in the order they are added:
 // built-in sounds, built-in MIDI songs, user sounds, user MIDI songs. Each

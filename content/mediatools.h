@@ -5,13 +5,15 @@
 // the program uses the real converter and MIDI writer (standard()); tests may
 // put stand-ins in their place.
 
+#include "media/convertererror.h"
+
 #include <QString>
 #include <functional>
 
 struct MediaTools {
     // Converts an audio file to raw PCM (wave false) or a WAV file (wave true);
-    // errorText receives the converter's diagnostic text (empty: it did not run).
-    std::function<void(const QString &in, const QString &out, bool wave, QString &errorText)>
+    // run receives how the converter ended and its diagnostic text.
+    std::function<void(const QString &in, const QString &out, bool wave, ConverterRun &run)>
         convertAudio;
     // Rewrites a MIDI file as a single-track file; 0 done, 10 cannot open,
     // 11-13 format error, 20 cannot write.

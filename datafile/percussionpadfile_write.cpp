@@ -99,7 +99,7 @@ bool percussionpadfile::writeParaChunk(const QString &sourceFile, QFile &file)
 {
     if (copiesPara(sourceFile)) {
         QByteArray buffer;
-        return emitCopy(file, sourceFile, paraSourceOffset, paraSize, buffer) && file.flush();
+        return emitCopy(file, sourceFile, paraSourceOffset, paraSize, buffer) && flushFully(file);
     }
     ByteWriter w(16);
     w.u32(paraTag);
@@ -112,7 +112,7 @@ bool percussionpadfile::writeInternalChunk(const QString &sourceFile, QFile &fil
 {
     if (copiesInte(sourceFile)) {
         QByteArray buffer;
-        return emitCopy(file, sourceFile, inteSourceOffset, inteSize, buffer) && file.flush();
+        return emitCopy(file, sourceFile, inteSourceOffset, inteSize, buffer) && flushFully(file);
     }
     // The new form holds no names.
     ByteWriter w(32);
@@ -201,7 +201,7 @@ bool percussionpadfile::copyEntryData(const Entry *entries, int count, QFile &fi
                       buffer))
             return false;
     }
-    return file.flush();
+    return flushFully(file);
 }
 
 bool percussionpadfile::writeMidiChunk(QFile &file)

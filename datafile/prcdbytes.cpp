@@ -17,11 +17,33 @@ bool readExact(QFile &file, qint64 offset, qint64 size, QByteArray *out)
     return out->size() == size;
 }
 
+bool writeFully(QFile &file, const char *data, qint64 size)
+{
+    // A write the file system cuts short reports no reason; writing the rest
+    // again fails outright and records the system's reason on the file.
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = file.write(data + done, size - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool flushFully(QFile &file)
+{
+    if (file.flush())
+        return true;
+    file.flush();   // the second attempt records the reason, as above
+    return false;
+}
+
 bool writeAll(QFile &file, const QByteArray &block)
 {
-    if (!block.isEmpty() && file.write(block) != block.size())
+    if (!writeFully(file, block.constData(), block.size()))
         return false;
-    return file.flush();
+    return flushFully(file);
 }
 
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
@@ -39,7 +61,7 @@ bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile 
         const qint64 got = source.read(buffer.data(), qMin<qint64>(left, buffer.size()));
         if (got <= 0)
             return false; // the source ends before the data does, or fails
-        if (out.write(buffer.constData(), got) != got)
+        if (!writeFully(out, buffer.constData(), got))
             return false;
         if (sum)
             sum->add(reinterpret_cast<const uchar *>(buffer.constData()), got);

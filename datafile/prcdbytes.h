@@ -75,6 +75,11 @@ bool readExact(QFile &file, qint64 offset, qint64 size, QByteArray *out);
 
 // Writes a block whole and flushes it; false on any short or failed write.
 bool writeAll(QFile &file, const QByteArray &block);
+// Writes size bytes, or fails with the system's reason recorded on the file
+// (QFileDevice::errorString) even when the file system took part of them.
+bool writeFully(QFile &file, const char *data, qint64 size);
+// QFile::flush, with the reason recorded on failure as by writeFully.
+bool flushFully(QFile &file);
 
 // Copies `size` bytes starting at `offset` of the file `sourcePath` to the
 // current position of `out`, through `buffer`, adding them to `sum` if given.

@@ -7,4 +7,6 @@ list(APPEND PADSMITH_CORE_SOURCES
   datafile/prcdbytes.h
   datafile/prcdchecksum.h
   datafile/prcdbytes.cpp
+  datafile/prcdread.h
+  datafile/prcdread.cpp
 )

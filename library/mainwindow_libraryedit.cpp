@@ -1,12 +1,14 @@
 // Adding files and data files to the library lists, and removing entries.
 #include "app/dialogfolders.h"
 #include "app/mainwindow.h"
+#include "datafile/prcdread.h"
 #include "library/librarynaming.h"
 #include "library/removalplan.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -66,47 +68,33 @@ void noFileChosen(MainWindow *w, const ListParts &list)
 bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
 {
     Prompter *prompter = w->currentPrompter();
-    if (!percussionpadfile::isValidFile(path)) {
-        prompter->warning(MainWindow::tr("Error"), path + QLatin1Char(':') + MainWindow::tr("Invalid data file!"),
-                          Prompter::Yes);
-        return true;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompter->warning(MainWindow::tr("Error"),
-                          path + QLatin1Char(':')
-                              + (list.isMidi ? MainWindow::tr("Can't open this file!")
-                                             : MainWindow::tr("Failed to open file!")),
-                          Prompter::Yes);
-        return false;
-    }
     // The record holds the whole entry storage of a data file: keep it off the stack.
     auto record = std::make_unique<READ_PRCD_FILE>();
     record->fileName = path;
     record->kind = 0;
     percussionpadfile &content = record->content;
-    // Export reads the entries' data through the content's own path.
-    content.filePath = path;
-    if (!content.getChunkIndex(file)) {
-        prompter->warning(MainWindow::tr("Error"), path + QLatin1Char(':') + MainWindow::tr("File data error!"),
-                          Prompter::Yes);
-        file.close();
-        return false;
+    prcdread::Outcome read = prcdread::read(path, content, prcdread::Chunks::Entries);
+    // A file that cannot be opened cannot show that it is a data file.
+    if (read.problem == prcdread::Problem::CannotOpen)
+        read.problem = prcdread::Problem::NotDataFile;
+    if (!read.ok()) {
+        const QString text = prcdread::problemText(read.problem);
+        prompter->warning(MainWindow::tr("Error"), path + QLatin1Char(':') + text, Prompter::Yes);
+        // A file that is no data file is skipped; one that cannot be read
+        // as one stops the whole action.
+        return read.problem == prcdread::Problem::NotDataFile
+               || read.problem == prcdread::Problem::BadChunk;
     }
 
     strSoundOrMidiGroup batch;
     batch.name = path;
     if (list.isMidi) {
-        content.readMidiChunk(file);
-        content.readSoundChunk(file);
         const int count = qMin<int>(content.midiCount, prcd::kMaxMidiEntries);
         for (int i = 0; i < count; ++i)
             batch.items.append({percussionpadfile::charArray2String(content.midiEntries()[i].name,
                                                                     prcd::kEntryNameLen),
                                 libraryname::userReference(path, i)});
     } else {
-        content.readSoundChunk(file);
-        content.readMidiChunk(file);
         const int count = qMin<int>(content.soundCount, prcd::kMaxSoundEntries);
         for (int i = 0; i < count; ++i)
             batch.items.append({percussionpadfile::charArray2String(content.soundEntries()[i].name,
@@ -114,7 +102,6 @@ bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
                                 libraryname::userReference(path, i)});
     }
     w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, 2);
-    file.close();
     w->prcdFileList.append(*record);
     return true;
 }
@@ -151,12 +138,24 @@ void addFiles(MainWindow *w, bool isMidi)
 
     QStringList files;
     QList<bool> present;
+    QStringList missing;
     for (const QString &name : chosen) {
         const QString path = QDir::toNativeSeparators(name);
-        if (files.contains(path))
+        if (files.contains(path) || missing.contains(path))
             continue;
+        // A name that no longer exists would only fail later, at play or generation.
+        if (!QFileInfo::exists(path)) {
+            missing.append(path);
+            continue;
+        }
         files.append(path);
         present.append(w->findItemFromModel(path, list.model, 1));
+    }
+    if (!missing.isEmpty()) {
+        prompter->warning(MainWindow::tr("Error"),
+                          MainWindow::tr("These files were not found and are not added:") + QStringLiteral("\r\n")
+                              + missing.join(QStringLiteral("\r\n")),
+                          Prompter::Yes);
     }
     if (present.contains(true)) {
         const int answer = prompter->question(

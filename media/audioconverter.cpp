@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 
 namespace {
+constexpr int kPollMilliseconds = 20;
+
 QString &converterDirectoryOverride()
 {
     static QString directory;
@@ -74,12 +76,30 @@ void audioconverter::run(const QString &input, const QString &output, const QStr
         QStringLiteral("-f"), format,
         QStringLiteral("-y"), fileArgument(output)};
     process->start(converterProgram(), arguments, QIODevice::ReadWrite);
-    process->waitForFinished(-1);
+    end = ConverterRun::End::Finished;
+    if (!process->waitForStarted(-1)) {
+        end = ConverterRun::End::NotStarted;
+    } else {
+        // Watch the output while the converter runs, so an endless or huge
+        // input is stopped at the limit instead of filling the disk.
+        while (!process->waitForFinished(kPollMilliseconds)) {
+            if (process->state() == QProcess::NotRunning)
+                break;
+            if (outputLimit > 0 && QFileInfo(output).size() > outputLimit) {
+                process->kill();
+                process->waitForFinished(-1);
+                end = ConverterRun::End::OutputTooLarge;
+                break;
+            }
+        }
+        if (end == ConverterRun::End::Finished && process->exitStatus() == QProcess::CrashExit)
+            end = ConverterRun::End::Crashed;
+    }
     error = QString::fromUtf8(process->readAllStandardError());
     // A converter that ran but failed must not leave a partial file that
     // would pass for a conversion.
-    const bool failed = process->error() != QProcess::FailedToStart
-                        && (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0);
+    const bool failed = end != ConverterRun::End::NotStarted
+                        && (end != ConverterRun::End::Finished || process->exitCode() != 0);
     if (failed)
         QFile::remove(output);
     process->close();

@@ -6,6 +6,7 @@
 // outcome from the converter's standard-error text (empty when the converter
 // could not be started) and from the output file.
 
+#include "media/convertererror.h"
 #include "media/wavehead.h"
 
 #include <QString>
@@ -27,6 +28,13 @@ public:
     // Output: a WAV file.
     void audioConverterWaveRun(QString input, QString output, QString &error);
 
+    // A run whose output grows past limit bytes is stopped then (and its
+    // output removed) rather than after writing the whole output; 0, the
+    // default, sets no limit.
+    void setOutputLimit(qint64 limit) { outputLimit = limit; }
+    // How the last run ended.
+    ConverterRun::End lastEnd() const { return end; }
+
     // The WAV header helpers, shared with MainWindow.
     static void getWaveHead(char *buffer, WAVE_PARA para, unsigned int dataSize);
     static void write16bit(char *dest, unsigned short value);
@@ -46,6 +54,8 @@ private:
     void run(const QString &input, const QString &output, const QString &format, QString &error);
 
     QProcess *process = nullptr;
+    qint64 outputLimit = 0;
+    ConverterRun::End end = ConverterRun::End::Finished;
 };
 
 #endif // AUDIOCONVERTER_H

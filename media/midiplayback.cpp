@@ -4,6 +4,7 @@
 
 #include "media/midiengine.h"
 #include "media/miditrackcursor.h"
+#include "media/mididiagnostics.h"
 
 #include <algorithm>
 #include <climits>
@@ -109,12 +110,16 @@ void printText(uint8_t type, MidiTrackCursor &c, uint32_t length)
         c.skip(length);
         return;
     }
-    std::fputs(label, stdout);
+    // Read byte by byte whether logged or not, so playback moves the same.
+    const bool logged = lcMidiText().isDebugEnabled();
+    QByteArray text;
     uint8_t b = 0;
-    for (uint32_t k = 0; k < length && c.get(b); ++k)
-        std::fputc(b, stdout);
-    if (type == 0x04)
-        std::fputc('\n', stdout);
+    for (uint32_t k = 0; k < length && c.get(b); ++k) {
+        if (logged)
+            text.append(char(b));
+    }
+    if (logged)
+        mididiagnostics::logTextEvent(label, text);
 }
 
 // Every track has ended: the one end-of-track of the merged stream.

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Can&apos;t open this file!</source>
-        <translation>不能打开这个文件！</translation>
+        <translation type="vanished">不能打开这个文件！</translation>
     </message>
     <message>
         <source>Failed to open file!</source>
@@ -606,6 +606,22 @@
     <message>
         <source>Your library lists (%1) were copied from %2 to %3.</source>
         <translation>您的音色库列表（%1）已从 %2 复制到 %3。</translation>
+    </message>
+    <message>
+        <source>These files were not found and are not added:</source>
+        <translation>以下文件不存在，未添加：</translation>
+    </message>
+    <message>
+        <source>The converter stopped unexpectedly</source>
+        <translation>转换程序意外终止</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>Used in kit &quot;%1&quot; on %2</source>
+        <translation>用于鼓组“%1”的 %2</translation>
     </message>
 </context>
 </TS>

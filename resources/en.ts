@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Can&apos;t open this file!</source>
-        <translation>Can&apos;t open this file!</translation>
+        <translation type="vanished">Can&apos;t open this file!</translation>
     </message>
     <message>
         <source>Failed to open file!</source>
@@ -606,6 +606,22 @@
     <message>
         <source>Your library lists (%1) were copied from %2 to %3.</source>
         <translation>Your library lists (%1) were copied from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>These files were not found and are not added:</source>
+        <translation>These files were not found and are not added:</translation>
+    </message>
+    <message>
+        <source>The converter stopped unexpectedly</source>
+        <translation>The converter stopped unexpectedly</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Used in kit &quot;%1&quot; on %2</source>
+        <translation>Used in kit &quot;%1&quot; on %2</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "app/tempfiles.h"
+
 #include <memory>
 
 namespace {
@@ -87,7 +89,7 @@ int runBuild(const QStringList &args)
         return tool::ExitUsage;
     }
 
-    QTemporaryDir temp;
+    QTemporaryDir temp(tempfiles::folderTemplate(QStringLiteral("padsmith-tool")));
     if (!temp.isValid()) {
         tool::printError(QStringLiteral("cannot make a temporary directory: %1").arg(temp.errorString()));
         return tool::ExitFailed;

@@ -36,29 +36,32 @@ const char kHelp[] =
     "  -o, --output PATH   the file to write (the directory with --all)\n"
     "  -h, --help          show this help\n";
 
-// Writes every entry of one kind; false when any was not written.
-bool exportAll(const LoadedPrcd &prcd, bool midi, const QString &dir, CliPrompter &prompter)
+// Writes every entry of one kind, best effort; returns how many were not
+// written. A failure is reported with the data file and the entry it is about.
+int exportAll(const LoadedPrcd &prcd, bool midi, const QString &dir, CliPrompter &prompter)
 {
     const content::ImportGroups groups = content::libraryGroupsOf(prcd.content(), prcd.path);
     const strSoundOrMidiGroup &group = midi ? groups.userMidis : groups.userSounds;
-    // The rows the window's list holds after an import: the reference it
-    // makes for each item, and a name made from it when the entry has none.
-    QVector<content::ExportRow> rows;
+    const QVector<READ_PRCD_FILE> files{*prcd.record};
+    int failed = 0;
     for (int i = 0; i < group.items.size(); ++i) {
+        // The row the window's list holds after an import: the reference it
+        // makes for the item, and a name made from it when the entry has none.
         content::ExportRow row;
         row.key = libraryname::userReference(prcd.path, i);
         row.name = group.items.at(i).name.trimmed().isEmpty() ? libraryname::nameFromFile(row.key)
                                                               : group.items.at(i).name;
         row.entry = i;
-        rows.append(row);
+        const int before = prompter.reported;
+        prompter.context = QStringLiteral("%1: %2 entry %3 \"%4\"")
+                               .arg(prcd.path, midi ? QStringLiteral("MIDI") : QStringLiteral("sound"))
+                               .arg(i)
+                               .arg(row.name);
+        const QStringList written = content::exportEntries({row}, midi, dir, files, &prompter);
+        if (written.size() != 1 || prompter.reported != before)
+            ++failed;
     }
-    if (rows.isEmpty())
-        return true;
-    const int before = prompter.reported;
-    prompter.context = dir;
-    const QStringList written = content::exportEntries(rows, midi, dir, QVector<READ_PRCD_FILE>{*prcd.record},
-                                                       &prompter);
-    return written.size() == rows.size() && prompter.reported == before;
+    return failed;
 }
 
 } // namespace
@@ -94,7 +97,8 @@ int runExtract(const QStringList &args)
 
     CliPrompter prompter;
     LoadedPrcd prcd;
-    if (!prcd.load(QDir::toNativeSeparators(parsed.positional.at(0)), &prompter))
+    if (!prcd.load(QDir::toNativeSeparators(parsed.positional.at(0)), &prompter,
+                   prcdread::EntryCheck::Report))
         return tool::ExitUsage;
     const percussionpadfile &f = prcd.content();
 
@@ -108,9 +112,13 @@ int runExtract(const QStringList &args)
             tool::printError(QStringLiteral("%1: cannot make the directory").arg(out));
             return tool::ExitFailed;
         }
-        const bool sounds = exportAll(prcd, false, out, prompter);
-        const bool midis = exportAll(prcd, true, out, prompter);
-        return sounds && midis ? tool::ExitOk : tool::ExitFailed;
+        const int failed = exportAll(prcd, false, out, prompter) + exportAll(prcd, true, out, prompter);
+        if (failed == 0)
+            return tool::ExitOk;
+        prompter.context.clear();
+        tool::printError(QStringLiteral("%1: %2 of %3 entries could not be extracted")
+                             .arg(prcd.path).arg(failed).arg(f.soundCount + f.midiCount));
+        return tool::ExitFailed;
     }
 
     const bool isMidi = parser.isSet(midi);

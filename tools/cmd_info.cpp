@@ -165,7 +165,7 @@ QString slotText(const QJsonObject &s, const char *what)
     if (kind == QLatin1String("invalid"))
         return QStringLiteral("%1 (invalid)").arg(hex(quint32(s[QStringLiteral("ref")].toInt()), 4));
     return QStringLiteral("%1 (%2 %3 %4)")
-        .arg(s[QStringLiteral("name")].toString(),
+        .arg(tool::printable(s[QStringLiteral("name")].toString()),
              kind == QLatin1String("user") ? QStringLiteral("user") : QStringLiteral("built-in"),
              QLatin1String(what))
         .arg(index);
@@ -175,7 +175,7 @@ QString toText(const QJsonObject &doc)
 {
     QString t;
     const QJsonObject id = doc[QStringLiteral("identity")].toObject();
-    t += QStringLiteral("File:      %1 (%2 bytes)\n").arg(doc[QStringLiteral("file")].toString())
+    t += QStringLiteral("File:      %1 (%2 bytes)\n").arg(tool::printable(doc[QStringLiteral("file")].toString()))
              .arg(num(doc[QStringLiteral("fileSize")]));
     t += QStringLiteral("Identity:  magic %1, format %2, version %3\n")
              .arg(hex(quint32(num(id[QStringLiteral("magic")]))))
@@ -200,7 +200,7 @@ QString toText(const QJsonObject &doc)
     const auto nameList = [&t](const QString &title, const QJsonArray &names) {
         t += QStringLiteral("%1: %2\n").arg(title).arg(names.size());
         for (int i = 0; i < names.size(); ++i)
-            t += QStringLiteral("  %1  %2\n").arg(i, 5).arg(names.at(i).toString());
+            t += QStringLiteral("  %1  %2\n").arg(i, 5).arg(tool::printable(names.at(i).toString()));
     };
     nameList(QStringLiteral("Built-in MIDI songs"), doc[QStringLiteral("builtinMidiNames")].toArray());
     nameList(QStringLiteral("Built-in sounds"), doc[QStringLiteral("builtinSoundNames")].toArray());
@@ -212,7 +212,7 @@ QString toText(const QJsonObject &doc)
                  .arg(kit[QStringLiteral("kind")].toString() == QLatin1String("user") ? QStringLiteral("User")
                                                                                     : QStringLiteral("Preset"))
                  .arg(kit[QStringLiteral("number")].toInt())
-                 .arg(kit[QStringLiteral("name")].toString());
+                 .arg(tool::printable(kit[QStringLiteral("name")].toString()));
         // Pads with nothing assigned are left out of the text (not of the JSON).
         int shown = 0;
         for (const QJsonValue &pv : kit[QStringLiteral("pads")].toArray()) {
@@ -239,7 +239,7 @@ QString toText(const QJsonObject &doc)
             const QJsonObject e = v.toObject();
             t += QStringLiteral("  %1  %2  offset %3  size %4\n")
                      .arg(e[QStringLiteral("index")].toInt(), 5)
-                     .arg(e[QStringLiteral("name")].toString(), -20)
+                     .arg(tool::printable(e[QStringLiteral("name")].toString()), -20)
                      .arg(num(e[QStringLiteral("offset")]), 10)
                      .arg(num(e[QStringLiteral("size")]), 10);
         }
@@ -263,7 +263,7 @@ int runInfo(const QStringList &args)
 
     LoadedPrcd prcd;
     CliPrompter prompter;
-    if (!prcd.load(parsed.positional.at(0), &prompter))
+    if (!prcd.load(parsed.positional.at(0), &prompter, prcdread::EntryCheck::Report))
         return tool::ExitUsage;
     QFile file(prcd.path);
     if (!tool::openForReading(file))

@@ -190,12 +190,12 @@ private:
                             .arg(tag).arg(c.offset).arg(rawprcd::tagText(found)));
                 continue;
             }
+            // A chunk cut short is still read for its tables when they are
+            // whole, so that the entries it lost are named too.
             bool ok = true;
-            if (qint64(c.offset) + c.size > fileSize) {
+            if (qint64(c.offset) + c.size > fileSize)
                 problem(QStringLiteral("%1: the chunk of %2 bytes at offset %3 runs past the end of the file (%4 bytes)")
                             .arg(tag).arg(c.size).arg(c.offset).arg(fileSize));
-                ok = false;
-            }
             QString tooMany;
             const quint64 needed = minimumSize(slot, c.offset, &tooMany);
             if (!tooMany.isEmpty()) {
@@ -206,7 +206,7 @@ private:
                             .arg(tag).arg(c.size).arg(needed));
                 ok = false;
             } else if (qint64(c.offset) + qint64(needed) > fileSize) {
-                ok = false;   // already reported as running past the end
+                ok = false;   // its tables are cut: already reported as running past the end
             }
             c.usable = ok;
         }
@@ -227,19 +227,19 @@ private:
         }
     }
 
-    void checkEntry(const QString &what, int i, const quint8 *name, const ChunkCheck &c, quint64 tableEnd,
-                    quint32 dataOffset, quint32 dataSize)
+    void reportEntry(const percussionpadfile &file, const prcdread::EntryBounds &b)
     {
-        const QString entry = QStringLiteral("%1 entry %2 \"%3\"").arg(what).arg(i).arg(
-            percussionpadfile::charArray2String(name, prcd::kEntryNameLen));
-        const quint64 begin = quint64(c.offset) + dataOffset;
-        const quint64 end = begin + dataSize;
-        if (end > quint64(fileSize))
+        const quint8 *name = b.midi ? file.midiEntries()[b.index].name : file.soundEntries()[b.index].name;
+        const QString entry = QStringLiteral("%1 entry %2 \"%3\"")
+                                  .arg(b.midi ? QStringLiteral("MIDI") : QStringLiteral("sound"))
+                                  .arg(b.index)
+                                  .arg(percussionpadfile::charArray2String(name, prcd::kEntryNameLen));
+        if (b.outsideFile)
             problem(QStringLiteral("%1: its %2 bytes at file offset %3 lie beyond the end of the file (%4 bytes)")
-                        .arg(entry).arg(dataSize).arg(begin).arg(fileSize));
-        else if (dataOffset < tableEnd || quint64(dataOffset) + dataSize > c.size)
+                        .arg(entry).arg(b.dataSize).arg(b.fileOffset).arg(fileSize));
+        else
             problem(QStringLiteral("%1: its %2 bytes at offset %3 lie outside the data of its chunk (%4 to %5)")
-                        .arg(entry).arg(dataSize).arg(dataOffset).arg(tableEnd).arg(c.size));
+                        .arg(entry).arg(b.dataSize).arg(b.dataOffset).arg(b.tableEnd).arg(b.chunkSize));
     }
 
     void checkContent()
@@ -248,24 +248,17 @@ private:
             if (!chunks[slot].usable)
                 return;   // already reported; the reader cannot be trusted with the rest
         }
-        // The import's reader has the last word; its refusal is a problem.
+        // The editor's reader has the last word; its refusal is a problem.
+        // Entries outside the file are listed below rather than refusing.
         LoadedPrcd prcd;
         ScriptedPrompter refusal;
-        if (!prcd.load(f.fileName(), &refusal)) {
+        if (!prcd.load(f.fileName(), &refusal, prcdread::EntryCheck::Report)) {
             problem(QStringLiteral("the editor refuses the file: %1").arg(tool::oneLine(refusal.lastMessage().text)));
             return;
         }
         const percussionpadfile &file = prcd.content();
-        for (int i = 0; i < file.midiCount; ++i) {
-            const midiEntry &e = file.midiEntries()[i];
-            checkEntry(QStringLiteral("MIDI"), i, e.name, chunks[percussionpadfile::MIDI],
-                       16 + 32 * quint64(file.midiCount), e.dataOffset, e.dataSize);
-        }
-        for (int i = 0; i < file.soundCount; ++i) {
-            const soundEntry &e = file.soundEntries()[i];
-            checkEntry(QStringLiteral("sound"), i, e.name, chunks[percussionpadfile::SOUN],
-                       16 + 40 * quint64(file.soundCount), e.dataOffset, e.dataSize);
-        }
+        for (const prcdread::EntryBounds &b : prcdread::strayEntries(file, fileSize))
+            reportEntry(file, b);
         checkReferences(file);
     }
 

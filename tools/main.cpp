@@ -5,6 +5,7 @@
 #include "toolcli.h"
 
 #include "app/version.h"
+#include "app/tempfiles.h"
 
 #include <QCoreApplication>
 
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("padsmith-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PADSMITH_VERSION));
+    tempfiles::startUp();
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {

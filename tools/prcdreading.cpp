@@ -13,7 +13,7 @@ LoadedPrcd::LoadedPrcd()
 
 LoadedPrcd::~LoadedPrcd() = default;
 
-bool LoadedPrcd::load(const QString &fileName, Prompter *prompter)
+bool LoadedPrcd::load(const QString &fileName, Prompter *prompter, prcdread::EntryCheck check)
 {
     path = fileName;
     const QFileInfo info(fileName);
@@ -24,7 +24,7 @@ bool LoadedPrcd::load(const QString &fileName, Prompter *prompter)
     }
     size = info.size();
     // The tool reserves no output name, so none is refused.
-    record = content::readDataFileForImport(fileName, QString(), &pads[0], prompter);
+    record = content::readDataFileForImport(fileName, QString(), &pads[0], prompter, check);
     return record != nullptr;
 }
 

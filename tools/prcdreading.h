@@ -5,6 +5,7 @@
 // header reads that the tool's listing and checks need beyond the reader.
 
 #include "content/contentrecords.h"
+#include "datafile/prcdread.h"
 
 #include <QString>
 #include <QVector>
@@ -22,7 +23,10 @@ public:
     // Reads path with the import's reader. A missing file or a directory is
     // reported here; every other refusal is the import's message, shown
     // through prompter. False when the file was refused.
-    bool load(const QString &path, Prompter *prompter);
+    // With EntryCheck::Report a file whose entries' data runs past its end
+    // is still read (for listing, checking and best-effort extraction).
+    bool load(const QString &path, Prompter *prompter,
+              prcdread::EntryCheck check = prcdread::EntryCheck::Refuse);
 
     const percussionpadfile &content() const { return record->content; }
 

@@ -357,8 +357,10 @@ private:
             const QString path = resolve(text);
             const QFileInfo info(path);
             if (!info.isFile() || !info.isReadable()) {
-                fail(where, QStringLiteral("%1: %2").arg(path, info.exists() ? QStringLiteral("not a readable file")
-                                                                            : QStringLiteral("no such file")));
+                const QString why = !info.exists() ? QStringLiteral("no such file")
+                                    : info.isFile() ? QStringLiteral("not a readable file")
+                                                    : QStringLiteral("not a regular file");
+                fail(where, QStringLiteral("%1: %2").arg(path, why));
                 return QString();
             }
             *name = libraryname::nameFromFile(path);

@@ -32,7 +32,7 @@ void endProgressLine()
 void printError(const QString &text)
 {
     endProgressLine();
-    writeError(QStringLiteral("padsmith-tool: %1\n").arg(oneLine(text)).toUtf8());
+    writeError(QStringLiteral("padsmith-tool: %1\n").arg(printable(oneLine(text))).toUtf8());
 }
 
 int usageError(const QString &command, const QString &text)
@@ -60,6 +60,26 @@ QString oneLine(const QString &text)
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return s.simplified();
+}
+
+QString printable(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (u == '\n')
+            s += QLatin1String("\\n");
+        else if (u == '\r')
+            s += QLatin1String("\\r");
+        else if (u == '\t')
+            s += QLatin1String("\\t");
+        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            s += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            s += ch;
+    }
+    return s;
 }
 
 QString hex(quint32 v, int digits)

@@ -39,6 +39,10 @@ bool sameFile(const QString &a, const QString &b);
 // A message written for a message box ("text\r\nmore") as one line.
 QString oneLine(const QString &text);
 
+// text with every control character shown as an escape ("\n", "\x1b"),
+// so that stored names cannot drive the terminal.
+QString printable(const QString &text);
+
 // v as "0x" and upper-case hex digits, zero-padded to digits.
 QString hex(quint32 v, int digits = 8);
 

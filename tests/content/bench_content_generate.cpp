@@ -123,10 +123,10 @@ int main(int argc, char **argv)
         // between two separate converter passes.
         qint64 insideConverter = 0;
         const MediaTools standard = MediaTools::standard();
-        ws.ctx.media.convertAudio = [&](const QString &in, const QString &o, bool wave, QString &text) {
+        ws.ctx.media.convertAudio = [&](const QString &in, const QString &o, bool wave, ConverterRun &run) {
             QElapsedTimer c;
             c.start();
-            standard.convertAudio(in, o, wave, text);
+            standard.convertAudio(in, o, wave, run);
             insideConverter += c.elapsed();
         };
         PhaseTimer phases;

@@ -5,9 +5,9 @@
 MediaTools FakeMedia::tools()
 {
     MediaTools t;
-    t.convertAudio = [this](const QString &in, const QString &out, bool, QString &text) {
+    t.convertAudio = [this](const QString &in, const QString &out, bool, ConverterRun &run) {
         audioCalls.append(in);
-        text = audioTexts.value(in, QStringLiteral("fake converter"));
+        run.output = audioTexts.value(in, QStringLiteral("fake converter"));
         if (!audioSizes.contains(in)) {
             QFile::remove(out);
             QFile::copy(in, out);

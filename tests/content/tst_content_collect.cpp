@@ -261,10 +261,20 @@ void TestContentCollect::conversionMessages_data()
                                "Error splitting the argument list", "Option not found",
                                "Invalid argument", "Conversion failed"}) {
         QTest::newRow(phrase) << QString("x: %1 here").arg(phrase) << qint64(100)
-                              << QString::fromUtf8("Wrong data in file：\r\n%2");
+                              << QString::fromUtf8("Wrong data in file：\r\n%1\r\n%2");
     }
-    QTest::newRow("no output") << "fine" << qint64(-1) << QString::fromUtf8("Wrong data in file：\r\n%2");
-    QTest::newRow("empty output") << "fine" << qint64(0) << QString::fromUtf8("Wrong data in file：\r\n%2");
+    QTest::newRow("no output") << "fine" << qint64(-1) << QString::fromUtf8("Wrong data in file：\r\n%1\r\n%2");
+    QTest::newRow("empty output") << "fine" << qint64(0) << QString::fromUtf8("Wrong data in file：\r\n%1\r\n%2");
+    // The version banner, build and library lines stay in the details only.
+    QTest::newRow("banner dropped")
+        << "ffmpeg version 5.1.6 Copyright (c) 2000-2024 the FFmpeg developers\n"
+           "  built with gcc 12 (Debian 12.2.0-14)\n"
+           "  configuration: --prefix=/usr --enable-gpl\n"
+           "  libavutil      57. 28.100 / 57. 28.100\n"
+           "  libswresample   4.  7.100 /  4.  7.100\n"
+           "/x/in.flac: Invalid data found when processing input\n"
+        << qint64(100)
+        << QString::fromUtf8("Wrong data in file：\r\n%1\r\n/x/in.flac: Invalid data found when processing input");
     QTest::newRow("32 MiB exactly") << "fine" << qint64(33554432) << "";
     QTest::newRow("32 MiB and a byte") << "fine" << qint64(33554433)
                                        << "%1:\r\nThe valid data is greater than 32M bytes!";
@@ -292,6 +302,9 @@ void TestContentCollect::conversionMessages()
     QCOMPARE(ws->prompter.lastMessage().title, QString("Error"));
     QCOMPARE(ws->prompter.lastMessage().text,
              QString(message).replace("%1", source).replace("%2", text));
+    // The whole output of a converter that ran goes behind "Show Details...".
+    if (message.startsWith("Wrong data"))
+        QCOMPARE(ws->prompter.lastMessage().details, text);
 }
 
 void TestContentCollect::staleConverterOutputIsNotTaken()

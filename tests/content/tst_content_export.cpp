@@ -317,7 +317,8 @@ void TestContentExport::failedCopyIsNotReportedAsExported()
     QCOMPARE(content::getDataFromPrcd(files[0].content, content::ExportWave, 0,
                                       tmp.filePath("no-such-dir/x.wav"), &prompter),
              0u);
-    QCOMPARE(messages(), QStringList({"warning|Error|Failed to write the file"}));
+    // The system's reason follows the message.
+    QCOMPARE(messages(), QStringList({"warning|Error|Failed to write the file\r\nNo such file or directory"}));
 }
 
 QTEST_GUILESS_MAIN(TestContentExport)

@@ -1,6 +1,7 @@
 // Generation of the whole data file by the content code: refusals, layout,
 // the preset source file, re-reading of data files, the temporary name and
 // what a failed run leaves behind.
+#include "app/tempfiles.h"
 #include "content/generate.h"
 #include "content/importfile.h"
 #include "contentworkspace.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -49,6 +51,7 @@ private slots:
     void exactlyMaxUserKitsGenerated();
     void newFileLayout();
     void existingFileReplacedThroughTemporaryName();
+    void partialFilesOfGoneRunsRemoved();
     void failedWriteKeepsTheChosenFile_data();
     void failedWriteKeepsTheChosenFile();
     void unwritableDirectory();
@@ -129,7 +132,8 @@ void TestContentGenerate::refusals_data()
                                                    "information|Error|Failed to get MIDI list!"};
     QTest::newRow("sound of 32 MiB and a byte")
         << "big sound"
-        << QStringList{"information|Error|%1/big.wav:\r\nThe valid data is greater than 32M bytes!",
+        << QStringList{"information|Error|%1/big.wav:\r\nThe valid data is greater than 32M bytes!\r\n"
+                       "Used in kit \"NewKit\" on PAD1",
                        "information|Error|Failed to get sound list!"};
 }
 
@@ -280,7 +284,9 @@ void TestContentGenerate::existingFileReplacedThroughTemporaryName()
     ws->userKits = {makeKit("Fresh")};
     const QString chosen = out("pad.prcd");
     writeAll(chosen, "old contents");
-    writeAll(chosen + "000000000", "someone else's");
+    // This process's first partial name is taken, by whatever reason.
+    const QString taken = tempfiles::partialOutputName(chosen, 0);
+    writeAll(taken, "someone else's");
     QStringList seenAtEnd;
     progress.onValue = [&](int v) {
         if (v == 99) {
@@ -291,17 +297,42 @@ void TestContentGenerate::existingFileReplacedThroughTemporaryName()
     const content::GenerationResult result = generate(chosen);
     QVERIFY(result.ok);
     QVERIFY(result.replacedExisting);
-    QCOMPARE(seenAtEnd, QStringList({"pad.prcd", "pad.prcd000000000", "pad.prcd000000001"}));
+    QCOMPARE(seenAtEnd, QStringList({"pad.prcd", QFileInfo(taken).fileName(),
+                                     QFileInfo(tempfiles::partialOutputName(chosen, 1)).fileName()}));
     QCOMPARE(ws->prompter.messages().size(), 1);
     QCOMPARE(ws->prompter.lastMessage().title, QString("Tip"));
     QCOMPARE(ws->prompter.lastMessage().text,
              QString("If you want to view the file information,import the file after generating."));
     QCOMPARE(QDir(dir->path()).entryList({"pad.prcd*"}, QDir::Files),
-             QStringList({"pad.prcd", "pad.prcd000000000"}));
-    QCOMPARE(readAll(chosen + "000000000"), QByteArray("someone else's"));
+             QStringList({"pad.prcd", QFileInfo(taken).fileName()}));
+    QCOMPARE(readAll(taken), QByteArray("someone else's"));
     const auto r = readBack(chosen);
     QVERIFY(r->ok);
     QCOMPARE(r->kitName(0), QString("Fresh"));
+}
+
+// A run killed while writing left its partial file beside the output; the
+// next run that writes the same output removes it, and leaves those of
+// running processes and other names alone.
+void TestContentGenerate::partialFilesOfGoneRunsRemoved()
+{
+    QProcess gone;
+    gone.start("true", QStringList());
+    QVERIFY(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QVERIFY(!tempfiles::processAlive(deadPid));
+    const QString chosen = out("pad.prcd");
+    const QString stale = QStringLiteral("%1.padsmith-%2-0.part").arg(chosen).arg(deadPid);
+    const QString running = QStringLiteral("%1.padsmith-1-0.part").arg(chosen);   // pid 1 always runs
+    const QString other = out("other.prcd.padsmith-999999999-0.part");
+    for (const QString &f : {stale, running, other})
+        writeAll(f, "partial");
+    ws->userKits = {makeKit("K")};
+    QVERIFY(generate(chosen).ok);
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(running));
+    QVERIFY(QFile::exists(other));
 }
 
 void TestContentGenerate::failedWriteKeepsTheChosenFile_data()
@@ -314,15 +345,17 @@ void TestContentGenerate::failedWriteKeepsTheChosenFile_data()
 void TestContentGenerate::failedWriteKeepsTheChosenFile()
 {
     QFETCH(bool, chosenExists);
-    // A stored sound whose data runs past the end of its file: the copy falls short.
+    // A stored sound whose data runs past the end of its file.
     FixtureFile f;
     f.sounds = {{"Short", QByteArray(100, 'd')}};
     QByteArray image = buildPrcd(f);
     const int soun = chunkOffset(image, "SOUN");
     image[soun + 16 + 24] = char(0xF0);     // data size 100 -> 240
     const QString source = out("source.prcd");
-    QVERIFY(writeAll(source, image));
+    // Loaded while whole, damaged on disk before the generation re-reads it.
+    QVERIFY(writeAll(source, buildPrcd(f)));
     QVERIFY(load(source));
+    QVERIFY(writeAll(source, image));
     soundKit kit = makeKit("K");
     kit.pad[0].soundFileA = source + ":U00000";
     ws->userKits = {kit};
@@ -331,8 +364,8 @@ void TestContentGenerate::failedWriteKeepsTheChosenFile()
     if (chosenExists)
         writeAll(chosen, "keep me");
     QVERIFY(!generate(chosen).ok);
-    QCOMPARE(ws->prompter.lastMessage().text, QString("Failed to write sound data!"));
-    QCOMPARE(ws->prompter.lastMessage().kind, QString("information"));
+    QCOMPARE(ws->prompter.lastMessage().text, source + ":File data error!");
+    QCOMPARE(ws->prompter.lastMessage().kind, QString("warning"));
     if (chosenExists)
         QCOMPARE(readAll(chosen), QByteArray("keep me"));
     else

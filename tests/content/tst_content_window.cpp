@@ -3,6 +3,7 @@
 #include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
+#include "app/tempfiles.h"
 #include "media/singletrackmidi.h"
 #include "media/wavehead.h"
 #include "mediafixture.h"
@@ -477,7 +478,8 @@ void TestContentWindow::convertedSoundOf32MiB()
         return;
     }
     QVERIFY(!done);
-    QCOMPARE(messages(), QStringList({"information|Error|" + big + ":\r\nThe valid data is greater than 32M bytes!",
+    QCOMPARE(messages(), QStringList({"information|Error|" + big + ":\r\nThe valid data is greater than 32M bytes!\r\n"
+                                      "Used in kit \"NewKit\" on PAD1",
                                       "information|Error|Failed to get sound list!"}));
     QCOMPARE(prompter.progressAtMessage, QStringList({kProgressShown, "none"}));
     QVERIFY(!QFile::exists(out));
@@ -487,13 +489,14 @@ void TestContentWindow::generatingOverAnExistingFile()
 {
     const QString out = native(work->filePath("pad.prcd"));
     writeAll(out, "an older file");
-    writeAll(out + "000000000", "not ours");
+    // This process's first partial name is taken: the next one is used and removed.
+    writeAll(tempfiles::partialOutputName(out, 0), "not ours");
     w->userKits[0].name = "Fresh";
     QVERIFY(generate(out));
     QCOMPARE(messages().first(),
              QString("information|Tip|If you want to view the file information,import the file after generating."));
-    QCOMPARE(readAll(out + "000000000"), QByteArray("not ours"));
-    QVERIFY(!QFile::exists(out + "000000001"));
+    QCOMPARE(readAll(tempfiles::partialOutputName(out, 0)), QByteArray("not ours"));
+    QVERIFY(!QFile::exists(tempfiles::partialOutputName(out, 1)));
     const auto r = readBack(out);
     QVERIFY(r->ok);
     QCOMPARE(r->kitName(0), QString("Fresh"));

@@ -225,7 +225,8 @@ private slots:
         // With a file chosen the group stays, with its entry.
         f->sp.clear();
         f->sp.textAnswers << QStringLiteral("Loops");
-        f->sp.fileListAnswers << QStringList{QStringLiteral("/s/loop.wav")};
+        f->writeFile("loop.wav", "RIFF");
+        f->sp.fileListAnswers << QStringList{f->path("loop.wav")};
         f->w->on_btSoundAdd_clicked();
         QCOMPARE(f->describe(false), QStringLiteral("Old[a] Loops[loop]"));
         QVERIFY(f->sp.messages().isEmpty());
@@ -276,6 +277,8 @@ private slots:
         QVERIFY(prcdfixture::write(f->path("B.prcd"), {"Tom B"}));
         f->addGroup(false, "Mine", {"/s/old.wav"});
         f->tree(false)->setCurrentIndex(f->group(false, "Mine")->child(0, 0)->index());
+        f->writeFile("x.wav", "RIFF");
+        f->writeFile("y.wav", "RIFF");
         f->sp.fileListAnswers << QStringList{f->path("A.prcd"), f->path("x.wav"), f->path("B.prcd"),
                                              f->path("y.wav")};
         f->w->on_btSoundImport_clicked();
@@ -343,6 +346,25 @@ private slots:
         QVERIFY(f->w->prcdFileList.isEmpty());
     }
 
+    // Files that do not exist are named together in one message and left
+    // out; the others are added.
+    void missingFilesNamedInOneMessage()
+    {
+        fillLists();
+        f->writeFile("here.wav", "RIFF");
+        f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
+        f->sp.fileListAnswers << QStringList{f->path("gone1.wav"), f->path("here.wav"), f->path("gone2.flac")};
+        f->w->on_btSoundImport_clicked();
+        QCOMPARE(f->sp.messages().size(), 1);
+        QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("warning"));
+        QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
+        QCOMPARE(f->sp.lastMessage().text,
+                 QStringLiteral("These files were not found and are not added:\r\n") + f->path("gone1.wav")
+                     + QStringLiteral("\r\n") + f->path("gone2.flac"));
+        QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Yes));
+        QCOMPARE(f->describe(false), QStringLiteral("G0[a,b,c] G1[d,e,here]"));
+    }
+
     void duplicateQuestion_data()
     {
         QTest::addColumn<int>("answer");
@@ -356,10 +378,14 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, result);
         fillLists();
+        // "a" of G0 refers to a file that exists.
+        f->writeFile("a.wav", "RIFF");
+        f->writeFile("new.wav", "RIFF");
+        f->group(false, "G0")->child(0, 1)->setText(f->path("a.wav"));
         f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
         f->sp.buttonAnswers << answer;
         // The same new file twice in one selection counts once.
-        f->sp.fileListAnswers << QStringList{"/s/a.wav", "/s/new.wav", "/s/new.wav"};
+        f->sp.fileListAnswers << QStringList{f->path("a.wav"), f->path("new.wav"), f->path("new.wav")};
         f->w->on_btSoundImport_clicked();
         QCOMPARE(f->sp.messages().size(), 1);
         QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("question"));
@@ -433,6 +459,8 @@ private slots:
         fillLists();
         f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
 
+        f->writeFile("z.wav", "RIFF");
+        f->writeFile("w.wav", "RIFF");
         f->sp.fileListAnswers << QStringList{f->path("Good.prcd"), f->path("Bad.prcd"), f->path("z.wav")};
         f->w->on_btSoundImport_clicked();
         QCOMPARE(f->sp.messages().size(), 1);

@@ -102,7 +102,7 @@ private slots:
     void zeroAndPausedSteps();
     void malformedTracksEnd_data();
     void malformedTracksEnd();
-    void textEventsPrintDiagnostics();
+    void textEventsGoToTheDebugLog();
     void lengthQueriesMatchAutomaticSteps_data();
     void lengthQueriesMatchAutomaticSteps();
     void gotoBarMatchesTickSteps_data();
@@ -416,21 +416,47 @@ void TstMidiEngine::malformedTracksEnd()
     QCOMPARE(described(r), expected);
 }
 
-void TstMidiEngine::textEventsPrintDiagnostics()
+namespace {
+QStringList loggedLines;
+void keepLogLine(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    if (QByteArray(context.category) == "padsmith.midi.text")
+        loggedLines.append(text);
+}
+} // namespace
+
+// Text events reach the debug log with their control characters escaped,
+// and nothing at all reaches standard output.
+void TstMidiEngine::textEventsGoToTheDebugLog()
 {
     OpenSong s(fileWith(song(0, 96, {hex("00 FF 01 02 68 69 00 FF 04 03 50 6E 6F 00 FF 05 02 6C 61"
-                                         "00 FF 06 01 41 00 FF 03 01 58")
+                                         "00 FF 06 04 1B 5B 32 4A 00 FF 01 02 0A 07 00 FF 03 01 58")
                                      + kEnd})));
     QCOMPARE(s.code, 0);
     const QString capture = dir.filePath(QStringLiteral("stdout.txt"));
     fflush(stdout);
     const int saved = dup(fileno(stdout));
     QVERIFY(freopen(QFile::encodeName(capture).constData(), "w", stdout));
+    loggedLines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("padsmith.midi.text.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepLogLine);
     playAll(s.m);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
     fflush(stdout);
     dup2(saved, fileno(stdout));
     close(saved);
-    QCOMPARE(readFile(capture), QByteArray("in midi text:hiin midi Instrument:Pno\nin midi Lyric:lain midi Marker:A"));
+    QCOMPARE(readFile(capture), QByteArray());
+    QCOMPARE(loggedLines, QStringList({"in midi text: hi", "in midi Instrument: Pno", "in midi Lyric: la",
+                                       "in midi Marker: \\x1b[2J", "in midi text: \\n\\x07"}));
+
+    // Off by default: the same song logs nothing.
+    OpenSong quiet(fileWith(song(0, 96, {hex("00 FF 01 02 68 69") + kEnd})));
+    loggedLines.clear();
+    qInstallMessageHandler(keepLogLine);
+    playAll(quiet.m);
+    qInstallMessageHandler(previous);
+    QVERIFY(loggedLines.isEmpty());
 }
 
 void TstMidiEngine::lengthQueriesMatchAutomaticSteps_data()

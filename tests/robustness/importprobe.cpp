@@ -1,5 +1,7 @@
 #include "importprobe.h"
 
+#include "datafile/prcdread.h"
+
 #include <QFile>
 
 const QString kInvalidDataFile = QStringLiteral("Invalid data file!");
@@ -67,6 +69,13 @@ ImportProbe probeImport(const QString &path)
     if (!(inte && skit && midi && sound)) {
         probe.message = kInvalidDataFile;
         return probe;
+    }
+    // Entries whose data runs past the end of the file are refused.
+    for (const prcdread::EntryBounds &b : prcdread::strayEntries(pf, f.size())) {
+        if (b.outsideFile) {
+            probe.message = kFileDataError;
+            return probe;
+        }
     }
     // What the import turns into names.
     for (int k = 0; k < pf.presetKitCount + pf.userKitCount && k < prcd::kMaxKits; ++k)

@@ -18,3 +18,10 @@ padsmith_add_test(tst_converterfaults
   LIBS content_testsupport)
 
 padsmith_add_test(tst_untrustednames SOURCES ${ROBUSTNESS_DIR}/tst_untrustednames.cpp)
+
+# Entries whose data lies outside its place, through every reader of data
+# files: the window's import and library, generation, and the tool.
+padsmith_add_test(tst_damagedentries GUI
+  SOURCES ${ROBUSTNESS_DIR}/tst_damagedentries.cpp
+  LIBS content_testsupport)
+add_dependencies(tst_damagedentries padsmith-tool)

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using testsupport::writeAll;
 
 namespace {
@@ -51,24 +53,33 @@ private:
         QTest::addColumn<bool>("executable");
         QTest::addColumn<QString>("message");       // %1 = the source path
         QTest::addColumn<quint32>("size");
-        const QString wrong = QStringLiteral("Wrong data in file：\r\n");
+        const QString wrong = QStringLiteral("Wrong data in file：\r\n%1\r\n");
         QTest::newRow("missing") << QByteArray() << true
                                  << "Missing some files for the program!" << 0u;
         QTest::newRow("not executable") << standIn("echo never >&2") << false
                                         << "Missing some files for the program!" << 0u;
         QTest::newRow("exits with an error")
             << standIn("echo 'stand-in: cannot decode' >&2; exit 1") << true
-            << wrong + "stand-in: cannot decode\n" << 0u;
+            << wrong + "stand-in: cannot decode" << 0u;
         QTest::newRow("reports a failure but writes")
             << standIn("echo 'Conversion failed!' >&2; printf xx > \"$out\"") << true
-            << wrong + "Conversion failed!\n" << 0u;
+            << wrong + "Conversion failed!" << 0u;
         QTest::newRow("writes nothing") << standIn("echo 'stand-in ran' >&2") << true
-                                        << wrong + "stand-in ran\n" << 0u;
+                                        << wrong + "stand-in ran" << 0u;
         QTest::newRow("writes an empty file")
             << standIn("echo 'stand-in ran' >&2; : > \"$out\"") << true
-            << wrong + "stand-in ran\n" << 0u;
+            << wrong + "stand-in ran" << 0u;
         QTest::newRow("writes more than 32 MiB")
             << standIn("echo ok >&2; head -c 33554433 /dev/zero > \"$out\"") << true
+            << "%1:\r\nThe valid data is greater than 32M bytes!" << 0u;
+        // Killed by a signal: said as such, not taken for a missing program;
+        // its banner stays in the details.
+        QTest::newRow("kills itself")
+            << standIn("echo 'ffmpeg version 9.9 Copyright' >&2; echo '  built with cc' >&2; kill -9 $$")
+            << true << "%1:\r\nThe converter stopped unexpectedly" << 0u;
+        // Endless output is stopped at the limit, not after the whole output.
+        QTest::newRow("writes without end")
+            << standIn("echo ok >&2; exec cat /dev/zero > \"$out\"") << true
             << "%1:\r\nThe valid data is greater than 32M bytes!" << 0u;
         if (withAccepted)
             QTest::newRow("writes exactly 32 MiB")
@@ -115,6 +126,36 @@ private slots:
         QCOMPARE(prompter.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(prompter.lastMessage().buttons, int(Prompter::Ok));
         QCOMPARE(prompter.lastMessage().text, message.arg(source));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // Paths that are no regular file never reach the converter, which would
+    // block on them or read without end.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("directory") << "dir";
+        QTest::newRow("/dev/zero") << "device";
+    }
+
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        placeConverter(standIn("echo 'must not run' >&2; exit 1"), true);
+        QString path = dir->filePath(QStringLiteral("odd"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("dir"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            path = QStringLiteral("/dev/zero");
+        ScriptedPrompter prompter;
+        QCOMPARE(content::renderSound(path, dir->filePath(QStringLiteral("convert/00000")), 0, {},
+                                      &prompter, MediaTools::standard(), QStringLiteral("Used here")),
+                 0u);
+        QCOMPARE(prompter.messages().size(), 1);
+        QCOMPARE(prompter.lastMessage().text, path + QStringLiteral(":\r\nnot a regular file\r\nUsed here"));
     }
 
     // Through a whole generation: the converter's message, then the
@@ -142,7 +183,11 @@ private slots:
         QVERIFY(!content::generateDataFile(ws.ctx, chosen, nullptr).ok);
         const auto messages = ws.prompter.messages();
         QCOMPARE(messages.size(), 3);   // the tip about the existing file first
-        QCOMPARE(messages[1].text, message.arg(source));
+        // The message names the kit and pad that use the file.
+        const QString usage = message.startsWith(QLatin1String("Missing"))
+                                  ? QString()
+                                  : QStringLiteral("\r\nUsed in kit \"K\" on PAD1");
+        QCOMPARE(messages[1].text, message.arg(source) + usage);
         QCOMPARE(messages[2].text, QStringLiteral("Failed to get sound list!"));
         QFile f(chosen);
         QVERIFY(f.open(QIODevice::ReadOnly));

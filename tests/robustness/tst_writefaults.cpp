@@ -102,7 +102,7 @@ private:
         const QString text = ws->prompter.lastMessage().text;
         bool known = false;
         for (const QString &t : kFailureTexts)
-            known = known || text.endsWith(t);
+            known = known || text.endsWith(t) || text.contains(t + QStringLiteral("\r\n"));
         QVERIFY2(known, qPrintable(what + ": " + text));
         for (const auto &m : ws->prompter.messages())
             QVERIFY2(m.title != QStringLiteral("Done"), qPrintable(what));
@@ -173,8 +173,9 @@ private slots:
         QVERIFY(progress.diskFull);
         progress.diskFull.reset();
         verifyFailedRun(result, chosen, before, QStringLiteral("limit %1").arg(limit));
-        QVERIFY2(ws->prompter.lastMessage().text.endsWith(message),
-                 qPrintable(ws->prompter.lastMessage().text));
+        // A write refused by the file system gives the system's reason.
+        QVERIFY2(ws->prompter.lastMessage().text.endsWith(message + QStringLiteral("\r\nFile too large")),
+                 qPrintable(ws->prompter.lastMessage().text.toUtf8().toPercentEncoding(" /:")));
     }
 
     // The directory is writable when the run starts and read-only by the
@@ -197,10 +198,10 @@ private slots:
         const auto convert = ws->ctx.media.convertAudio;
         const QString target = outDir;
         ws->ctx.media.convertAudio = [&](const QString &in, const QString &out, bool wave,
-                                         QString &text) {
+                                         ConverterRun &run) {
             if (!readOnly)
                 readOnly.reset(new ReadOnlyDirectory(target));
-            convert(in, out, wave, text);
+            convert(in, out, wave, run);
         };
         const content::GenerationResult result = content::generateDataFile(ws->ctx, chosen, nullptr);
         QVERIFY(readOnly && readOnly->isActive());

@@ -12,3 +12,11 @@ set_tests_properties(smoke_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 if(PADSMITH_SANITIZE)
   set_property(TEST smoke_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
 endif()
+
+# A converter error through the window with the real ffmpeg, and a screenshot
+# of its message box with the details shown.
+padsmith_add_test(tst_errordetails SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_errordetails.cpp GUI)
+add_dependencies(tst_errordetails padsmith)
+
+# Temporary folders of gone runs are cleared at start.
+padsmith_add_test(tst_tempfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tempfiles.cpp)

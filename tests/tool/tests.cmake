@@ -15,3 +15,11 @@ padsmith_add_test(tst_toolwindow GUI SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.h
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.cpp)
 add_dependencies(tst_toolwindow padsmith-tool)
+
+# The tool under faults: hostile names, MIDI text, a killed run, a file-size limit.
+padsmith_add_test(tst_toolfaults SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tst_toolfaults.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolprocess.h
+  ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.cpp)
+add_dependencies(tst_toolfaults padsmith-tool)

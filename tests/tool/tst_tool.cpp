@@ -450,7 +450,7 @@ void TstTool::extractRefuses_data()
     QTest::newRow("no such song") << QStringList{"--midi", "1", "-o", "%D/x.mid"} << 2
         << "padsmith-tool: %F: there is no MIDI entry 1 (the file has 1)";
     QTest::newRow("unwritable output") << QStringList{"--midi", "0", "-o", "%D/missing/x.mid"} << 1
-        << "padsmith-tool: %D/missing/x.mid: Failed to write the file";
+        << "padsmith-tool: %D/missing/x.mid: Failed to write the file No such file or directory";
     QTest::newRow("output is a file") << QStringList{"--all", "-o", "%F"} << 2 << "padsmith-tool: %F: not a directory";
     QTest::newRow("output is the data file") << QStringList{"--sound", "0", "-o", "%F"} << 2
         << "padsmith-tool: %F: the output would overwrite the data file";

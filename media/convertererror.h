@@ -1,0 +1,44 @@
+#ifndef CONVERTERERROR_H
+#define CONVERTERERROR_H
+
+// How one run of the external converter ended, and the readable message
+// made from it: the path that failed and the converter's own error lines,
+// without its version banner; the whole output goes into the details.
+
+#include <QString>
+
+struct ConverterRun {
+    enum class End {
+        Finished,        // exited by itself, with any exit code
+        NotStarted,      // the program is missing or cannot be run
+        Crashed,         // killed by a signal, or it crashed
+        OutputTooLarge,  // stopped because its output passed the size limit
+    };
+    End end = End::Finished;
+    QString output;      // the converter's standard-error text
+};
+
+namespace convertererror {
+
+// The converter's output without the lines from "ffmpeg version" through
+// its build, configuration and library lines, and without blank lines.
+QString errorLines(const QString &output);
+
+// A message made of firstLine, then the path, then the lines in `more`
+// (each skipped when empty), joined by "\r\n"; and the whole output as
+// details.
+struct Message {
+    QString text;
+    QString details;
+};
+Message describe(const QString &firstLine, const QString &path, const QStringList &more,
+                 const QString &output);
+
+// "The converter stopped unexpectedly", translated.
+QString stoppedText();
+// "not a regular file", translated.
+QString notRegularFileText();
+
+} // namespace convertererror
+
+#endif // CONVERTERERROR_H
