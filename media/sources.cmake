@@ -3,6 +3,10 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/wavehead.cpp
   media/audioconverter.h
   media/audioconverter.cpp
+  media/batchconverter.h
+  media/batchconverter.cpp
+  media/conversioncache.h
+  media/conversioncache.cpp
   media/midiengine.h
   media/miditrackcursor.h
   media/midireader.cpp

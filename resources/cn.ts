@@ -587,5 +587,21 @@
         <source>The sound and MIDI data exceed the size of a data file!</source>
         <translation>音色和MIDI数据超出了数据文件的容量！</translation>
     </message>
+    <message>
+        <source>Generation cancelled.</source>
+        <translation>已取消生成。</translation>
+    </message>
+    <message>
+        <source>The file cannot be converted.</source>
+        <translation>无法转换该文件。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
 </context>
 </TS>

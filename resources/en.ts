@@ -587,5 +587,21 @@
         <source>Don&apos;t create the same group name</source>
         <translation>Don&apos;t create the same group name</translation>
     </message>
+    <message>
+        <source>Generation cancelled.</source>
+        <translation>Generation cancelled.</translation>
+    </message>
+    <message>
+        <source>The file cannot be converted.</source>
+        <translation>The file cannot be converted.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelling...</translation>
+    </message>
 </context>
 </TS>
