@@ -124,9 +124,11 @@ void Preconverter::convert(const QStringList &files)
             emit failed(sources.at(i), reason);
         } else {
             // Converted alone after all (its batch failed for another file).
-            if (cache) {
+            // Several audio streams mixed into one output are not what the
+            // one-file command makes: such a file is left to generation.
+            if (cache && !batchconverter::mappedExtraStreams(run.errorText())) {
                 const QString version = cache->converterVersion(converter);
-                cache->store(ConversionCache::keyOf(sources.at(i), version, batchconverter::conversionOptions()),
+                cache->store(cache->key(sources.at(i), version, batchconverter::conversionOptions()),
                              targets.at(i));
             }
             emit converted(sources.at(i));

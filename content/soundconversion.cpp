@@ -84,7 +84,7 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
         if (!input.isFile())
             continue;   // the one-file path reports it
         if (cache) {
-            keys[i] = ConversionCache::keyOf(sources.at(i), version, options);
+            keys[i] = cache->key(sources.at(i), version, options);
             const auto entry = cache->find(keys[i]);
             if (entry && entry->length <= qint64(how.maxSamples)) {
                 results[i] = {true, entry->path, quint32(entry->offset), quint32(entry->length)};
@@ -108,7 +108,8 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
     };
     const auto finish = [&](Batch &batch) {
         const batchconverter::Run &run = *batch.run;
-        bool good = run.succeeded() && !batchconverter::reportsFailure(run.errorText());
+        bool good = run.succeeded() && !batchconverter::reportsFailure(run.errorText())
+                    && !batchconverter::mappedExtraStreams(run.errorText());
         for (int i : batch.items) {
             const qint64 size = QFileInfo(targets.at(i)).size();
             good = good && size > 0 && size <= qint64(how.maxSamples);

@@ -81,6 +81,14 @@ bool reportsFailure(const QString &errorText)
     return false;
 }
 
+bool mappedExtraStreams(const QString &errorText)
+{
+    // "  Stream #3:1 -> #3:1 (...)": a second stream of output 3.
+    static const QRegularExpression extra(QStringLiteral("->\\s*#\\d+:([1-9]\\d*)"));
+    const int start = errorText.indexOf(QLatin1String("Stream mapping:"));
+    return start >= 0 && extra.match(errorText, start).hasMatch();
+}
+
 Run::Run() = default;
 
 Run::~Run()

@@ -34,6 +34,11 @@ QString shortReason(const QString &errorText);
 // though it may have exited normally.
 bool reportsFailure(const QString &errorText);
 
+// True when a run's stream mapping (in its diagnostic text) sent more than
+// one stream into some output: an input with several audio streams, where
+// the one-file command would pick a single one.
+bool mappedExtraStreams(const QString &errorText);
+
 // One converter run, started with start() and checked with poll(), so that
 // a caller can keep several running and end them all when asked to stop.
 class Run

@@ -106,6 +106,16 @@ private:
 // Hashes the rest of an open file; false on a read error.
 bool hashFile(QFile &file, LaneHash &hash, qint64 expected = -1)
 {
+    // Mapped where possible: no copy through a buffer.
+    const qint64 start = file.pos();
+    const qint64 rest = file.size() - start;
+    if (rest > 0 && (expected < 0 || rest == expected)) {
+        if (uchar *mapped = file.map(start, rest)) {
+            hash.update(reinterpret_cast<const char *>(mapped), rest);
+            file.unmap(mapped);
+            return true;
+        }
+    }
     QByteArray chunk(int(kChunk), Qt::Uninitialized);
     qint64 seen = 0;
     for (;;) {
@@ -150,21 +160,74 @@ QByteArray ConversionCache::checksum(const char *data, qint64 size)
     return hash.result().toHex();
 }
 
-QString ConversionCache::keyOf(const QString &inputFile, const QString &converterVersion,
-                               const QStringList &arguments)
+namespace {
+
+QByteArray contentDigest(const QString &inputFile)
 {
     QFile input(inputFile);
     if (!input.open(QIODevice::ReadOnly))
-        return QString();
+        return QByteArray();
     LaneHash hash;
     if (!hashFile(input, hash))
+        return QByteArray();
+    return hash.result();
+}
+
+QString keyFromDigest(const QByteArray &digest, const QString &converterVersion, const QStringList &arguments)
+{
+    if (digest.isEmpty())
         return QString();
+    LaneHash hash;
+    hash.update(digest.constData(), digest.size());
     // Length-prefixed, so no two different descriptions run together alike.
     const QByteArray description = (converterVersion + QLatin1Char('\n') + arguments.join(QLatin1Char('\n'))).toUtf8();
     const quint64 length = quint64(description.size());
     hash.update(reinterpret_cast<const char *>(&length), sizeof length);
     hash.update(description.constData(), description.size());
     return hex(hash.result());
+}
+
+} // namespace
+
+QString ConversionCache::keyOf(const QString &inputFile, const QString &converterVersion,
+                               const QStringList &arguments)
+{
+    return keyFromDigest(contentDigest(inputFile), converterVersion, arguments);
+}
+
+QString ConversionCache::key(const QString &inputFile, const QString &converterVersion,
+                             const QStringList &arguments) const
+{
+    const QFileInfo info(inputFile);
+    if (!info.isFile())
+        return QString();
+    const QByteArray path = info.absoluteFilePath().toUtf8();
+    const QString memo = dir + QStringLiteral("/inputs/") + QString::fromLatin1(checksum(path.constData(), path.size()));
+    const QByteArray stamp = QByteArray::number(info.size()) + ' '
+                             + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' '
+                             + QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch()) + ' ' + path;
+    QFile known(memo);
+    if (known.open(QIODevice::ReadOnly)) {
+        const QByteArray text = known.readAll();
+        const int cut = text.indexOf('\n');
+        if (cut == 32 && text.mid(cut + 1) == stamp) {
+            const QByteArray digest = QByteArray::fromHex(text.left(32));
+            if (digest.size() == 16)
+                return keyFromDigest(digest, converterVersion, arguments);
+        }
+    }
+    const QByteArray digest = contentDigest(inputFile);
+    // A file changed within the clock's resolution of this moment could
+    // change again under the same stamp; only settled files are remembered.
+    const bool settled = info.metadataChangeTime().msecsTo(QDateTime::currentDateTime()) > 2000;
+    if (!digest.isEmpty() && settled && QDir().mkpath(dir + QStringLiteral("/inputs"))) {
+        QSaveFile out(memo);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(digest.toHex() + '\n' + stamp);
+            out.commit();
+        }
+    }
+    return keyFromDigest(digest, converterVersion, arguments);
 }
 
 QString ConversionCache::entryPath(const QString &key) const
@@ -210,10 +273,14 @@ std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) 
         QFile::remove(path);
         return std::nullopt;
     }
-    // The modification time orders entries for trim(): most recently used last.
-    QFile touch(path);
-    if (touch.open(QIODevice::ReadWrite))
-        touch.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    // The modification time orders entries for trim(): most recently used
+    // last. A minute is fine enough for that and spares the write.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (QFileInfo(path).lastModified().msecsTo(now) > 60000) {
+        QFile touch(path);
+        if (touch.open(QIODevice::ReadWrite))
+            touch.setFileTime(now, QFileDevice::FileModificationTime);
+    }
     Entry e;
     e.path = path;
     e.length = length;
@@ -307,5 +374,5 @@ std::optional<qint64> ConversionCache::cachedSampleBytes(const QString &file, co
     const QString version = converterVersion(program);
     if (version.isEmpty())
         return std::nullopt;
-    return storedLength(keyOf(file, version, batchconverter::conversionOptions()));
+    return storedLength(key(file, version, batchconverter::conversionOptions()));
 }

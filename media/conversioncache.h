@@ -36,6 +36,12 @@ public:
     // arguments; empty when the file cannot be read.
     static QString keyOf(const QString &inputFile, const QString &converterVersion,
                          const QStringList &arguments);
+    // The same key; the hash of the input's bytes is remembered in the cache
+    // beside the file's size, modification and status-change times, and
+    // used again while they are unchanged (any write to the file changes
+    // its status-change time), so an unchanged input is not read again.
+    QString key(const QString &inputFile, const QString &converterVersion,
+                const QStringList &arguments) const;
 
     struct Entry {
         QString path;       // the entry file; the samples start at offset

@@ -47,3 +47,8 @@ padsmith_add_test(tst_content_window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_window.cpp
   GUI LIBS content_testsupport)
 add_dependencies(tst_content_window padsmith_gui)
+
+# Batched conversion: byte identity with the one-file command, fallback, cancel.
+padsmith_add_test(tst_content_conversion
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_conversion.cpp
+  LIBS content_testsupport)
