@@ -52,3 +52,11 @@ add_dependencies(tst_content_window padsmith_gui)
 padsmith_add_test(tst_content_conversion
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_conversion.cpp
   LIBS content_testsupport)
+
+# The conversion cache, also through padsmith-tool build.
+padsmith_add_test(tst_content_cache
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_cache.cpp
+  LIBS content_testsupport)
+if(TARGET padsmith-tool)
+  add_dependencies(tst_content_cache padsmith-tool)
+endif()
