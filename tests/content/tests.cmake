@@ -60,3 +60,8 @@ padsmith_add_test(tst_content_cache
 if(TARGET padsmith-tool)
   add_dependencies(tst_content_cache padsmith-tool)
 endif()
+
+# Cancel and close during generation, locking, the library's warning mark.
+padsmith_add_test(tst_content_cancel
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_cancel.cpp
+  GUI LIBS content_testsupport)
