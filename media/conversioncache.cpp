@@ -144,7 +144,10 @@ ConversionCache::ConversionCache(const QString &directory, qint64 limit)
 
 QString ConversionCache::defaultDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/conversions");
+    // The editor's cache location (".../padsmith"), named here so that
+    // padsmith-tool, whose application name differs, shares it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/padsmith/conversions");
 }
 
 bool ConversionCache::disabledByEnvironment()

@@ -24,7 +24,8 @@ public:
     // Entries live in directory (made on first store); limit in bytes.
     explicit ConversionCache(const QString &directory = defaultDirectory(), qint64 limit = kDefaultLimit);
 
-    // "conversions" in the user's cache location.
+    // "padsmith/conversions" in the user's cache directory (the window's
+    // cache location, also used by padsmith-tool).
     static QString defaultDirectory();
     // True when PADSMITH_NO_CACHE is set to anything but "" or "0".
     static bool disabledByEnvironment();

@@ -33,6 +33,30 @@ constexpr int kSounds = 200;
 constexpr int kSongs = 20;
 constexpr int kKits = 50;
 
+// Where a run spends its time: before the sounds, the sounds, the songs, the writing.
+struct PhaseTimer : GenerationProgress {
+    QElapsedTimer clock;
+    qint64 soundsStart = 0, soundsEnd = 0, midisEnd = 0;
+    void open() override { clock.start(); }
+    void setValue(int v) override
+    {
+        if (v == 8)
+            soundsStart = clock.elapsed();
+        else if (v == 92)
+            soundsEnd = clock.elapsed();
+        else if (v == 95)
+            midisEnd = clock.elapsed();
+    }
+    QString text(qint64 total) const
+    {
+        return QString("start %1 ms, sounds %2 ms, MIDI %3 ms, writing %4 ms")
+            .arg(soundsStart)
+            .arg(soundsEnd - soundsStart)
+            .arg(midisEnd - soundsEnd)
+            .arg(total - midisEnd);
+    }
+};
+
 QString converterPath()
 {
     return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("ffmpeg");
@@ -84,7 +108,8 @@ void buildKits(ContentWorkspace &ws, const QStringList &sounds, const QStringLis
 
 // One generation into output with the given cache; -1 on failure.
 qint64 build(const QStringList &sounds, const QStringList &songs, const QString &tempDir,
-             const QString &output, ConversionCache *cache, const QString &changedSound = QString())
+             const QString &output, ConversionCache *cache, QString *phases,
+             const QString &changedSound = QString())
 {
     ContentWorkspace ws;
     buildKits(ws, sounds, songs);
@@ -95,10 +120,12 @@ qint64 build(const QStringList &sounds, const QStringList &songs, const QString 
     QDir().mkpath(tempDir);
     ws.ctx.tempPath = tempDir;
     ws.ctx.cache = cache;
+    PhaseTimer timer;
     QElapsedTimer t;
     t.start();
-    const content::GenerationResult result = content::generateDataFile(ws.ctx, output, nullptr);
+    const content::GenerationResult result = content::generateDataFile(ws.ctx, output, &timer);
     const qint64 elapsed = t.elapsed();
+    *phases = timer.text(timer.clock.elapsed());
     if (!result.ok) {
         QTextStream(stdout) << "generation failed: " << ws.prompter.lastMessage().text << "\n";
         return -1;
@@ -160,9 +187,10 @@ int main(int argc, char **argv)
 
     ConversionCache cache(tmp.filePath("cache"));
     const QString output = tmp.filePath("bench.prcd");
-    const qint64 a = build(sounds, songs, tmp.filePath("t1"), output, &cache);
-    const qint64 d = build(sounds, songs, tmp.filePath("t2"), output, &cache);
-    const qint64 e = build(sounds, songs, tmp.filePath("t3"), output, &cache, newSound);
+    QString pa, pd, pe;
+    const qint64 a = build(sounds, songs, tmp.filePath("t1"), output, &cache, &pa);
+    const qint64 d = build(sounds, songs, tmp.filePath("t2"), output, &cache, &pd);
+    const qint64 e = build(sounds, songs, tmp.filePath("t3"), output, &cache, &pe, newSound);
     if (a < 0 || d < 0 || e < 0)
         return 1;
     QElapsedTimer t;
@@ -180,11 +208,11 @@ int main(int argc, char **argv)
     const double fMs = double(fine.nsecsElapsed()) / 1e6;
 
     out << QString("output file: %1 bytes\n").arg(QFileInfo(output).size());
-    out << QString("(a) first build              %1 ms\n").arg(a);
+    out << QString("(a) first build              %1 ms (%2)\n").arg(a).arg(pa);
     out << QString("(b) one-file loop            %1 ms\n").arg(b);
     out << QString("(c) one-file, two at a time  %1 ms\n").arg(c);
-    out << QString("(d) unchanged rebuild        %1 ms\n").arg(d);
-    out << QString("(e) rebuild, one pad changed %1 ms (one conversion alone: %2 ms)\n").arg(e).arg(oneConversion);
+    out << QString("(d) unchanged rebuild        %1 ms (%2)\n").arg(d).arg(pd);
+    out << QString("(e) rebuild, one pad changed %1 ms (%2; one conversion alone: %3 ms)\n").arg(e).arg(pe).arg(oneConversion);
     out << QString("(f) copy of the output file  %1 ms (%2 ms measured finer)\n").arg(f).arg(fMs, 0, 'f', 2);
     out << QString("a/b = %1 (goal <= 0.15)\n").arg(ratio(a, b));
     out << QString("a/c = %1 (goal <= 0.3)\n").arg(ratio(a, c));
