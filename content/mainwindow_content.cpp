@@ -223,11 +223,12 @@ void MainWindow::on_btKitCreate_clicked()
     setEditingLocked(false);
     generationRunning = false;
 
+    // A close asked for during the run happens once it has ended, however.
+    if (closeAfterGeneration)
+        QTimer::singleShot(0, this, &QWidget::close);
     if (result.cancelled) {
         dialog.close();
         statusBar()->showMessage(tr("Generation cancelled."), 10000);
-        if (closeAfterGeneration)
-            QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
     if (!result.ok)
@@ -270,9 +271,11 @@ void MainWindow::on_btKitCreate_clicked()
     }
     // Generation renumbers the pads' references (and may reset the list).
     kitListChanged();
-    content::reportGenerated(prompter, &dialog, chosen);
+    // The user has asked to close: the file is there, no box holds the close up.
     if (closeAfterGeneration)
-        QTimer::singleShot(0, this, &QWidget::close);
+        dialog.close();
+    else
+        content::reportGenerated(prompter, &dialog, chosen);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
