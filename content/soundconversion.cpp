@@ -170,8 +170,11 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
             }
         }
     }
-    if (cache && !how.keepCacheSize)
-        cache->trim(usedKeys);
+    if (cache) {
+        cache->saveInputHashes();
+        if (!how.keepCacheSize)
+            cache->trim(usedKeys);
+    }
     return true;
 }
 

@@ -142,6 +142,11 @@ ConversionCache::ConversionCache(const QString &directory, qint64 limit)
 {
 }
 
+ConversionCache::~ConversionCache()
+{
+    saveInputHashes();
+}
+
 QString ConversionCache::defaultDirectory()
 {
     // The editor's cache location (".../padsmith"), named here so that
@@ -204,33 +209,59 @@ QString ConversionCache::key(const QString &inputFile, const QString &converterV
     const QFileInfo info(inputFile);
     if (!info.isFile())
         return QString();
-    const QByteArray path = info.absoluteFilePath().toUtf8();
-    const QString memo = dir + QStringLiteral("/inputs/") + QString::fromLatin1(checksum(path.constData(), path.size()));
+    const QString path = info.absoluteFilePath();
     const QByteArray stamp = QByteArray::number(info.size()) + ' '
                              + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' '
-                             + QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch()) + ' ' + path;
-    QFile known(memo);
-    if (known.open(QIODevice::ReadOnly)) {
-        const QByteArray text = known.readAll();
-        const int cut = text.indexOf('\n');
-        if (cut == 32 && text.mid(cut + 1) == stamp) {
-            const QByteArray digest = QByteArray::fromHex(text.left(32));
-            if (digest.size() == 16)
-                return keyFromDigest(digest, converterVersion, arguments);
+                             + QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch());
+    {
+        QMutexLocker lock(&memoMutex);
+        if (!memoLoaded) {
+            memoLoaded = true;
+            QFile known(dir + QStringLiteral("/inputs.idx"));
+            if (known.open(QIODevice::ReadOnly)) {
+                // One line per input: hash, size, times, percent-encoded path.
+                for (const QByteArray &line : known.readAll().split('\n')) {
+                    const QList<QByteArray> f = line.split(' ');
+                    if (f.size() != 5 || f.at(0).size() != 32)
+                        continue;
+                    const QByteArray digest = QByteArray::fromHex(f.at(0));
+                    if (digest.size() == 16)
+                        memo.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(f.at(4))),
+                                    {f.at(1) + ' ' + f.at(2) + ' ' + f.at(3), digest});
+                }
+            }
         }
+        const auto it = memo.constFind(path);
+        if (it != memo.constEnd() && it->first == stamp)
+            return keyFromDigest(it->second, converterVersion, arguments);
     }
     const QByteArray digest = contentDigest(inputFile);
     // A file changed within the clock's resolution of this moment could
     // change again under the same stamp; only settled files are remembered.
     const bool settled = info.metadataChangeTime().msecsTo(QDateTime::currentDateTime()) > 2000;
-    if (!digest.isEmpty() && settled && QDir().mkpath(dir + QStringLiteral("/inputs"))) {
-        QSaveFile out(memo);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(digest.toHex() + '\n' + stamp);
-            out.commit();
-        }
+    if (!digest.isEmpty() && settled) {
+        QMutexLocker lock(&memoMutex);
+        memo.insert(path, {stamp, digest});
+        memoChanged = true;
     }
     return keyFromDigest(digest, converterVersion, arguments);
+}
+
+void ConversionCache::saveInputHashes() const
+{
+    QMutexLocker lock(&memoMutex);
+    if (!memoChanged || !QDir().mkpath(dir))
+        return;
+    QByteArray text;
+    for (auto it = memo.constBegin(); it != memo.constEnd(); ++it) {
+        // Inputs that are gone are forgotten.
+        if (!QFileInfo::exists(it.key()))
+            continue;
+        text += it->second.toHex() + ' ' + it->first + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+    }
+    QSaveFile out(dir + QStringLiteral("/inputs.idx"));
+    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
+        memoChanged = false;
 }
 
 QString ConversionCache::entryPath(const QString &key) const

@@ -9,6 +9,9 @@
 // temporary name and renamed into place; the least recently used go first
 // when the cache grows past its limit.
 
+#include <QHash>
+#include <QMutex>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,6 +26,9 @@ public:
 
     // Entries live in directory (made on first store); limit in bytes.
     explicit ConversionCache(const QString &directory = defaultDirectory(), qint64 limit = kDefaultLimit);
+    ~ConversionCache();
+    ConversionCache(const ConversionCache &) = delete;
+    ConversionCache &operator=(const ConversionCache &) = delete;
 
     // "padsmith/conversions" in the user's cache directory (the window's
     // cache location, also used by padsmith-tool).
@@ -41,8 +47,11 @@ public:
     // beside the file's size, modification and status-change times, and
     // used again while they are unchanged (any write to the file changes
     // its status-change time), so an unchanged input is not read again.
+    // Safe to call from several threads.
     QString key(const QString &inputFile, const QString &converterVersion,
                 const QStringList &arguments) const;
+    // Writes the remembered input hashes (also done on destruction).
+    void saveInputHashes() const;
 
     struct Entry {
         QString path;       // the entry file; the samples start at offset
@@ -81,6 +90,11 @@ private:
 
     QString dir;
     qint64 maxBytes;
+    // Input path -> (stamp, hash of its bytes), kept in one file.
+    mutable QMutex memoMutex;
+    mutable QHash<QString, QPair<QByteArray, QByteArray>> memo;
+    mutable bool memoLoaded = false;
+    mutable bool memoChanged = false;
 };
 
 #endif // CONVERSIONCACHE_H
