@@ -9,10 +9,14 @@
 #include "app/prompter.h"
 #include "app/tempfiles.h"
 #include "content/contentrecords.h"
+#include "content/mediatools.h"
+#include "content/soundconversion.h"
+#include "content/preconverter.h"
 #include "datafile/percussionpadfile.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
 #include "library/soundfilexml.h"
+#include "media/conversioncache.h"
 #include "media/wavehead.h"
 
 #include <QMainWindow>
@@ -22,8 +26,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
+#include <atomic>
 #include <memory>
 
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QProgressDialog;
@@ -166,6 +172,8 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // Closing during a generation cancels it first, then closes.
+    void closeEvent(QCloseEvent *event) override;
 
 public:
     // ---------------------------------------------------------------- members
@@ -225,6 +233,29 @@ private:
     void GetSoundItem(QStandardItem *group, QList<QModelIndex> *hits);
     void GetMidiItem(QStandardItem *group, QList<QModelIndex> *hits);
     // ---- content area: private helpers of generation/import/export go here ----
+    // Kit list, pads and library cannot be edited while a generation runs.
+    void setEditingLocked(bool locked);
+    // Sounds of the library the converter cannot read get a warning mark.
+    void markUnconvertible(const QString &file, const QString &reason);
+    bool closeAfterGeneration = false;
+
+public:
+    // Generation runs in a worker thread; Cancel in its progress dialog (or
+    // closing the window) sets generationCancel.
+    bool generationRunning = false;
+    // The converter and MIDI writer generation uses; tests may replace them.
+    MediaTools generationMedia = MediaTools::standard();
+    content::BatchLimits generationBatches;
+    std::atomic_bool generationCancel{false};
+    // The conversion cache (null when turned off by the environment) and
+    // the background conversion of sounds added to the library.
+    // Declared in this order so the background work ends before its cache goes.
+    std::unique_ptr<ConversionCache> conversionCache;
+    std::unique_ptr<Preconverter> preconverter;
+    // The cache, made on first use; null when PADSMITH_NO_CACHE turns it off.
+    ConversionCache *cache();
+    // Queues plain audio files of the sound library for background conversion.
+    void preconvertSounds(const QStringList &files);
 
 public:
     // Called after every change to the kit list (kits, pads, import,

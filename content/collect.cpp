@@ -253,9 +253,49 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
         return false;
 
     const int count = c.userSoundInfo.size();
+
+    // Files on disk go through the batched, cached conversion first where
+    // the converter program is known; what it leaves undone is converted
+    // below one file at a time, in order, as before.
+    QVector<ConvertedSound> converted;
+    QVector<int> convertedIndex(count, -1);
+    const bool batched = c.media.converterProgram && count > 0;
+    if (batched) {
+        QStringList sources, targets;
+        for (int i = 0; i < count; ++i) {
+            if (fileref::isUserEntry(c.userSoundInfo.at(i).sourceFile))
+                continue;
+            convertedIndex[i] = sources.size();
+            sources.append(c.userSoundInfo.at(i).sourceFile);
+            targets.append(tempTarget(c.tempPath, QString(), i));
+        }
+        SoundConversion how;
+        how.program = c.media.converterProgram();
+        how.cache = c.cache;
+        how.limits = c.batches;
+        how.cancel = c.cancel;
+        how.maxSamples = kMaxSoundDataSize;
+        int done = count - sources.size();
+        const auto soundsDone = [&](int n) {
+            done += n;
+            setProgress(progress, 11 + int(qint64(done) * 81 / count));
+        };
+        if (!convertSounds(sources, targets, how, converted, soundsDone))
+            return false;
+    }
+
     for (int i = 0; i < count; ++i) {
+        if (c.cancelRequested())
+            return false;
         SOUND_LIST_INFO &info = c.userSoundInfo[i];
         if (!fileref::isUserEntry(info.sourceFile)) {
+            const int k = convertedIndex.at(i);
+            if (k >= 0 && converted.at(k).done) {
+                info.sourceFile = converted.at(k).file;
+                info.sourceOffset = converted.at(k).offset;
+                info.dataSize = converted.at(k).size;
+                continue;
+            }
             const QString target = tempTarget(c.tempPath, QString(), i);
             const quint32 size = renderSound(info.sourceFile, target, 0, c.prcdFileList, c.prompter,
                                              c.media, soundUsage(c.presetKits, c.userKits, info.sourceFile));
@@ -273,9 +313,20 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
                 return false;
             }
         }
-        setProgress(progress, ((i * 100 / count) * 81 / 100) + 11);
+        if (!batched)
+            setProgress(progress, ((i * 100 / count) * 81 / 100) + 11);
     }
     return true;
+}
+
+void removeConvertedFiles(const ContentContext &c)
+{
+    if (c.tempPath.isEmpty())
+        return;
+    for (int i = 0; i < c.userSoundInfo.size(); ++i)
+        QFile::remove(tempTarget(c.tempPath, QString(), i));
+    for (int i = 0; i < c.userMidiInfo.size(); ++i)
+        QFile::remove(tempTarget(c.tempPath, QStringLiteral("M"), i));
 }
 
 bool collectUserMidis(ContentContext &c)
@@ -306,6 +357,8 @@ bool collectUserMidis(ContentContext &c)
         return false;
 
     for (int i = 0; i < c.userMidiInfo.size(); ++i) {
+        if (c.cancelRequested())
+            return false;
         SOUND_LIST_INFO &info = c.userMidiInfo[i];
         if (!fileref::isUserEntry(info.sourceFile)) {
             const QString target = tempTarget(c.tempPath, QStringLiteral("M"), i);

@@ -28,6 +28,8 @@ const READ_PRCD_FILE *findLoadedFile(const QVector<READ_PRCD_FILE> &files, const
 // audio file on disk to tempPath/00000, 00001, ... Shows its own message and
 // returns false on failure.
 bool collectUserSounds(ContentContext &c, ProgressSink *progress);
+// Removes the files the collection converted into the temporary directory.
+void removeConvertedFiles(const ContentContext &c);
 // The same for MIDI songs (pads first, then the rest of the MIDI library),
 // converted to single-track files tempPath/M00000, ...
 bool collectUserMidis(ContentContext &c);

@@ -8,12 +8,15 @@
 #include "app/prompter.h"
 #include "content/contentrecords.h"
 #include "content/mediatools.h"
+#include "content/soundconversion.h"
 #include "datafile/percussionpadfile.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
 
 #include <QString>
 #include <QVector>
+
+#include <atomic>
 
 struct ContentContext {
     ContentContext(QVector<soundKit> &preset, QVector<soundKit> &user,
@@ -41,6 +44,14 @@ struct ContentContext {
     QVector<strSoundOrMidiGroup> midiLibrary;
     Prompter *prompter = nullptr;
     MediaTools media = MediaTools::standard();
+    // Converted samples kept between runs; null converts every sound.
+    ConversionCache *cache = nullptr;
+    content::BatchLimits batches;
+    // Set from another thread to stop the run; it then ends without a
+    // message and removes what it wrote.
+    const std::atomic_bool *cancel = nullptr;
+
+    bool cancelRequested() const { return cancel && cancel->load(); }
 };
 
 #endif // CONTENTCONTEXT_H

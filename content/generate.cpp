@@ -202,6 +202,12 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
             progress->close();
         return result;
     };
+    const auto stopCancelled = [&]() {
+        stop();
+        removeConvertedFiles(c);
+        result.cancelled = true;
+        return result;
+    };
     const auto stopWithWarning = [&](const QString &path, const QString &text) {
         stop();
         warning(path, text);
@@ -250,11 +256,19 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     }
 
     setProgress(progress, 8);
-    if (!collectUserSounds(c, progress))
+    if (c.cancelRequested())
+        return stopCancelled();
+    if (!collectUserSounds(c, progress)) {
+        if (c.cancelRequested())
+            return stopCancelled();
         return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get sound list!"));
+    }
     setProgress(progress, 92);
-    if (!collectUserMidis(c))
+    if (!collectUserMidis(c)) {
+        if (c.cancelRequested())
+            return stopCancelled();
         return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get MIDI list!"));
+    }
 
     setProgress(progress, 95);
     fillFileChunk(c);
@@ -264,6 +278,8 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
         return stopWithInformation(QCoreApplication::translate("MainWindow", "The sound and MIDI data exceed the size of a data file!"));
 
     setProgress(progress, 96);
+    if (c.cancelRequested())
+        return stopCancelled();
     if (tempName.isEmpty() || !out.open(QIODevice::ReadWrite | QIODevice::NewOnly))
         return stopWithWarning(shownOutput, QCoreApplication::translate("MainWindow", "Failed to open file!"));
     outputCreated = true;
@@ -288,6 +304,8 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     if (!c.padFile.writeMidiChunk(out) || !at(f.index[percussionpadfile::SOUN].offset))
         return stopWithInformation(withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write MIDI data!"), out));
     setProgress(progress, 99);
+    if (c.cancelRequested())
+        return stopCancelled();
     if (!c.padFile.writeSoundChunk(out)
         || !at(quint64(f.index[percussionpadfile::SOUN].offset) + f.soundSize))
         return stopWithInformation(withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write sound data!"), out));
@@ -297,6 +315,8 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     if (out.error() != QFileDevice::NoError)
         return stopWithWarning(shownOutput, withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out));
 
+    if (c.cancelRequested())
+        return stopCancelled();
     if (!moveIntoPlace(tempName, chosenPath))
         return stopWithWarning(chosenPath, QCoreApplication::translate("MainWindow", "Failed to write the file"));
     outputCreated = false;

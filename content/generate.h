@@ -14,6 +14,7 @@ namespace content {
 struct GenerationResult {
     bool ok = false;
     QString chosenPath;
+    bool cancelled = false;         // stopped on request: nothing written, no message shown
     bool replacedExisting = false;  // the chosen file existed and has been replaced
     QStringList sourcePaths;        // the data files the content was taken from
 };
@@ -29,7 +30,8 @@ void fillFileChunk(ContentContext &c);
 // Writes the data file to chosenPath: through a temporary name beside it,
 // moved into place only once complete and removed when the run fails.
 // Every problem is shown through the prompter; progress is opened and closed
-// here (on success it stays open for reportGenerated).
+// here (on success it stays open for reportGenerated). A run cancelled
+// through c.cancel shows nothing and removes every file it made.
 GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
                                   GenerationProgress *progress);
 

@@ -10,9 +10,17 @@
 #include "content/generate.h"
 #include "content/importfile.h"
 #include "content/progressdialogsink.h"
+#include "content/threadbridge.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyle>
+#include <QThread>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QItemSelectionModel>
@@ -55,6 +63,7 @@ ContentContext contentContextOf(MainWindow &w)
     c.tempPath = w.tempPath;
     c.midiLibrary = libraryOf(w.midiItemModel);
     c.prompter = w.currentPrompter();
+    c.media = w.generationMedia;
     return c;
 }
 
@@ -159,8 +168,10 @@ unsigned int MainWindow::getDataFromPrcd(percussionpadfile source, unsigned char
 
 void MainWindow::on_btKitCreate_clicked()
 {
-    ContentContext c = contentContextOf(*this);
-    if (!content::checkKitsForGeneration(c))
+    if (generationRunning)
+        return;
+    ContentContext check = contentContextOf(*this);
+    if (!content::checkKitsForGeneration(check))
         return;
     const QString start = dialogfolders::startFile(
         dialogfolders::kOutput, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
@@ -173,12 +184,63 @@ void MainWindow::on_btKitCreate_clicked()
     }
     dialogfolders::remember(dialogfolders::kOutput, chosen);
 
-    ProgressDialogSink progress(progressDialog);
-    const content::GenerationResult result = content::generateDataFile(c, chosen, &progress);
-    // Generation renumbers the pads' references, whatever its outcome.
-    kitListChanged();
+    // The worker works on copies of the kit list and the loaded files, so a
+    // cancelled or failed run leaves the window's state as it was; they are
+    // taken over only when the file has been written.
+    QVector<soundKit> runPresetKits = presetKits;
+    QVector<soundKit> runUserKits = userKits;
+    QVector<READ_PRCD_FILE> runFiles = prcdFileList;
+    QVector<SOUND_LIST_INFO> runSounds, runMidis;
+    ContentContext c(runPresetKits, runUserKits, runFiles, runSounds, runMidis, padFile,
+                     kitTable.get(), padTable.get());
+    c.presetKitFile = presetKitFile;
+    c.maxUserKits = maxUserKits;
+    c.tempPath = tempPath;
+    c.midiLibrary = libraryOf(midiItemModel);
+    c.media = generationMedia;
+    c.cache = cache();
+    c.batches = generationBatches;
+    c.cancel = &generationCancel;
+
+    // Calls from the worker to the prompter and the progress dialog run on
+    // this thread; the relay object drops progress values still pending.
+    QObject relay;
+    ThreadPrompter workerPrompter(prompter, &relay);
+    c.prompter = &workerPrompter;
+    generationCancel = false;
+    ProgressDialogSink dialog(progressDialog, &generationCancel);
+    ThreadProgress workerProgress(&dialog, &relay);
+
+    content::GenerationResult result;
+    QThread *worker = QThread::create([&] {
+        result = content::generateDataFile(c, chosen, &workerProgress);
+    });
+    QEventLoop wait;
+    connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
+    generationRunning = true;
+    setEditingLocked(true);
+    worker->start();
+    wait.exec();
+    worker->wait();
+    delete worker;
+    setEditingLocked(false);
+    generationRunning = false;
+
+    // A close asked for during the run happens once it has ended, however.
+    if (closeAfterGeneration)
+        QTimer::singleShot(0, this, &QWidget::close);
+    if (result.cancelled) {
+        dialog.close();
+        statusBar()->showMessage(tr("Generation cancelled."), 10000);
+        return;
+    }
     if (!result.ok)
         return;
+    presetKits = runPresetKits;
+    userKits = runUserKits;
+    prcdFileList = runFiles;
+    userSoundInfo = runSounds;
+    userMidiInfo = runMidis;
 
     // The new file replaced a file the editor had loaded: what was read from
     // the old one no longer matches the disk.
@@ -212,7 +274,73 @@ void MainWindow::on_btKitCreate_clicked()
         kitListChanged();
         libraryChanged();
     }
-    content::reportGenerated(prompter, &progress, chosen);
+    // Generation renumbers the pads' references (and may reset the list).
+    kitListChanged();
+    // The user has asked to close: the file is there, no box holds the close up.
+    if (closeAfterGeneration)
+        dialog.close();
+    else
+        content::reportGenerated(prompter, &dialog, chosen);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (generationRunning) {
+        // The run ends at its next step; the window closes right after.
+        closeAfterGeneration = true;
+        generationCancel = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::setEditingLocked(bool locked)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui->treeViewKitList, ui->btKitImport, ui->btKitAdd, ui->btKitRemove, ui->btKitUp,
+             ui->btKitDown, ui->btKitConfigClear, ui->btKitCreate, ui->groupPadGroup,
+             ui->bottom_widget, ui->stackedWidget_SoundMidi})
+        w->setEnabled(!locked);
+}
+
+ConversionCache *MainWindow::cache()
+{
+    if (!conversionCache && !ConversionCache::disabledByEnvironment())
+        conversionCache = std::make_unique<ConversionCache>();
+    return conversionCache.get();
+}
+
+void MainWindow::preconvertSounds(const QStringList &files)
+{
+    ConversionCache *c = cache();
+    if (!c || files.isEmpty() || !generationMedia.converterProgram)
+        return;
+    if (!preconverter) {
+        preconverter = std::make_unique<Preconverter>(c, generationMedia.converterProgram);
+        connect(preconverter.get(), &Preconverter::failed, this, &MainWindow::markUnconvertible);
+    }
+    preconverter->add(files);
+}
+
+void MainWindow::markUnconvertible(const QString &file, const QString &reason)
+{
+    if (!soundItemModel)
+        return;
+    // Icon and tool tip are not a rename: the model's change signal stays quiet.
+    const QSignalBlocker quiet(soundItemModel);
+    for (int g = 0; g < soundItemModel->rowCount(); ++g) {
+        const QStandardItem *group = soundItemModel->item(g, 0);
+        for (int i = 0; group && i < group->rowCount(); ++i) {
+            QStandardItem *name = group->child(i, 0);
+            const QStandardItem *ref = group->child(i, 1);
+            if (!name || !ref || ref->text().trimmed() != file)
+                continue;
+            name->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            name->setToolTip(reason);
+        }
+    }
+    ui->treeViewSoundList->viewport()->update();
 }
 
 void MainWindow::on_btKitImport_clicked()

@@ -22,5 +22,6 @@ MediaTools MediaTools::standard()
         return int(create_single_track_midi(in.toLocal8Bit().constData(),
                                             out.toLocal8Bit().constData()));
     };
+    tools.converterProgram = [] { return audioconverter::converterProgram(); };
     return tools;
 }

@@ -18,6 +18,10 @@ struct MediaTools {
     // Rewrites a MIDI file as a single-track file; 0 done, 10 cannot open,
     // 11-13 format error, 20 cannot write.
     std::function<int(const QString &in, const QString &out)> singleTrackMidi;
+    // The converter program, for conversions of many files in one run and
+    // for the conversion cache; unset (as in stand-ins) means one file at a
+    // time through convertAudio, without cache.
+    std::function<QString()> converterProgram;
 
     static MediaTools standard();
 };

@@ -8,6 +8,11 @@ list(APPEND PADSMITH_CORE_SOURCES
   content/datacopy.h
   content/datacopy.cpp
   content/generationprogress.h
+  content/soundconversion.h
+  content/soundconversion.cpp
+  content/threadbridge.h
+  content/preconverter.h
+  content/preconverter.cpp
   content/collect.h
   content/collect.cpp
   content/generate.h

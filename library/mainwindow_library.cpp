@@ -1,6 +1,7 @@
 // The library lists: models and their mirrors, the one routine that adds
 // entries, lookups, renames, the "new group" actions and the list files.
 #include "app/mainwindow.h"
+#include "content/filereference.h"
 #include "library/librarynaming.h"
 #include "ui_mainwindow.h"
 
@@ -78,6 +79,7 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
     }
 
     const bool locked = targetName == (midi ? presetMidiGroup : presetSoundGroup);
+    QStringList filesOnDisk;
     for (int i = 0; i < group->items.size(); ++i) {
         const strSoundOrMidiItem &entry = group->items.at(i);
         if (entry.file.trimmed().isEmpty())
@@ -97,7 +99,11 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
         auto *fileItem = new QStandardItem(reference);
         fileItem->setEditable(false);
         target->appendRow({nameItem, fileItem});
+        if (!midi && !fileref::isDataFileRef(reference.trimmed()))
+            filesOnDisk.append(reference.trimmed());
     }
+    // Converted ahead of time, so a file the converter cannot read is marked now.
+    preconvertSounds(filesOnDisk);
 
     updateSoundGroupList(model, midi ? midiGroups : soundGroups);
     libraryChanged();

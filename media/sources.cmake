@@ -5,6 +5,10 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/audioconverter.cpp
   media/convertererror.h
   media/convertererror.cpp
+  media/batchconverter.h
+  media/batchconverter.cpp
+  media/conversioncache.h
+  media/conversioncache.cpp
   media/midiengine.h
   media/miditrackcursor.h
   media/midireader.cpp

@@ -623,5 +623,21 @@
         <source>Used in kit &quot;%1&quot; on %2</source>
         <translation>用于鼓组“%1”的 %2</translation>
     </message>
+    <message>
+        <source>Generation cancelled.</source>
+        <translation>已取消生成。</translation>
+    </message>
+    <message>
+        <source>The file cannot be converted.</source>
+        <translation>无法转换该文件。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,21 @@
         <source>Used in kit &quot;%1&quot; on %2</source>
         <translation>Used in kit &quot;%1&quot; on %2</translation>
     </message>
+    <message>
+        <source>Generation cancelled.</source>
+        <translation>Generation cancelled.</translation>
+    </message>
+    <message>
+        <source>The file cannot be converted.</source>
+        <translation>The file cannot be converted.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelling...</translation>
+    </message>
 </context>
 </TS>

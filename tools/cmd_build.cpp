@@ -7,6 +7,7 @@
 #include "toolcli.h"
 
 #include "content/generate.h"
+#include "media/conversioncache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,8 +32,14 @@ const char kHelp[] =
     "Progress is shown on standard error. An existing OUT.prcd is replaced only\n"
     "once the new file is complete.\n"
     "\n"
+    "Converted sounds are kept in the conversion cache (the user's cache\n"
+    "directory), so an unchanged sound is not converted again; --no-cache or\n"
+    "the environment variable PADSMITH_NO_CACHE=1 converts every sound anew\n"
+    "and leaves the cache alone.\n"
+    "\n"
     "Options:\n"
     "  -o, --output OUT.prcd   the data file to write\n"
+    "  --no-cache              neither use nor fill the conversion cache\n"
     "  -h, --help              show this help\n";
 
 // The generation's progress as one line on standard error, rewritten in place.
@@ -67,6 +74,8 @@ int runBuild(const QStringList &args)
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                     QStringLiteral("OUT.prcd"));
     parser.addOption(output);
+    const QCommandLineOption noCache(QStringLiteral("no-cache"));
+    parser.addOption(noCache);
     const QString command = QStringLiteral("build");
     const tool::ParsedArgs parsed = tool::parseArgs(command, QLatin1String(kHelp), parser, args,
                                                     {QStringLiteral("PROJECT.json")});
@@ -108,6 +117,9 @@ int runBuild(const QStringList &args)
     c.tempPath = QDir::toNativeSeparators(temp.path());
     c.midiLibrary = project.midiLibrary;
     c.prompter = &prompter;
+    ConversionCache cache;
+    if (!parser.isSet(noCache) && !ConversionCache::disabledByEnvironment())
+        c.cache = &cache;
 
     ProgressLine progress(out);
     const content::GenerationResult result = content::generateDataFile(c, out, &progress);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +31,11 @@ public:
     bool refused = false;   // a data file was refused (reported through the prompter)
 
     bool ok() const { return error.isEmpty() && !refused; }
+
+private:
+    QHash<QString, content::ImportGroups> groupsByFile;
+
+public:
 
     void read(const QJsonObject &root)
     {
@@ -139,6 +145,17 @@ private:
         }
         project.dataFiles.push_back(std::move(loaded));
         return project.dataFiles.back().get();
+    }
+
+    // The library groups of a data file, made once per file: a project with a
+    // thousand references to one file would otherwise rebuild its name list
+    // a thousand times.
+    const content::ImportGroups &groupsOf(const QString &path, const percussionpadfile &f)
+    {
+        auto it = groupsByFile.find(path);
+        if (it == groupsByFile.end())
+            it = groupsByFile.insert(path, content::libraryGroupsOf(f, path));
+        return it.value();
     }
 
     void presetKitsOfSource()
@@ -378,8 +395,8 @@ private:
         if (!loaded)
             return QString();
         const percussionpadfile &f = loaded->content();
-        const content::ImportGroups groups = content::libraryGroupsOf(f, path);
         if (fileref::isUserEntry(suffix)) {
+            const content::ImportGroups &groups = groupsOf(path, f);
             const QVector<strSoundOrMidiItem> &items = midi ? groups.userMidis.items : groups.userSounds.items;
             if (n >= quint32(items.size())) {
                 fail(where, QStringLiteral("%1 has no user %2 %3 (it has %4)").arg(path, kind).arg(n).arg(items.size()));

@@ -1,20 +1,31 @@
-// Benchmark: generating a project of 50 kits that use 200 distinct sounds and
-// 20 MIDI songs, next to running the converter alone on the same 200 files.
-// What the generation adds to the converter's own time is printed as a share
-// of that time (the goal is under 10 %).
+// Benchmark: generating a project of 50 kits that use 200 distinct sounds of
+// varied formats and 20 MIDI songs, against the converter run plainly on the
+// same files. Prints, in one run:
+//   (a) the first build (empty conversion cache)
+//   (b) a plain sequential loop of the one-file converter command
+//   (c) the same commands two at a time
+//   (d) an unchanged rebuild
+//   (e) a rebuild after one pad changed to a new sound
+//   (f) a plain copy of the output file
+// and the ratios a/b, a/c, d/f and e/f (goals: a/b <= 0.15, a/c <= 0.3,
+// d/f <= 2, e/f <= 2 plus one conversion).
 //
-// Usage: bench_content_generate [rounds]   (default 2)
+// Usage: bench_content_generate [--no-plain]   (--no-plain skips b and c)
 #include "content/generate.h"
 #include "contentworkspace.h"
+#include "media/conversioncache.h"
 #include "mediafixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <cstdio>
+
+#include <memory>
 
 namespace {
 
@@ -22,7 +33,7 @@ constexpr int kSounds = 200;
 constexpr int kSongs = 20;
 constexpr int kKits = 50;
 
-// Records when the run passes the progress points of its phases.
+// Where a run spends its time: before the sounds, the sounds, the songs, the writing.
 struct PhaseTimer : GenerationProgress {
     QElapsedTimer clock;
     qint64 soundsStart = 0, soundsEnd = 0, midisEnd = 0;
@@ -36,6 +47,14 @@ struct PhaseTimer : GenerationProgress {
         else if (v == 95)
             midisEnd = clock.elapsed();
     }
+    QString text(qint64 total) const
+    {
+        return QString("start %1 ms, sounds %2 ms, MIDI %3 ms, writing %4 ms")
+            .arg(soundsStart)
+            .arg(soundsEnd - soundsStart)
+            .arg(midisEnd - soundsEnd)
+            .arg(total - midisEnd);
+    }
 };
 
 QString converterPath()
@@ -43,16 +62,80 @@ QString converterPath()
     return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("ffmpeg");
 }
 
-// The converter alone, with the program's own argument list, one file after another.
-qint64 converterAlone(const QStringList &sounds, const QString &outDir)
+QStringList oneFileCommand(const QString &in, const QString &out)
+{
+    return {"-i", "file:" + in, "-ar", "48000", "-ac", "1", "-f", "s16le", "-y", "file:" + out};
+}
+
+// The one-file command for every sound, `atOnce` processes at a time.
+qint64 plainLoop(const QStringList &sounds, const QString &outDir, int atOnce)
 {
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < sounds.size(); ++i) {
-        runProgram(converterPath(), {"-i", sounds[i], "-ar", "48000", "-ac", "1", "-f", "s16le", "-y",
-                                     outDir + QString("/alone%1").arg(i)});
+    std::vector<std::unique_ptr<QProcess>> running;
+    int next = 0;
+    while (next < sounds.size() || !running.empty()) {
+        while (next < sounds.size() && int(running.size()) < atOnce) {
+            auto p = std::make_unique<QProcess>();
+            p->start(converterPath(), oneFileCommand(sounds[next], outDir + QString("/plain%1").arg(next)));
+            running.push_back(std::move(p));
+            ++next;
+        }
+        running.front()->waitForFinished(-1);
+        running.erase(running.begin());
     }
     return t.elapsed();
+}
+
+void buildKits(ContentWorkspace &ws, const QStringList &sounds, const QStringList &songs)
+{
+    for (int k = 0; k < kKits; ++k) {
+        soundKit kit = makeKit(QString("Kit %1").arg(k));
+        for (int p = 0; p < 15; ++p) {
+            const int a = (k * 30 + 2 * p) % kSounds;
+            kit.pad[p].soundNameA = QString("Snd%1").arg(a);
+            kit.pad[p].soundFileA = sounds[a];
+            kit.pad[p].soundNameB = QString("Snd%1").arg(a + 1);
+            kit.pad[p].soundFileB = sounds[(a + 1) % kSounds];
+            if (p < 2) {
+                kit.pad[p].midiName = QString("Song%1").arg((k + p) % kSongs);
+                kit.pad[p].midiFile = songs[(k + p) % kSongs];
+            }
+        }
+        (k < 30 ? ws.presetKits : ws.userKits).append(kit);
+    }
+}
+
+// One generation into output with the given cache; -1 on failure.
+qint64 build(const QStringList &sounds, const QStringList &songs, const QString &tempDir,
+             const QString &output, ConversionCache *cache, QString *phases,
+             const QString &changedSound = QString())
+{
+    ContentWorkspace ws;
+    buildKits(ws, sounds, songs);
+    if (!changedSound.isEmpty()) {
+        ws.userKits[0].pad[0].soundNameA = QStringLiteral("Changed");
+        ws.userKits[0].pad[0].soundFileA = changedSound;
+    }
+    QDir().mkpath(tempDir);
+    ws.ctx.tempPath = tempDir;
+    ws.ctx.cache = cache;
+    PhaseTimer timer;
+    QElapsedTimer t;
+    t.start();
+    const content::GenerationResult result = content::generateDataFile(ws.ctx, output, &timer);
+    const qint64 elapsed = t.elapsed();
+    *phases = timer.text(timer.clock.elapsed());
+    if (!result.ok) {
+        QTextStream(stdout) << "generation failed: " << ws.prompter.lastMessage().text << "\n";
+        return -1;
+    }
+    return elapsed;
+}
+
+QString ratio(qint64 x, qint64 y)
+{
+    return QString::number(double(x) / double(qMax<qint64>(1, y)), 'f', 3);
 }
 
 } // namespace
@@ -60,7 +143,6 @@ qint64 converterAlone(const QStringList &sounds, const QString &outDir)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 2;
     QTextStream out(stdout);
     if (!QFileInfo(converterPath()).isExecutable()) {
         out << "no converter beside the program: " << converterPath() << "\n";
@@ -71,16 +153,18 @@ int main(int argc, char **argv)
     const QString media = tmp.filePath("media");
     QDir().mkpath(media);
     QStringList sounds;
-    static const char *const formats[] = {"wav", "flac", "mp3", "ogg"};
-    for (int i = 0; i < kSounds; ++i) {
-        const QString path = QString("%1/s%2.%3").arg(media).arg(i).arg(formats[i % 4]);
+    static const char *const formats[] = {"wav", "flac", "mp3", "ogg", "aiff"};
+    for (int i = 0; i <= kSounds; ++i) {   // one more: the changed pad's new sound
+        const QString path = QString("%1/s%2.%3").arg(media).arg(i).arg(formats[i % 5]);
         const double seconds = 0.3 + (i % 8) * 0.25;
-        if (!makeTone(path, seconds, i % 2 ? 44100 : 48000, i % 3 ? 2 : 1, 200 + 7 * i)) {
+        static const int rates[] = {22050, 44100, 48000, 96000};
+        if (!makeTone(path, seconds, rates[i % 4], i % 3 ? 2 : 1, 200 + 7 * i)) {
             out << "could not make " << path << "\n";
             return 1;
         }
         sounds.append(path);
     }
+    const QString newSound = sounds.takeLast();
     QStringList songs;
     for (int i = 0; i < kSongs; ++i) {
         const QString path = QString("%1/song%2.mid").arg(media).arg(i);
@@ -91,76 +175,50 @@ int main(int argc, char **argv)
         songs.append(path);
     }
 
-    out << "Generation of " << kKits << " kits, " << kSounds << " distinct sounds, " << kSongs
-        << " MIDI songs (" << rounds << " rounds)\n";
+    out << "Generation of " << kKits << " kits, " << kSounds << " distinct sounds (wav, flac, mp3, ogg, aiff; "
+        << "22.05 to 96 kHz), " << kSongs << " MIDI songs\n";
     out.flush();
-    for (int round = 1; round <= rounds; ++round) {
-        const QString aloneDir = tmp.filePath(QString("alone%1").arg(round));
-        QDir().mkpath(aloneDir);
-        const qint64 alone = converterAlone(sounds, aloneDir);
 
-        ContentWorkspace ws;
-        for (int k = 0; k < kKits; ++k) {
-            soundKit kit = makeKit(QString("Kit %1").arg(k));
-            for (int p = 0; p < 15; ++p) {
-                const int a = (k * 30 + 2 * p) % kSounds;
-                kit.pad[p].soundNameA = QString("Snd%1").arg(a);
-                kit.pad[p].soundFileA = sounds[a];
-                kit.pad[p].soundNameB = QString("Snd%1").arg(a + 1);
-                kit.pad[p].soundFileB = sounds[(a + 1) % kSounds];
-                if (p < 2) {
-                    kit.pad[p].midiName = QString("Song%1").arg((k + p) % kSongs);
-                    kit.pad[p].midiFile = songs[(k + p) % kSongs];
-                }
-            }
-            (k < 30 ? ws.presetKits : ws.userKits).append(kit);
-        }
-        const QString convertDir = tmp.filePath(QString("convert%1").arg(round));
-        QDir().mkpath(convertDir);
-        ws.ctx.tempPath = convertDir;
-        // Time spent inside the converter runs of the generation itself, so
-        // that what the generation adds is also seen apart from the noise
-        // between two separate converter passes.
-        qint64 insideConverter = 0;
-        const MediaTools standard = MediaTools::standard();
-        ws.ctx.media.convertAudio = [&](const QString &in, const QString &o, bool wave, ConverterRun &run) {
-            QElapsedTimer c;
-            c.start();
-            standard.convertAudio(in, o, wave, run);
-            insideConverter += c.elapsed();
-        };
-        PhaseTimer phases;
-        QElapsedTimer t;
-        t.start();
-        const content::GenerationResult result =
-            content::generateDataFile(ws.ctx, tmp.filePath(QString("bench%1.prcd").arg(round)), &phases);
-        const qint64 total = t.elapsed();
-        if (!result.ok) {
-            out << "generation failed: " << ws.prompter.lastMessage().text << "\n";
-            return 1;
-        }
-        const qint64 soundPhase = phases.soundsEnd - phases.soundsStart;
-        const qint64 added = total - alone;
-        const qint64 own = total - insideConverter;
-        out << QString("round %1: converter alone %2 ms | generation %3 ms (sounds %4 ms, MIDI %5 ms, "
-                       "rest %6 ms) | added %7 ms = %8 % of the converter's time | file %9 bytes, "
-                       "%10 sound entries\n"
-                       "         inside the generation: converter %11 ms, Padsmith's own work %12 ms "
-                       "= %13 % of the converter's time\n")
-                   .arg(round)
-                   .arg(alone)
-                   .arg(total)
-                   .arg(soundPhase)
-                   .arg(phases.midisEnd - phases.soundsEnd)
-                   .arg(total - phases.midisEnd + phases.soundsStart)
-                   .arg(added)
-                   .arg(100.0 * double(added) / double(alone), 0, 'f', 1)
-                   .arg(QFileInfo(tmp.filePath(QString("bench%1.prcd").arg(round))).size())
-                   .arg(ws.padFile->soundCount)
-                   .arg(insideConverter)
-                   .arg(own)
-                   .arg(100.0 * double(own) / double(insideConverter), 0, 'f', 1);
-        out.flush();
-    }
+    const QString plainDir = tmp.filePath("plain");
+    QDir().mkpath(plainDir);
+    const bool plain = !app.arguments().contains(QStringLiteral("--no-plain"));
+    const qint64 b = plain ? plainLoop(sounds, plainDir, 1) : 0;
+    const qint64 c = plain ? plainLoop(sounds, plainDir, 2) : 0;
+
+    ConversionCache cache(tmp.filePath("cache"));
+    const QString output = tmp.filePath("bench.prcd");
+    QString pa, pd, pe;
+    const qint64 a = build(sounds, songs, tmp.filePath("t1"), output, &cache, &pa);
+    const qint64 d = build(sounds, songs, tmp.filePath("t2"), output, &cache, &pd);
+    const qint64 e = build(sounds, songs, tmp.filePath("t3"), output, &cache, &pe, newSound);
+    if (a < 0 || d < 0 || e < 0)
+        return 1;
+    QElapsedTimer t;
+    t.start();
+    runProgram(converterPath(), oneFileCommand(newSound, tmp.filePath("one.raw")));
+    const qint64 oneConversion = t.elapsed();
+    t.restart();
+    QFile::copy(output, tmp.filePath("copy.prcd"));
+    const qint64 f = t.elapsed() > 0 ? t.elapsed() : 1;
+    // Milliseconds hide a copy that takes less than one; time it finer.
+    QElapsedTimer fine;
+    fine.start();
+    QFile::remove(tmp.filePath("copy2.prcd"));
+    QFile::copy(output, tmp.filePath("copy2.prcd"));
+    const double fMs = double(fine.nsecsElapsed()) / 1e6;
+
+    out << QString("output file: %1 bytes\n").arg(QFileInfo(output).size());
+    out << QString("(a) first build              %1 ms (%2)\n").arg(a).arg(pa);
+    out << QString("(b) one-file loop            %1 ms\n").arg(b);
+    out << QString("(c) one-file, two at a time  %1 ms\n").arg(c);
+    out << QString("(d) unchanged rebuild        %1 ms (%2)\n").arg(d).arg(pd);
+    out << QString("(e) rebuild, one pad changed %1 ms (%2; one conversion alone: %3 ms)\n").arg(e).arg(pe).arg(oneConversion);
+    out << QString("(f) copy of the output file  %1 ms (%2 ms measured finer)\n").arg(f).arg(fMs, 0, 'f', 2);
+    out << QString("a/b = %1 (goal <= 0.15)\n").arg(ratio(a, b));
+    out << QString("a/c = %1 (goal <= 0.3)\n").arg(ratio(a, c));
+    out << QString("d/f = %1 (goal <= 2)\n").arg(double(d) / qMax(0.01, fMs), 0, 'f', 2);
+    out << QString("e/f = %1; (e - one conversion)/f = %2 (goal <= 2)\n")
+               .arg(double(e) / qMax(0.01, fMs), 0, 'f', 2)
+               .arg(double(e - oneConversion) / qMax(0.01, fMs), 0, 'f', 2);
     return 0;
 }

@@ -47,3 +47,21 @@ padsmith_add_test(tst_content_window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_window.cpp
   GUI LIBS content_testsupport)
 add_dependencies(tst_content_window padsmith_gui padsmith-tool)
+
+# Batched conversion: byte identity with the one-file command, fallback, cancel.
+padsmith_add_test(tst_content_conversion
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_conversion.cpp
+  LIBS content_testsupport)
+
+# The conversion cache, also through padsmith-tool build.
+padsmith_add_test(tst_content_cache
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_cache.cpp
+  LIBS content_testsupport)
+if(TARGET padsmith-tool)
+  add_dependencies(tst_content_cache padsmith-tool)
+endif()
+
+# Cancel and close during generation, locking, the library's warning mark.
+padsmith_add_test(tst_content_cancel
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_cancel.cpp
+  GUI LIBS content_testsupport)

@@ -52,7 +52,7 @@ public:
     }
 };
 
-const char *const kProgressShown = "Please wait...|File is being generated...|1|5|100|no parent|no cancel";
+const char *const kProgressShown = "Please wait...|File is being generated...|1|5|100|no parent|cancel";
 
 QString native(const QString &path)
 {

@@ -1,0 +1,137 @@
+#include "content/preconverter.h"
+
+#include "content/soundconversion.h"
+#include "media/batchconverter.h"
+#include "media/conversioncache.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+constexpr int kFilesPerRun = 50;
+}
+
+Preconverter::Preconverter(ConversionCache *conversionCache, std::function<QString()> converter,
+                           QObject *parent)
+    : QObject(parent), cache(conversionCache), program(std::move(converter))
+{
+    thread = QThread::create([this] { work(); });
+    thread->start(QThread::LowestPriority);
+}
+
+Preconverter::~Preconverter()
+{
+    {
+        QMutexLocker lock(&mutex);
+        stopping = true;
+        queue.clear();
+        wake.wakeAll();
+    }
+    thread->wait();
+    delete thread;
+}
+
+void Preconverter::add(const QStringList &files)
+{
+    QMutexLocker lock(&mutex);
+    for (const QString &file : files) {
+        if (!file.isEmpty() && !queue.contains(file))
+            queue.append(file);
+    }
+    wake.wakeAll();
+}
+
+bool Preconverter::waitIdle(int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    QMutexLocker lock(&mutex);
+    while (!queue.isEmpty() || busy) {
+        if (!idle.wait(&mutex, deadline))
+            return false;
+    }
+    return true;
+}
+
+void Preconverter::work()
+{
+    for (;;) {
+        QStringList files;
+        {
+            QMutexLocker lock(&mutex);
+            busy = false;
+            idle.wakeAll();
+            while (queue.isEmpty() && !stopping)
+                wake.wait(&mutex);
+            if (stopping)
+                return;
+            files = queue.mid(0, kFilesPerRun);
+            queue = queue.mid(files.size());
+            busy = true;
+        }
+        convert(files);
+    }
+}
+
+void Preconverter::convert(const QStringList &files)
+{
+    const QString converter = program ? program() : QString();
+    QTemporaryDir temp;
+    if (converter.isEmpty() || !temp.isValid())
+        return;
+    QStringList sources, targets;
+    for (const QString &file : files) {
+        if (!QFileInfo(file).isFile())
+            continue;   // a missing file is reported where it is used
+        sources.append(file);
+        targets.append(temp.filePath(QStringLiteral("%1").arg(targets.size())));
+    }
+    content::SoundConversion how;
+    how.program = converter;
+    how.cache = cache;
+    how.limits.maxFiles = kFilesPerRun;
+    how.limits.parallel = 1;
+    how.cancel = &stopping;
+    how.lowPriority = true;
+    how.keepCacheSize = true;
+    QVector<content::ConvertedSound> results;
+    if (!content::convertSounds(sources, targets, how, results, {}))
+        return;
+    for (int i = 0; i < sources.size(); ++i) {
+        if (stopping)
+            return;
+        if (results.at(i).done) {
+            emit converted(sources.at(i));
+            continue;
+        }
+        // Alone, so that the converter's reason is this file's.
+        batchconverter::Run run;
+        run.start(converter, batchconverter::rawArguments({sources.at(i)}, {targets.at(i)}), true);
+        while (!run.poll(50)) {
+            if (stopping) {
+                run.kill();
+                return;
+            }
+        }
+        if (!run.succeeded() || batchconverter::reportsFailure(run.errorText())
+            || QFileInfo(targets.at(i)).size() <= 0) {
+            QString reason = batchconverter::shortReason(run.errorText());
+            if (reason.isEmpty())
+                reason = QCoreApplication::translate("MainWindow", "The file cannot be converted.");
+            emit failed(sources.at(i), reason);
+        } else {
+            // Converted alone after all (its batch failed for another file).
+            // Several audio streams mixed into one output are not what the
+            // one-file command makes: such a file is left to generation.
+            if (cache && !batchconverter::mappedExtraStreams(run.errorText())) {
+                const QString version = cache->converterVersion(converter);
+                cache->store(cache->key(sources.at(i), version, batchconverter::conversionOptions()),
+                             targets.at(i));
+            }
+            emit converted(sources.at(i));
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#ifndef PRECONVERTER_H
+#define PRECONVERTER_H
+
+// Sounds added to the library are converted into the conversion cache in
+// the background, one converter run at a time at low priority, so that a
+// later generation finds them ready and a file the converter cannot read is
+// known as soon as it is added.
+
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class ConversionCache;
+class QThread;
+
+class Preconverter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // cache must outlive this object; program gives the converter's path.
+    Preconverter(ConversionCache *cache, std::function<QString()> program, QObject *parent = nullptr);
+    ~Preconverter() override;
+
+    // Queues audio files (paths on disk) for conversion.
+    void add(const QStringList &files);
+    // Waits (without an event loop) until every queued file is done; false
+    // on timeout. For tests.
+    bool waitIdle(int msecs);
+
+signals:
+    // Emitted from the worker thread: queued to receivers in other threads.
+    void converted(const QString &file);
+    void failed(const QString &file, const QString &reason);
+
+private:
+    void work();
+    void convert(const QStringList &files);
+
+    ConversionCache *cache;
+    std::function<QString()> program;
+    QThread *thread = nullptr;
+    QMutex mutex;
+    QWaitCondition wake;
+    QWaitCondition idle;
+    QStringList queue;
+    bool busy = false;
+    std::atomic_bool stopping{false};
+};
+
+#endif // PRECONVERTER_H

@@ -1,0 +1,57 @@
+#ifndef SOUNDCONVERSION_H
+#define SOUNDCONVERSION_H
+
+// The audio files of one generation converted the fast way: what the cache
+// already holds is taken from it, the rest is converted in batches (many
+// files per converter run) with several runs at once. Whatever a batch
+// could not convert is left for the one-file conversion, which also gives
+// the message.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+
+class ConversionCache;
+
+namespace content {
+
+struct BatchLimits {
+    int maxFiles = 50;                          // inputs of one converter run
+    qint64 maxInputBytes = 256LL * 1024 * 1024; // their total size
+    int parallel = 0;                           // runs at once; 0: one per core
+};
+
+struct SoundConversion {
+    QString program;                            // the converter
+    ConversionCache *cache = nullptr;           // null: convert everything
+    BatchLimits limits;
+    const std::atomic_bool *cancel = nullptr;
+    quint32 maxSamples = 0xFFFFFFFFu;           // larger results go to the one-file path
+    bool lowPriority = false;                   // run the converter niced (background work)
+    bool keepCacheSize = false;                 // leave trimming the cache to the generation
+};
+
+struct ConvertedSound {
+    bool done = false;
+    QString file;           // where the samples are: a cache entry or the target
+    quint32 offset = 0;
+    quint32 size = 0;
+};
+
+// Converts sources[i] into targets[i] (or takes it from the cache); calls
+// soundsDone with the number of sounds finished each time some are. Returns
+// false when cancelled: then every target written here is removed again.
+bool convertSounds(const QStringList &sources, const QStringList &targets, const SoundConversion &how,
+                   QVector<ConvertedSound> &results, const std::function<void(int)> &soundsDone);
+
+// The inputs of each converter run, as index lists, in order: at most
+// limits.maxFiles and limits.maxInputBytes per run (a larger single file
+// runs alone), spread so that `parallel` runs share the work.
+QVector<QVector<int>> planBatches(const QVector<qint64> &inputSizes, const BatchLimits &limits);
+
+} // namespace content
+
+#endif // SOUNDCONVERSION_H

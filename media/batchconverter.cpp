@@ -1,0 +1,152 @@
+#include "media/batchconverter.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace batchconverter {
+
+namespace {
+// ffmpeg reads "name:rest" as a protocol and a leading "-" as an option; an
+// absolute path behind "file:" names exactly that file.
+QString fileArgument(const QString &path)
+{
+    return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+QStringList conversionOptions()
+{
+    return {QStringLiteral("-ar"), QStringLiteral("48000"), QStringLiteral("-ac"), QStringLiteral("1"),
+            QStringLiteral("-f"), QStringLiteral("s16le")};
+}
+
+QStringList rawArguments(const QStringList &inputs, const QStringList &outputs)
+{
+    QStringList arguments = {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                             QStringLiteral("-y")};
+    for (const QString &input : inputs)
+        arguments << QStringLiteral("-i") << fileArgument(input);
+    const int count = qMin(inputs.size(), outputs.size());
+    for (int i = 0; i < count; ++i) {
+        arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i);
+        arguments << conversionOptions() << fileArgument(outputs.at(i));
+    }
+    return arguments;
+}
+
+QString versionLine(const QString &program)
+{
+    QProcess process;
+    process.start(program, {QStringLiteral("-version")}, QIODevice::ReadOnly);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return QString();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+QString shortReason(const QString &errorText)
+{
+    const QStringList lines = errorText.split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                              Qt::SkipEmptyParts);
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        // "file:/path/x.wav: Invalid data ..." -> "Invalid data ..."
+        if (line.startsWith(QLatin1String("file:"))) {
+            const int cut = line.indexOf(QLatin1String(": "));
+            if (cut > 0)
+                line = line.mid(cut + 2).trimmed();
+        }
+        return line;
+    }
+    return QString();
+}
+
+bool reportsFailure(const QString &errorText)
+{
+    static const char *const phrases[] = {
+        "Invalid data found when processing input", "Error splitting the argument list",
+        "Option not found", "Invalid argument", "Conversion failed"};
+    for (const char *phrase : phrases) {
+        if (errorText.contains(QLatin1String(phrase)))
+            return true;
+    }
+    return false;
+}
+
+bool mappedExtraStreams(const QString &errorText)
+{
+    // "  Stream #3:1 -> #3:1 (...)": a second stream of output 3.
+    static const QRegularExpression extra(QStringLiteral("->\\s*#\\d+:([1-9]\\d*)"));
+    const int start = errorText.indexOf(QLatin1String("Stream mapping:"));
+    return start >= 0 && extra.match(errorText, start).hasMatch();
+}
+
+Run::Run() = default;
+
+Run::~Run()
+{
+    if (process && process->state() != QProcess::NotRunning)
+        kill();
+    delete process;
+}
+
+void Run::start(const QString &program, const QStringList &arguments, bool lowPriority)
+{
+    delete process;
+    process = new QProcess;
+    error.clear();
+    ok = false;
+    ended = false;
+    const QString nice = lowPriority ? QStandardPaths::findExecutable(QStringLiteral("nice")) : QString();
+    if (nice.isEmpty())
+        process->start(program, arguments, QIODevice::ReadOnly);
+    else
+        process->start(nice, QStringList{QStringLiteral("-n"), QStringLiteral("19"), program} + arguments,
+                       QIODevice::ReadOnly);
+}
+
+bool Run::poll(int msecs)
+{
+    if (ended)
+        return true;
+    if (!process)
+        return ended = true;
+    if (process->state() != QProcess::NotRunning && !process->waitForFinished(msecs)) {
+        // Keep the pipe from filling while the converter runs.
+        error += process->readAllStandardError();
+        if (process->state() != QProcess::NotRunning)
+            return false;
+    }
+    error += process->readAllStandardError();
+    ok = process->error() != QProcess::FailedToStart && process->exitStatus() == QProcess::NormalExit
+         && process->exitCode() == 0;
+    ended = true;
+    return true;
+}
+
+void Run::kill()
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(-1);
+    }
+    ok = false;
+    ended = true;
+}
+
+bool Run::succeeded() const
+{
+    return ended && ok;
+}
+
+} // namespace batchconverter
