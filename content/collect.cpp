@@ -298,7 +298,8 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
             }
             const QString target = tempTarget(c.tempPath, QString(), i);
             const quint32 size = renderSound(info.sourceFile, target, 0, c.prcdFileList, c.prompter,
-                                             c.media, soundUsage(c.presetKits, c.userKits, info.sourceFile));
+                                             c.media, soundUsage(c.presetKits, c.userKits, info.sourceFile),
+                                             c.cancel);
             if (size == 0)
                 return false;
             info.sourceFile = target;
@@ -395,7 +396,8 @@ bool collectUserMidis(ContentContext &c)
 
 quint32 renderSound(const QString &source, const QString &target, quint8 wave,
                     const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
-                    const MediaTools &media, const QString &usage)
+                    const MediaTools &media, const QString &usage,
+                    const std::atomic_bool *cancel)
 {
     if (!fileref::isUserEntry(source)) {
         const QFileInfo info(source);
@@ -413,11 +415,18 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
         // A file left by an earlier run must not pass for this conversion's output.
         QFile::remove(target);
         ConverterRun run;
+        run.cancel = cancel;
         if (media.convertAudio)
             media.convertAudio(source, target, wave != 0, run);
         else
             run.end = ConverterRun::End::NotStarted;
         const QString &text = run.output;
+        // A cancelled run says nothing: the caller reports the cancel.
+        if (run.end == ConverterRun::End::Cancelled
+            || (cancel && cancel->load() && run.end != ConverterRun::End::Finished)) {
+            QFile::remove(target);
+            return 0;
+        }
         if (run.end == ConverterRun::End::NotStarted
             || (run.end == ConverterRun::End::Finished && text.isEmpty())) {
             showError(prompter, QCoreApplication::translate("MainWindow", "Missing some files for the program!"));

@@ -43,7 +43,8 @@ QString midiErrorText(int code);
 // empty, is a line saying where the sound is used (kit and pad).
 quint32 renderSound(const QString &source, const QString &target, quint8 wave,
                     const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
-                    const MediaTools &media, const QString &usage = QString());
+                    const MediaTools &media, const QString &usage = QString(),
+                    const std::atomic_bool *cancel = nullptr);
 
 // The line naming the first kit and pad whose sound slot holds ref, empty
 // when no kit uses it.

@@ -12,6 +12,7 @@ MediaTools MediaTools::standard()
         audioconverter converter;
         // Past this size the result would be refused anyway.
         converter.setOutputLimit(qint64(content::kMaxSoundDataSize));
+        converter.setCancelFlag(run.cancel);
         if (wave)
             converter.audioConverterWaveRun(in, out, run.output);
         else

@@ -161,6 +161,17 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
             }
             return false;
         }
+        // An output past the limit would be refused anyway: the run is stopped
+        // at once and its files left to the one-file conversion, which stops
+        // at the same limit and names the file.
+        for (Batch &batch : running) {
+            for (int i : batch.items) {
+                if (QFileInfo(targets.at(i)).size() > qint64(how.maxSamples)) {
+                    batch.run->kill();
+                    break;
+                }
+            }
+        }
         const int wait = running.size() > 1 ? 5 : 20;
         for (auto it = running.begin(); it != running.end(); ++it) {
             if (it->run->poll(wait)) {

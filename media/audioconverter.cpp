@@ -85,6 +85,12 @@ void audioconverter::run(const QString &input, const QString &output, const QStr
         while (!process->waitForFinished(kPollMilliseconds)) {
             if (process->state() == QProcess::NotRunning)
                 break;
+            if (cancelFlag && cancelFlag->load()) {
+                process->kill();
+                process->waitForFinished(-1);
+                end = ConverterRun::End::Cancelled;
+                break;
+            }
             if (outputLimit > 0 && QFileInfo(output).size() > outputLimit) {
                 process->kill();
                 process->waitForFinished(-1);

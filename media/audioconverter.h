@@ -32,6 +32,8 @@ public:
     // output removed) rather than after writing the whole output; 0, the
     // default, sets no limit.
     void setOutputLimit(qint64 limit) { outputLimit = limit; }
+    // A flag that, once true, stops the running converter (no flag: never).
+    void setCancelFlag(const std::atomic_bool *flag) { cancelFlag = flag; }
     // How the last run ended.
     ConverterRun::End lastEnd() const { return end; }
 
@@ -55,6 +57,7 @@ private:
 
     QProcess *process = nullptr;
     qint64 outputLimit = 0;
+    const std::atomic_bool *cancelFlag = nullptr;
     ConverterRun::End end = ConverterRun::End::Finished;
 };
 

@@ -6,6 +6,7 @@
 // without its version banner; the whole output goes into the details.
 
 #include <QString>
+#include <atomic>
 
 struct ConverterRun {
     enum class End {
@@ -13,9 +14,12 @@ struct ConverterRun {
         NotStarted,      // the program is missing or cannot be run
         Crashed,         // killed by a signal, or it crashed
         OutputTooLarge,  // stopped because its output passed the size limit
+        Cancelled,       // stopped because the user cancelled the work
     };
     End end = End::Finished;
     QString output;      // the converter's standard-error text
+    // Set by the caller: when it turns true the converter is stopped.
+    const std::atomic_bool *cancel = nullptr;
 };
 
 namespace convertererror {

@@ -10,6 +10,9 @@
 #include "media/audioconverter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -126,6 +129,30 @@ private slots:
         QCOMPARE(prompter.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(prompter.lastMessage().buttons, int(Prompter::Ok));
         QCOMPARE(prompter.lastMessage().text, message.arg(source));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // A cancel ends a converter that would run for a long time: the run stops
+    // at once, leaves no output and shows no message (the caller says why).
+    void cancelStopsTheConverter()
+    {
+        placeConverter(standIn("echo started >&2; : > \"$out\"; exec sleep 60"), true);
+        std::atomic_bool cancel{false};
+        QTimer::singleShot(300, [&cancel] { cancel = true; });
+        ScriptedPrompter prompter;
+        const QString target = dir->filePath(QStringLiteral("convert/00000"));
+        QElapsedTimer clock;
+        clock.start();
+        QThread *worker = QThread::create([&] {
+            QCOMPARE(content::renderSound(source, target, 0, {}, &prompter, MediaTools::standard(),
+                                          QString(), &cancel),
+                     0u);
+        });
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 20000);
+        delete worker;
+        QVERIFY2(clock.elapsed() < 20000, "the converter was not stopped");
+        QVERIFY(prompter.records.isEmpty());
         QVERIFY(!QFile::exists(target));
     }
 
