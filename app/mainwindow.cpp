@@ -124,6 +124,7 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::midiListItemModelChanged);
 
     initSoundPlay();
+    initBoardExtras();
 
     if (!tempDir.isValid()) {
         prompter->information(tr("Error"), tr("Failed to create temporary directory!"),

@@ -217,7 +217,12 @@ void MainWindow::on_btKitImport_clicked()
         prompter->warning(tr("Warning"), tr("Choose no file!"), Prompter::Yes);
         return;
     }
-    path = QDir::toNativeSeparators(path);
+    importDataFile(path);
+}
+
+void MainWindow::importDataFile(const QString &chosenPath)
+{
+    const QString path = QDir::toNativeSeparators(chosenPath);
     std::unique_ptr<READ_PRCD_FILE> record =
         content::readDataFileForImport(path, content::reservedOutputPath(), padTable.get(), prompter);
     if (!record)

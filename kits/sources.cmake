@@ -11,7 +11,11 @@ list(APPEND PADSMITH_CORE_SOURCES
   kits/kitlist.cpp
   kits/padassign.h
   kits/padassign.cpp
+  kits/padedit.h
+  kits/padedit.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   kits/mainwindow_kits.cpp
+  kits/mainwindow_padedit.cpp
+  kits/mainwindow_padview.cpp
 )

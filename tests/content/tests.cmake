@@ -47,3 +47,7 @@ padsmith_add_test(tst_content_window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_window.cpp
   GUI LIBS content_testsupport)
 add_dependencies(tst_content_window padsmith_gui)
+
+padsmith_add_test(tst_capacity
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_capacity.cpp
+  LIBS content_testsupport)

@@ -1,4 +1,5 @@
 padsmith_add_test(tst_kitcore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kitcore.cpp)
+padsmith_add_test(tst_padedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_padedit.cpp)
 
 # The window tests reach the widget tree (ui_mainwindow.h comes with padsmith_gui).
 foreach(t tst_kitlist tst_padboard)
