@@ -12,7 +12,7 @@
 
 #include <QFocusFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -26,8 +26,8 @@ const char *const kMarkStyle =
     "QLabel{color:#FFD24C; background:rgba(0,0,0,120); border-radius:3px; padding:0px 3px;"
     " font-size:10px; font-weight:bold;}";
 const char *const kNumberStyle = "QLabel{color:rgba(255,255,255,170); font-size:11px; font-weight:bold;}";
-const char *const kFigureStyle = "QLabel{color:white;}";
-const char *const kFigureOverStyle = "QLabel{color:#FF4040; font-weight:bold;}";
+const char *const kFigureStyle = "QLabel{color:white; font-size:12px;}";
+const char *const kFigureOverStyle = "QLabel{color:#FF4040; font-size:12px; font-weight:bold;}";
 
 void setFigure(QLabel *label, const QString &text, bool over, const QString &refusal,
                const QString &normalTip)
@@ -90,21 +90,27 @@ void MainWindow::initBoardExtras()
     connect(ui->stackedWidget_SoundMidi, &QStackedWidget::currentChanged, this, updatePageName);
     updatePageName();
 
-    // The capacity line under the board.
+    // The capacity line under the board: the counts on one row, the sizes on
+    // the next, each figure with its own tool tip.
     capacityLine = new QWidget(ui->middle_widget);
     capacityLine->setObjectName(QStringLiteral("capacityLine"));
-    auto *row = new QHBoxLayout(capacityLine);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(14);
-    for (QLabel **label : {&capacitySounds, &capacitySongs, &capacityKits, &capacitySize,
-                           &capacityLargest}) {
-        *label = new QLabel(capacityLine);
-        (*label)->setStyleSheet(QLatin1String(kFigureStyle));
-        (*label)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        row->addWidget(*label, 1);
+    auto *grid = new QGridLayout(capacityLine);
+    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(2);
+    QLabel **const figures[5] = {&capacitySounds, &capacitySongs, &capacityKits, &capacitySize,
+                                 &capacityLargest};
+    for (int i = 0; i < 5; ++i) {
+        QLabel *label = new QLabel(capacityLine);
+        label->setStyleSheet(QLatin1String(kFigureStyle));
+        *figures[i] = label;
     }
-    capacityLargest->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    row->setStretchFactor(capacityLargest, 2);
+    grid->addWidget(capacitySounds, 0, 0);
+    grid->addWidget(capacitySongs, 0, 1);
+    grid->addWidget(capacityKits, 0, 2);
+    grid->addWidget(capacitySize, 1, 0);
+    grid->addWidget(capacityLargest, 1, 1, 1, 2);
+    grid->setColumnStretch(3, 1);
     ui->verticalLayout_3->addWidget(capacityLine);
 
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:white;}"));
@@ -129,8 +135,12 @@ void MainWindow::initBoardExtras()
         view->viewport()->setAcceptDrops(true);
         view->viewport()->installEventFilter(this);
     }
+    // The player's name takes the row between its spacers, centred, and is
+    // elided there.
     ui->labSong->setSizePolicy(QSizePolicy::Ignored, ui->labSong->sizePolicy().verticalPolicy());
     ui->labSong->setMinimumWidth(0);
+    ui->labSong->setAlignment(Qt::AlignCenter);
+    ui->horizontalLayout_10->setStretchFactor(ui->labSong, 1);
     ui->labSong->installEventFilter(this);
 
     // Data files dropped anywhere on the window are imported.
@@ -152,7 +162,9 @@ void MainWindow::placePadExtras(int pad)
         padNumber[pad]->move(8, 5);
     if (QLabel *mark = padMark[pad]) {
         mark->adjustSize();
-        mark->move(qMax(0, box->width() - mark->width() - 6), padassign::isMainPad(pad) ? 5 : 2);
+        // Left of the lamp the artwork draws in the top right corner of a main pad.
+        mark->move(qMax(0, box->width() - mark->width() - (padassign::isMainPad(pad) ? 26 : 6)),
+                   padassign::isMainPad(pad) ? 5 : 2);
         mark->raise();
     }
 }

@@ -7,6 +7,12 @@ foreach(t tst_kitlist tst_padboard)
   add_dependencies(${t} padsmith_gui)
 endforeach()
 
+# Editing the board: pad menus, keys, pad drags, preview, files dropped from
+# the desktop, capacity line (data files from the content tests' fixture).
+padsmith_add_test(tst_padboardedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_padboardedit.cpp GUI
+  LIBS content_testsupport)
+add_dependencies(tst_padboardedit padsmith_gui)
+
 # The same pad board drawn on a real X display (Xvfb), kept as a picture.
 add_test(NAME padboard_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/padboard-xvfb.sh $<TARGET_FILE:tst_padboard> ${CMAKE_BINARY_DIR})
