@@ -21,3 +21,17 @@ set_tests_properties(padboard_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
 if(PADSMITH_SANITIZE)
   set_property(TEST padboard_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
 endif()
+
+# A window that drags files the way a file manager does, for the XDND run of
+# the board test on Xvfb; that run also keeps the board's picture
+# (kits_padboard_edit_xvfb.png in the build folder).
+add_executable(xdnd_source ${CMAKE_CURRENT_LIST_DIR}/xdnd_source.cpp)
+target_link_libraries(xdnd_source PRIVATE Qt5::Widgets)
+add_test(NAME padboardedit_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/padboardedit-xvfb.sh $<TARGET_FILE:tst_padboardedit>
+          $<TARGET_FILE:xdnd_source> ${CMAKE_BINARY_DIR})
+set_tests_properties(padboardedit_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+  ENVIRONMENT "LC_ALL=C.UTF-8")
+if(PADSMITH_SANITIZE)
+  set_property(TEST padboardedit_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
+endif()

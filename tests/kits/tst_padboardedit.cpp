@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QUrl>
@@ -201,6 +202,7 @@ private slots:
     void longNamesNeverWidenTheWindow();
     void songOnFootSwitchExplained();
     void screenshot();
+    void xdndFromFileManager();
 };
 
 void TestPadBoardEdit::contextMenu()
@@ -610,6 +612,46 @@ void TestPadBoardEdit::screenshot()
                                               QStringLiteral(PADSMITH_BINARY_DIR "/kits_padboard_edit.png"));
     QVERIFY(both.save(path, "PNG"));
     qInfo("pad board screenshot: %s", qPrintable(path));
+}
+
+void TestPadBoardEdit::xdndFromFileManager()
+{
+    // Run by padboardedit-xvfb.sh on its own X display, with the drag source.
+    const QString sourceBin = qEnvironmentVariable("XDND_SOURCE");
+    if (sourceBin.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display and the drag source (padboardedit-xvfb.sh)");
+    MainWindow &mw = w->window();
+    mw.move(0, 0);
+    QTRY_COMPARE(mw.pos(), QPoint(0, 0));
+    QApplication::processEvents();
+    const QPoint target = box(4)->mapToGlobal(box(4)->rect().center());
+
+    // The source sits right of the window, outside it.
+    QProcess source;
+    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    source.start(sourceBin, {"1190", "700", file("kick.wav")});
+    QVERIFY(source.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += source.readAllStandardOutput()).contains("ready"), 15000);
+
+    // Pressed on the source, the pointer travels to pad 5 and lets go there.
+    const auto at = [](int x, int y) { return QStringList{"mousemove", QString::number(x), QString::number(y)}; };
+    QStringList moves = at(1230, 740) + QStringList{"mousedown", "1", "sleep", "0.4"};
+    for (const QPoint &p : {QPoint(1200, 720), QPoint(900, 500), QPoint(target.x() + 40, target.y() + 20),
+                            target, target + QPoint(2, 2)})
+        moves += at(p.x(), p.y()) + QStringList{"sleep", "0.4"};
+    moves += QStringList{"mouseup", "1"};
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), moves);
+    QVERIFY(xdotool.waitForStarted());
+    // The window keeps handling events while the drag runs.
+    QTRY_COMPARE_WITH_TIMEOUT(pad(4), QStringLiteral("kick||"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 10000);
+    QStandardItem *dropped = soundGroup("Dropped");
+    QVERIFY(dropped);
+    QCOMPARE(dropped->child(0, 1)->text(), file("kick.wav"));
+    QTRY_VERIFY_WITH_TIMEOUT((said += source.readAllStandardOutput()).contains("dropped 1"), 10000);
+    source.waitForFinished(5000);
 }
 
 QTEST_MAIN(TestPadBoardEdit)
