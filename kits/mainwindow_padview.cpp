@@ -10,6 +10,7 @@
 #include "kits/padedit.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -46,16 +47,15 @@ void MainWindow::initBoardExtras()
     // focus frame shows which one has it.
     auto *focusFrame = new QFocusFrame(ui->widget_2);
     focusFrame->setStyleSheet(QStringLiteral("color:#1E90FF;"));
+    connect(qApp, &QApplication::focusChanged, focusFrame, [this, focusFrame](QWidget *, QWidget *now) {
+        focusFrame->setWidget(padOfWidget(now) >= 0 ? now : nullptr);
+    });
     for (int p = 0; p < padassign::kPadCount; ++p) {
         QGroupBox *box = padWidget[p].group;
         if (!box)
             continue;
         box->setFocusPolicy(Qt::StrongFocus);
         box->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, focusFrame, [focusFrame, box](QWidget *, QWidget *now) {
-            if (now == box)
-                focusFrame->setWidget(box);
-        });
         // Names never widen a pad, and so never the window: they are elided.
         for (QLabel *label : {padWidget[p].labA, padWidget[p].labB, padWidget[p].labC}) {
             if (label) {
