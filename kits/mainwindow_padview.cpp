@@ -47,8 +47,12 @@ void MainWindow::initBoardExtras()
     // focus frame shows which one has it.
     auto *focusFrame = new QFocusFrame(ui->widget_2);
     focusFrame->setStyleSheet(QStringLiteral("color:#1E90FF;"));
-    connect(qApp, &QApplication::focusChanged, focusFrame, [this, focusFrame](QWidget *, QWidget *now) {
-        focusFrame->setWidget(padOfWidget(now) >= 0 ? now : nullptr);
+    // Compares pointers only: focus also moves while the window is torn down.
+    QVector<QWidget *> boxes;
+    for (const PAD_WIDGET &pw : padWidget)
+        boxes.append(pw.group);
+    connect(qApp, &QApplication::focusChanged, focusFrame, [boxes, focusFrame](QWidget *, QWidget *now) {
+        focusFrame->setWidget(now && boxes.contains(now) ? now : nullptr);
     });
     for (int p = 0; p < padassign::kPadCount; ++p) {
         QGroupBox *box = padWidget[p].group;
