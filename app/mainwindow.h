@@ -219,8 +219,13 @@ public:
     // Recomputes the capacity line now (changes schedule it on their own).
     void updateCapacityLine();
     void scheduleCapacityLine();
-    // The converted size of an audio file already converted, if known.
-    void setConvertedSizeLookup(capacity::ConvertedSize lookup) { convertedSize = std::move(lookup); }
+    // Where the capacity line learns the converted size of an audio file
+    // already converted (the conversion cache); without it sizes are estimated.
+    void setConvertedSizeLookup(capacity::ConvertedSize lookup)
+    {
+        convertedSize = std::move(lookup);
+        scheduleCapacityLine();
+    }
     capacity::Report capacityReport();
 
     QLabel *boardPageLabel = nullptr;
