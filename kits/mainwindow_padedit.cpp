@@ -270,6 +270,8 @@ bool MainWindow::padEvent(int pad, QEvent *event)
             padPressed = pad;
             padPressPos = e->pos();
             box->setFocus(Qt::MouseFocusReason);
+            // Taken here, so that the moves of this press come to the pad.
+            return true;
         }
         return false;
     }

@@ -65,6 +65,9 @@ void MainWindow::initBoardExtras()
             if (label) {
                 label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
                 label->setMinimumWidth(0);
+                // The pad takes the clicks, drags and tool tips: a rich-text
+                // label would keep the mouse moves of a press to itself.
+                label->setAttribute(Qt::WA_TransparentForMouseEvents);
             }
         }
         if (padassign::isMainPad(p)) {

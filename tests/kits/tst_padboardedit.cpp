@@ -616,7 +616,9 @@ void TestPadBoardEdit::screenshot()
 
 void TestPadBoardEdit::xdndFromFileManager()
 {
-    // Run by padboardedit-xvfb.sh on its own X display, with the drag source.
+    // Run by padboardedit-xvfb.sh on its own X display, with the drag source:
+    // a file dragged in from another program, then pads dragged onto pads,
+    // all with the real pointer that xdotool moves.
     const QString sourceBin = qEnvironmentVariable("XDND_SOURCE");
     if (sourceBin.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display and the drag source (padboardedit-xvfb.sh)");
@@ -651,7 +653,35 @@ void TestPadBoardEdit::xdndFromFileManager()
     QVERIFY(dropped);
     QCOMPARE(dropped->child(0, 1)->text(), file("kick.wav"));
     QTRY_VERIFY_WITH_TIMEOUT((said += source.readAllStandardOutput()).contains("dropped 1"), 10000);
-    source.waitForFinished(5000);
+    source.waitForFinished(8000);
+
+    // The board's own drag: pad 5 pressed and carried onto pad 9 moves it;
+    // carried on to pad 3 with Ctrl held, it is copied.
+    const auto centre = [this](int p) { return box(p)->mapToGlobal(box(p)->rect().center()); };
+    const auto carry = [&at](const QPoint &from, const QPoint &to, bool ctrl) {
+        QStringList steps = at(from.x(), from.y());
+        if (ctrl)
+            steps += QStringList{"keydown", "ctrl"};
+        steps += QStringList{"mousedown", "1", "sleep", "0.3"};
+        for (const QPoint &p : {from + QPoint(12, 12), (from + to) / 2, to, to + QPoint(2, 2)})
+            steps += at(p.x(), p.y()) + QStringList{"sleep", "0.4"};
+        steps += QStringList{"mouseup", "1"};
+        if (ctrl)
+            steps += QStringList{"keyup", "ctrl"};
+        return steps;
+    };
+    QProcess move;
+    move.start(QStringLiteral("xdotool"), carry(centre(4), centre(8), false));
+    QVERIFY(move.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(pad(8), QStringLiteral("kick||"), 20000);
+    QCOMPARE(pad(4), QStringLiteral("||"));
+    QTRY_VERIFY_WITH_TIMEOUT(move.state() == QProcess::NotRunning, 10000);
+    QProcess copy;
+    copy.start(QStringLiteral("xdotool"), carry(centre(8), centre(2), true));
+    QVERIFY(copy.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(pad(2), QStringLiteral("kick||"), 20000);
+    QCOMPARE(pad(8), QStringLiteral("kick||"));
+    QTRY_VERIFY_WITH_TIMEOUT(copy.state() == QProcess::NotRunning, 10000);
 }
 
 QTEST_MAIN(TestPadBoardEdit)
