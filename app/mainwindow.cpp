@@ -133,6 +133,15 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::midiListItemModelChanged);
 
     initSoundPlay();
+    initBoardExtras();
+    // Sounds already in the conversion cache count with their exact size on
+    // the capacity line; the others are estimated.
+    setConvertedSizeLookup([this](const QString &file) -> std::optional<qint64> {
+        ConversionCache *converted = cache();
+        if (!converted || !generationMedia.converterProgram)
+            return std::nullopt;
+        return converted->cachedSampleBytes(file, generationMedia.converterProgram());
+    });
 
     // From here on every change is written to the user's files at once.
     userFilesReady = true;

@@ -8,11 +8,13 @@
 
 #include "app/prompter.h"
 #include "app/tempfiles.h"
+#include "content/capacity.h"
 #include "content/contentrecords.h"
 #include "content/mediatools.h"
 #include "content/soundconversion.h"
 #include "content/preconverter.h"
 #include "datafile/percussionpadfile.h"
+#include "kits/padedit.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
 #include "library/soundfilexml.h"
@@ -22,15 +24,25 @@
 #include <QMainWindow>
 #include <QMediaPlayer>
 #include <QModelIndex>
+#include <QPoint>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
+class QKeyEvent;
+class QMenu;
+class QMimeData;
+class QTimer;
 class QLabel;
 class QProgressDialog;
 class QStandardItem;
@@ -174,6 +186,69 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     // Closing during a generation cancels it first, then closes.
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+
+public:
+    // ------------------------------------------------- pad editing and preview
+    // (kits/mainwindow_padedit.cpp). Each edit of the shown kit is one call,
+    // redraws what it touched and reports the change; false when nothing changed.
+    enum class PadEdit { ClearSoundA, ClearSoundB, ClearSong, ClearPad, ClearPage, Paste };
+    bool editPad(int pad, PadEdit edit);
+    // Moves (copy false) or copies the content of pad `from` onto pad `to`.
+    bool transferPad(int from, int to, bool copy);
+    // Keeps the pad's content for "Paste pad".
+    void copyPad(int pad);
+    // Plays the pad's sound A, or B when the same pad was last played with A.
+    void previewPad(int pad);
+    // The context menu of a pad, built for its current content (caller owns it).
+    QMenu *padContextMenu(int pad);
+    // The pad of `frame` (widget_2 or bottom_widget) under `pos`, or -1.
+    int padAtPoint(QWidget *frame, const QPoint &pos) const;
+    // The pad whose frame is `watched`, or -1.
+    int padOfWidget(const QObject *watched) const;
+    // A short message on the status line.
+    void showStatus(const QString &text);
+
+    // ----------------------------------------- files dropped from the desktop
+    // (library/mainwindow_filedrop.cpp)
+    // Adds files to a library list as the add button does: into the group of
+    // `at`, or into a new group when `at` is not valid. Returns the names and
+    // references of the entries that are in the list afterwards, in order.
+    QVector<strSoundOrMidiItem> addDroppedFiles(bool isMidi, const QStringList &files,
+                                                const QModelIndex &at);
+    // Files dropped on pad `pad`: added to the "Dropped" group and assigned.
+    void dropFilesOnPad(int pad, const QStringList &files);
+    // Data files dropped on the window: imported one after another.
+    void importDroppedDataFiles(const QStringList &files);
+    // The import of the Import button, for a chosen path.
+    void importDataFile(const QString &path);
+
+    // ---------------------------------------------- board extras and capacity
+    // (kits/mainwindow_padview.cpp)
+    void initBoardExtras();
+    // Recomputes the capacity line now (changes schedule it on their own).
+    void updateCapacityLine();
+    void scheduleCapacityLine();
+    // Where the capacity line learns the converted size of an audio file
+    // already converted (the conversion cache); without it sizes are estimated.
+    void setConvertedSizeLookup(capacity::ConvertedSize lookup)
+    {
+        convertedSize = std::move(lookup);
+        scheduleCapacityLine();
+    }
+    capacity::Report capacityReport();
+
+    QLabel *boardPageLabel = nullptr;
+    QWidget *capacityLine = nullptr;
+    QLabel *capacitySounds = nullptr;
+    QLabel *capacitySongs = nullptr;
+    QLabel *capacityKits = nullptr;
+    QLabel *capacitySize = nullptr;
+    QLabel *capacityLargest = nullptr;
+    QLabel *padNumber[9] = {};
+    QLabel *padMark[15] = {};
 
 public:
     // ---------------------------------------------------------------- members
@@ -226,6 +301,25 @@ private:
     std::unique_ptr<Prompter> ownPrompter;
 
     // ---- kits area: private helpers of the kit editor go here ----
+    std::optional<padedit::PadContent> padClipboard;
+    int previewedPad = -1;
+    int previewedSlot = 0;
+    QPoint padPressPos;
+    int padPressed = -1;
+    bool padDragging = false;
+    capacity::ConvertedSize convertedSize;
+    capacity::Estimates capacityEstimates;
+    QTimer *capacityTimer = nullptr;
+    soundKit *shownKit();
+    void afterPadEdit(const QVector<int> &pads);
+    bool padEvent(int pad, QEvent *event);
+    void startPadDrag(int pad);
+    void previewPadSlot(int pad, int slot);
+    bool padDropEvent(QWidget *frame, QDropEvent *drop, int target);
+    void showPadExtras(const soundKit *kit, int pad);
+    void placePadExtras(int pad);
+    bool libraryViewEvent(QObject *watched, QEvent *event);
+    bool fileDragEvent(QObject *watched, QEvent *event);
     // Moves the kit-list's current user kit one place (step -1 up, +1 down).
     void moveCurrentUserKit(int step);
     // ---- library area: private helpers of the library go here ----

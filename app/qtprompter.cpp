@@ -1,14 +1,26 @@
 #include "app/qtprompter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
+Prompter::Box QtPrompter::shownBox(Box box, const QString &title)
+{
+    // A box titled "Error" reports a problem: it carries the warning icon
+    // even where it is asked for as an information box.
+    if (box == Box::Information
+        && (title == QCoreApplication::translate("MainWindow", "Error")
+            || title == QLatin1String("Error")))
+        return Box::Warning;
+    return box;
+}
+
 int QtPrompter::message(Box box, const QString &title, const QString &text, int buttons)
 {
     const auto b = QMessageBox::StandardButtons(buttons);
-    switch (box) {
+    switch (shownBox(box, title)) {
     case Box::Information: return QMessageBox::information(parentWidget, title, text, b);
     case Box::Warning: return QMessageBox::warning(parentWidget, title, text, b);
     case Box::Question: return QMessageBox::question(parentWidget, title, text, b);

@@ -22,6 +22,10 @@ public:
                             const QString &filter) override;
     QString getExistingDirectory(const QString &caption, const QString &dir) override;
 
+    // The box shown for a request: information boxes titled "Error" are
+    // shown as warnings.
+    static Box shownBox(Box box, const QString &title);
+
 private:
     QWidget *parentWidget;
 };

@@ -319,6 +319,8 @@ void MainWindow::preconvertSounds(const QStringList &files)
     if (!preconverter) {
         preconverter = std::make_unique<Preconverter>(c, generationMedia.converterProgram);
         connect(preconverter.get(), &Preconverter::failed, this, &MainWindow::markUnconvertible);
+        // A sound converted ahead of time now counts with its exact size.
+        connect(preconverter.get(), &Preconverter::converted, this, &MainWindow::scheduleCapacityLine);
     }
     preconverter->add(files);
 }
@@ -354,7 +356,12 @@ void MainWindow::on_btKitImport_clicked()
         return;
     }
     dialogfolders::remember(dialogfolders::kImport, path);
-    importKitFile(QDir::toNativeSeparators(path), ui->checkBox_PersetKit->isChecked(),
+    importDataFile(path);
+}
+
+void MainWindow::importDataFile(const QString &chosenPath)
+{
+    importKitFile(QDir::toNativeSeparators(chosenPath), ui->checkBox_PersetKit->isChecked(),
                   ui->checkBox_UserKit->isChecked());
 }
 

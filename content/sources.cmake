@@ -21,6 +21,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   content/importfile.cpp
   content/exportentries.h
   content/exportentries.cpp
+  content/capacity.h
+  content/capacity.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   content/mainwindow_content.cpp

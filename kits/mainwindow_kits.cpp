@@ -317,6 +317,7 @@ void MainWindow::on_btKitConfigClear_clicked()
         padassign::clearMidi(*kit);
     else
         padassign::clearSounds(*kit);
+    scheduleCapacityLine();
     dispKitinList(kitlist::isUserSelector(curKit), quint8(kitlist::selectorIndex(curKit)));
     kitListChanged();
 }
@@ -431,10 +432,21 @@ void MainWindow::dispPad(soundKit *kit, unsigned char pad)
     const PAD_WIDGET &w = padWidget[pad];
     if (!w.group || !w.labB)
         return;
-    const QString icon = noteIcon(w.labB->fontInfo().pointSize());
-    // Names are shown as rich text after the icon: escape them.
-    auto withIcon = [&icon](const QString &name) {
-        return icon + QLatin1Char(' ') + name.toHtmlEscaped();
+    const int iconPoints = w.labB->fontInfo().pointSize();
+    const QString icon = noteIcon(iconPoints);
+    showPadExtras(kit, pad);
+    // Names are shown as rich text after the icon: escape them. Once the pad
+    // has its size, a name is elided to the room beside the icon (the full
+    // names are in the pad's tool tip).
+    auto withIcon = [&icon, &w, iconPoints](const QString &name) {
+        QString shown = name;
+        if (w.labB->isVisible() && w.labB->width() > 0) {
+            const QFontMetrics fm = w.labB->fontMetrics();
+            const int iconWidth = icon.isEmpty() ? 0 : qMin(16, iconPoints) + 2;
+            const int room = w.labB->contentsRect().width() - iconWidth - fm.horizontalAdvance(QLatin1Char(' ')) - 4;
+            shown = fm.elidedText(name, Qt::ElideRight, qMax(room, fm.horizontalAdvance(QStringLiteral("W…"))));
+        }
+        return icon + QLatin1Char(' ') + shown.toHtmlEscaped();
     };
     auto setLines = [&w](const QString &a, const QString &b, const QString &c) {
         if (w.labA)
@@ -485,6 +497,7 @@ void MainWindow::dispPadList(QVector<soundKit> kits, unsigned char sel)
     ui->labelKitName->clear();
     curKit = kitlist::kNoKit;
     for (int p = 0; p < padassign::kPadCount; ++p) {
+        showPadExtras(nullptr, p);
         const PAD_WIDGET &w = padWidget[p];
         if (w.group)
             w.group->setStyleSheet(
@@ -501,8 +514,32 @@ bool MainWindow::replaceNameToPadSetting(unsigned char isMidi, QString file, QSt
     return padassign::replaceName(presetKits, userKits, curKit, isMidi, file, name);
 }
 
+int MainWindow::padAtPoint(QWidget *frame, const QPoint &pos) const
+{
+    const bool mainFrame = frame == ui->widget_2;
+    if (!mainFrame && frame != ui->bottom_widget)
+        return -1;
+    const int firstPad = mainFrame ? 0 : padassign::kMainPads;
+    const int endPad = mainFrame ? padassign::kMainPads : padassign::kPadCount;
+    for (int p = firstPad; p < endPad; ++p) {
+        QGroupBox *box = padWidget[p].group;
+        if (!box || !frame->isAncestorOf(box))
+            continue;
+        if (QRect(box->mapTo(frame, QPoint(0, 0)), box->size()).contains(pos))
+            return p;
+    }
+    return -1;
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!event)
+        return QMainWindow::eventFilter(watched, event);
+    const int pad = padOfWidget(watched);
+    if (pad >= 0)
+        return padEvent(pad, event) || QMainWindow::eventFilter(watched, event);
+    if (libraryViewEvent(watched, event) || fileDragEvent(watched, event))
+        return true;
     const bool mainFrame = watched == ui->widget_2;
     if ((!mainFrame && watched != ui->bottom_widget) || !event)
         return QMainWindow::eventFilter(watched, event);
@@ -533,20 +570,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
 
     // The first pad of the receiving frame whose frame contains the drop point.
-    auto *frame = static_cast<QWidget *>(watched);
-    const int firstPad = mainFrame ? 0 : padassign::kMainPads;
-    const int endPad = mainFrame ? padassign::kMainPads : padassign::kPadCount;
-    int target = -1;
-    for (int p = firstPad; p < endPad && target < 0; ++p) {
-        QGroupBox *box = padWidget[p].group;
-        if (!box || !frame->isAncestorOf(box))
-            continue;
-        if (QRect(box->mapTo(frame, QPoint(0, 0)), box->size()).contains(drop->pos()))
-            target = p;
-    }
+    const int target = padAtPoint(static_cast<QWidget *>(watched), drop->pos());
 
     const bool soundPage = ui->stackedWidget_SoundMidi->currentIndex() == 0;
     // Songs go on the main pads only.
+    if (target >= 0 && !soundPage && !mainFrame)
+        showStatus(tr("A song goes on pads 1 to 9 only: external inputs and foot switches play sounds."));
     if (target < 0 || (!soundPage && !mainFrame))
         return false;
     const QByteArray bytes = mime->data(mimeFormat);
@@ -558,6 +587,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             dispPad(kit, quint8(target));
             kitListChanged();
         }
+        scheduleCapacityLine();
         return true;
     }
     QVector<int> cleared;
@@ -567,5 +597,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         dispPad(kit, quint8(target));
         kitListChanged();
     }
+    scheduleCapacityLine();
     return true;
 }

@@ -13,8 +13,12 @@ list(APPEND PADSMITH_CORE_SOURCES
   kits/padassign.cpp
   kits/workspacefile.h
   kits/workspacefile.cpp
+  kits/padedit.h
+  kits/padedit.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   kits/mainwindow_kits.cpp
   kits/mainwindow_workspace.cpp
+  kits/mainwindow_padedit.cpp
+  kits/mainwindow_padview.cpp
 )

@@ -18,6 +18,10 @@ extern const char *const kPressPlayLook;
 // play look `playLook`.
 void choosePreviewTarget(MainWindow *w, const QString &playLook);
 
+// Shows the name of the preview target in labSong, elided to its width with
+// the full name in the tool tip.
+void showSongName(MainWindow *w, const QString &name);
+
 } // namespace librarywindow
 
 #endif // LIBRARYWINDOW_H

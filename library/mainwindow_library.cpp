@@ -107,6 +107,12 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
 
     updateSoundGroupList(model, midi ? midiGroups : soundGroups);
     libraryChanged();
+    // The group that received entries is opened, so they can be seen.
+    QTreeView *view = model == soundItemModel ? static_cast<QTreeView *>(ui->treeViewSoundList)
+                      : model == midiItemModel ? static_cast<QTreeView *>(ui->treeViewMidiList)
+                                               : nullptr;
+    if (view && target->rowCount() > 0)
+        view->expand(target->index());
 }
 
 QString MainWindow::getNameFromFile(QString path)

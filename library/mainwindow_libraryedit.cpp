@@ -2,6 +2,8 @@
 #include "app/dialogfolders.h"
 #include "app/mainwindow.h"
 #include "datafile/prcdread.h"
+#include "library/droppedfiles.h"
+#include "library/libraryadd.h"
 #include "library/librarynaming.h"
 #include "library/removalplan.h"
 #include "ui_mainwindow.h"
@@ -106,36 +108,12 @@ bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
     return true;
 }
 
-void addFiles(MainWindow *w, bool isMidi)
+// The add action from the chosen files on: duplicates, data files, then the
+// ordinary files into `groupName`. False when nothing was tried.
+bool addChosen(MainWindow *w, const ListParts &list, const QString &groupName,
+               const QStringList &chosen)
 {
-    const ListParts list = listParts(w, isMidi);
     Prompter *prompter = w->currentPrompter();
-
-    const QModelIndex current = list.tree->currentIndex();
-    if (!current.isValid()) {
-        prompter->information(MainWindow::tr("Choose no group"),
-                              isMidi ? MainWindow::tr("Choose a group to add midi")
-                                     : MainWindow::tr("Choose a group to add sound"),
-                              Prompter::Ok);
-        return;
-    }
-    const QModelIndex groupIndex = current.parent().isValid() ? current.parent()
-                                                              : current.sibling(current.row(), 0);
-    const QString groupName = groupIndex.data().toString();
-
-    const QString folderKey = isMidi ? dialogfolders::kAddMidi : dialogfolders::kAddSound;
-    const QStringList chosen = prompter->getOpenFileNames(
-        MainWindow::tr("Select file to add"),
-        dialogfolders::lastFolder(folderKey, QString(QDir::separator())),
-        isMidi ? MainWindow::tr("Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)")
-               : MainWindow::tr("Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 "
-                                "*.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)"));
-    if (chosen.isEmpty()) {
-        noFileChosen(w, list);
-        return;
-    }
-    dialogfolders::remember(folderKey, chosen.first());
-
     QStringList files;
     QList<bool> present;
     QStringList missing;
@@ -177,18 +155,53 @@ void addFiles(MainWindow *w, bool isMidi)
             dataFiles.append(files.takeAt(i));
     }
     if (files.isEmpty() && dataFiles.isEmpty())
-        return;
+        return false;
 
     for (const QString &path : dataFiles) {
         if (!addDataFile(w, list, path))
-            return;
+            return true;
     }
 
     strSoundOrMidiGroup batch;
     batch.name = groupName;
     for (const QString &path : files)
         batch.items.append({QString(), path});
-    w->addFileToGroupList(isMidi ? 1 : 0, &batch, list.model, 3);
+    w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, 3);
+    return true;
+}
+
+void addFiles(MainWindow *w, bool isMidi)
+{
+    const ListParts list = listParts(w, isMidi);
+    Prompter *prompter = w->currentPrompter();
+
+    const QModelIndex current = list.tree->currentIndex();
+    if (!current.isValid()) {
+        prompter->information(MainWindow::tr("Choose no group"),
+                              isMidi ? MainWindow::tr("Choose a group to add midi")
+                                     : MainWindow::tr("Choose a group to add sound"),
+                              Prompter::Ok);
+        return;
+    }
+    const QModelIndex groupIndex = current.parent().isValid() ? current.parent()
+                                                              : current.sibling(current.row(), 0);
+    const QString groupName = groupIndex.data().toString();
+
+    // One filter with every audio extension the converter takes comes first.
+    const QString folderKey = isMidi ? dialogfolders::kAddMidi : dialogfolders::kAddSound;
+    const QStringList chosen = prompter->getOpenFileNames(
+        MainWindow::tr("Select file to add"),
+        dialogfolders::lastFolder(folderKey, QString(QDir::separator())),
+        isMidi ? MainWindow::tr("Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)")
+               : droppedfiles::audioFilter() + QStringLiteral(";;")
+                     + MainWindow::tr("Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 "
+                                      "*.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)"));
+    if (chosen.isEmpty()) {
+        noFileChosen(w, list);
+        return;
+    }
+    dialogfolders::remember(folderKey, chosen.first());
+    addChosen(w, list, groupName, chosen);
 }
 
 void removeSelection(MainWindow *w, bool isMidi)
@@ -231,6 +244,17 @@ void removeSelection(MainWindow *w, bool isMidi)
         != Prompter::Yes)
         return;
 
+    // The player lets go of an entry that goes away.
+    QStringList removedFiles;
+    for (const QPair<int, int> &entry : plan.entries)
+        if (const QStandardItem *file = list.model->item(entry.first)->child(entry.second, 1))
+            removedFiles << file->text().trimmed();
+    for (int row : plan.groups) {
+        const QStandardItem *group = list.model->item(row);
+        for (int e = 0; group && e < group->rowCount(); ++e)
+            removedFiles << (group->child(e, 1) ? group->child(e, 1)->text().trimmed() : QString());
+    }
+
     for (const QPair<int, int> &entry : plan.entries)
         list.model->item(entry.first)->removeRow(entry.second);
     QString &presetGroup = isMidi ? w->presetMidiGroup : w->presetSoundGroup;
@@ -245,9 +269,30 @@ void removeSelection(MainWindow *w, bool isMidi)
     w->libraryChanged();
     if (!isMidi)
         list.tree->viewport()->update();
+    if (!isMidi && removedFiles.contains(w->selectedSound)
+        && !w->findItemFromModel(w->selectedSound, list.model, 1))
+        libraryadd::forgetPreviewTarget(w);
 }
 
 } // namespace
+
+bool libraryadd::addChosenFiles(MainWindow *w, bool isMidi, const QString &groupName,
+                                const QStringList &chosen)
+{
+    return addChosen(w, listParts(w, isMidi), groupName, chosen);
+}
+
+void libraryadd::forgetPreviewTarget(MainWindow *w)
+{
+    Ui::MainWindow *ui = w->widgets();
+    w->player->stop();
+    w->selectedSound.clear();
+    ui->labSong->clear();
+    ui->labSong->setProperty("fullText", QString());
+    ui->labSong->setToolTip(QString());
+    ui->btPlay->setEnabled(false);
+    ui->btStop->setEnabled(false);
+}
 
 void MainWindow::on_btSoundImport_clicked()
 {

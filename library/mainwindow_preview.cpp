@@ -8,6 +8,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <QStandardItem>
@@ -109,7 +110,7 @@ void librarywindow::choosePreviewTarget(MainWindow *w, const QString &playLook)
     }
 
     setPlayLook(ui, playLook);
-    ui->labSong->setText(name);
+    librarywindow::showSongName(w, name);
     if (libraryname::isPresetReference(file)) {
         w->on_btStop_clicked();
         ui->btPlay->setEnabled(false);
@@ -120,6 +121,16 @@ void librarywindow::choosePreviewTarget(MainWindow *w, const QString &playLook)
         ui->btPlay->setEnabled(true);
     }
     w->selectedSound = file;
+}
+
+void librarywindow::showSongName(MainWindow *w, const QString &name)
+{
+    QLabel *label = w->widgets()->labSong;
+    label->setProperty("fullText", name);
+    label->setToolTip(name);
+    label->setText(label->isVisible() && label->width() > 0
+                       ? label->fontMetrics().elidedText(name, Qt::ElideRight, qMax(20, label->width()))
+                       : name);
 }
 
 void MainWindow::searchSoundPlay()

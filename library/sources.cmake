@@ -10,9 +10,13 @@ list(APPEND PADSMITH_CORE_SOURCES
   library/searchstep.cpp
   library/librarydrag.h
   library/librarydrag.cpp
+  library/droppedfiles.h
+  library/droppedfiles.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   library/librarywindow.h
+  library/libraryadd.h
+  library/mainwindow_filedrop.cpp
   library/mainwindow_library.cpp
   library/mainwindow_libraryedit.cpp
   library/mainwindow_preview.cpp

@@ -639,5 +639,189 @@
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
     </message>
+    <message>
+        <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
+        <translation>歌曲只能放在 1 到 9 号打击垫上：外部触发和脚踏开关只播放音色。</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: there is no sound to paste.</source>
+        <translation>外部触发和脚踏开关只接受音色：没有可粘贴的音色。</translation>
+    </message>
+    <message>
+        <source>The song was left out: external inputs and foot switches take sounds only.</source>
+        <translation>歌曲未粘贴：外部触发和脚踏开关只接受音色。</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: a song cannot go there.</source>
+        <translation>外部触发和脚踏开关只接受音色：歌曲不能放在那里。</translation>
+    </message>
+    <message>
+        <source>The song stays on its pad: external inputs and foot switches take sounds only.</source>
+        <translation>歌曲留在原打击垫上：外部触发和脚踏开关只接受音色。</translation>
+    </message>
+    <message>
+        <source>This pad has no sound to play.</source>
+        <translation>这个打击垫没有可播放的音色。</translation>
+    </message>
+    <message>
+        <source>Play sound A</source>
+        <translation>播放音色 A</translation>
+    </message>
+    <message>
+        <source>Play sound B</source>
+        <translation>播放音色 B</translation>
+    </message>
+    <message>
+        <source>Clear sound A</source>
+        <translation>清除音色 A</translation>
+    </message>
+    <message>
+        <source>Clear sound B</source>
+        <translation>清除音色 B</translation>
+    </message>
+    <message>
+        <source>Clear song</source>
+        <translation>清除歌曲</translation>
+    </message>
+    <message>
+        <source>Clear pad</source>
+        <translation>清除打击垫</translation>
+    </message>
+    <message>
+        <source>Copy pad</source>
+        <translation>复制打击垫</translation>
+    </message>
+    <message>
+        <source>Paste pad</source>
+        <translation>粘贴打击垫</translation>
+    </message>
+    <message>
+        <source>Pads show: sounds</source>
+        <translation>打击垫显示：音色</translation>
+    </message>
+    <message>
+        <source>Pads show: MIDI songs</source>
+        <translation>打击垫显示：MIDI 歌曲</translation>
+    </message>
+    <message>
+        <source>Sound A: %1</source>
+        <translation>音色 A：%1</translation>
+    </message>
+    <message>
+        <source>Sound B: %1</source>
+        <translation>音色 B：%1</translation>
+    </message>
+    <message>
+        <source>Song: %1</source>
+        <translation>歌曲：%1</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Sounds %1 of %2</source>
+        <translation>音色 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 sounds.</source>
+        <translation>生成时将被拒绝：一个数据文件最多容纳 %1 个音色。</translation>
+    </message>
+    <message>
+        <source>Distinct sounds the kits use</source>
+        <translation>鼓组使用的不同音色</translation>
+    </message>
+    <message>
+        <source>Songs %1 of %2</source>
+        <translation>歌曲 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 songs go into a data file.</source>
+        <translation>生成时将被拒绝：一个数据文件最多容纳 %1 首歌曲。</translation>
+    </message>
+    <message>
+        <source>Songs of the pads and of the MIDI library</source>
+        <translation>打击垫和 MIDI 库中的歌曲</translation>
+    </message>
+    <message>
+        <source>Kits %1 of %2</source>
+        <translation>鼓组 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 kits.</source>
+        <translation>生成时将被拒绝：一个数据文件最多容纳 %1 个鼓组。</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 user kits are allowed.</source>
+        <translation>生成时将被拒绝：最多允许 %1 个用户鼓组。</translation>
+    </message>
+    <message>
+        <source>Preset and user kits; at most %1 user kits</source>
+        <translation>预置鼓组和用户鼓组；最多 %1 个用户鼓组</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>文件 %1</translation>
+    </message>
+    <message>
+        <source>File about %1</source>
+        <translation>文件约 %1</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: the data is larger than a data file can hold.</source>
+        <translation>生成时将被拒绝：数据超出一个数据文件所能容纳的大小。</translation>
+    </message>
+    <message>
+        <source>The size of the data file</source>
+        <translation>数据文件的大小</translation>
+    </message>
+    <message>
+        <source>Estimated from the sounds&apos; durations where they are not converted yet</source>
+        <translation>尚未转换的音色按其时长估算</translation>
+    </message>
+    <message>
+        <source>Largest sound -</source>
+        <translation>最大音色 -</translation>
+    </message>
+    <message>
+        <source>No sounds yet</source>
+        <translation>还没有音色</translation>
+    </message>
+    <message>
+        <source>Largest sound %1 of 32 MiB</source>
+        <translation>最大音色 %1 / 32 MiB</translation>
+    </message>
+    <message>
+        <source>Largest sound about %1 of 32 MiB</source>
+        <translation>最大音色约 %1 / 32 MiB</translation>
+    </message>
+    <message>
+        <source>Generation will refuse &quot;%1&quot;: a sound may have at most 32 MiB once converted.</source>
+        <translation>生成时将拒绝“%1”：转换后的音色最大为 32 MiB。</translation>
+    </message>
+    <message>
+        <source>Largest sound: %1</source>
+        <translation>最大音色：%1</translation>
+    </message>
+    <message>
+        <source>Audio Files(%1)</source>
+        <translation>所有音频文件(%1)</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>拖入</translation>
+    </message>
+    <message>
+        <source>Not MIDI files, not added: %1</source>
+        <translation>不是 MIDI 文件，未添加：%1</translation>
+    </message>
+    <message>
+        <source>Not sound files, not added: %1</source>
+        <translation>不是音频文件，未添加：%1</translation>
+    </message>
+    <message>
+        <source>Neither sounds nor songs, not added: %1</source>
+        <translation>既不是音色也不是歌曲，未添加：%1</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,189 @@
         <source>Cancelling...</source>
         <translation>Cancelling...</translation>
     </message>
+    <message>
+        <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
+        <translation>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: there is no sound to paste.</source>
+        <translation>External inputs and foot switches take sounds only: there is no sound to paste.</translation>
+    </message>
+    <message>
+        <source>The song was left out: external inputs and foot switches take sounds only.</source>
+        <translation>The song was left out: external inputs and foot switches take sounds only.</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: a song cannot go there.</source>
+        <translation>External inputs and foot switches take sounds only: a song cannot go there.</translation>
+    </message>
+    <message>
+        <source>The song stays on its pad: external inputs and foot switches take sounds only.</source>
+        <translation>The song stays on its pad: external inputs and foot switches take sounds only.</translation>
+    </message>
+    <message>
+        <source>This pad has no sound to play.</source>
+        <translation>This pad has no sound to play.</translation>
+    </message>
+    <message>
+        <source>Play sound A</source>
+        <translation>Play sound A</translation>
+    </message>
+    <message>
+        <source>Play sound B</source>
+        <translation>Play sound B</translation>
+    </message>
+    <message>
+        <source>Clear sound A</source>
+        <translation>Clear sound A</translation>
+    </message>
+    <message>
+        <source>Clear sound B</source>
+        <translation>Clear sound B</translation>
+    </message>
+    <message>
+        <source>Clear song</source>
+        <translation>Clear song</translation>
+    </message>
+    <message>
+        <source>Clear pad</source>
+        <translation>Clear pad</translation>
+    </message>
+    <message>
+        <source>Copy pad</source>
+        <translation>Copy pad</translation>
+    </message>
+    <message>
+        <source>Paste pad</source>
+        <translation>Paste pad</translation>
+    </message>
+    <message>
+        <source>Pads show: sounds</source>
+        <translation>Pads show: sounds</translation>
+    </message>
+    <message>
+        <source>Pads show: MIDI songs</source>
+        <translation>Pads show: MIDI songs</translation>
+    </message>
+    <message>
+        <source>Sound A: %1</source>
+        <translation>Sound A: %1</translation>
+    </message>
+    <message>
+        <source>Sound B: %1</source>
+        <translation>Sound B: %1</translation>
+    </message>
+    <message>
+        <source>Song: %1</source>
+        <translation>Song: %1</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Sounds %1 of %2</source>
+        <translation>Sounds %1 of %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 sounds.</source>
+        <translation>Generation will refuse: a data file holds at most %1 sounds.</translation>
+    </message>
+    <message>
+        <source>Distinct sounds the kits use</source>
+        <translation>Distinct sounds the kits use</translation>
+    </message>
+    <message>
+        <source>Songs %1 of %2</source>
+        <translation>Songs %1 of %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 songs go into a data file.</source>
+        <translation>Generation will refuse: at most %1 songs go into a data file.</translation>
+    </message>
+    <message>
+        <source>Songs of the pads and of the MIDI library</source>
+        <translation>Songs of the pads and of the MIDI library</translation>
+    </message>
+    <message>
+        <source>Kits %1 of %2</source>
+        <translation>Kits %1 of %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 kits.</source>
+        <translation>Generation will refuse: a data file holds at most %1 kits.</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 user kits are allowed.</source>
+        <translation>Generation will refuse: at most %1 user kits are allowed.</translation>
+    </message>
+    <message>
+        <source>Preset and user kits; at most %1 user kits</source>
+        <translation>Preset and user kits; at most %1 user kits</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>File about %1</source>
+        <translation>File about %1</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: the data is larger than a data file can hold.</source>
+        <translation>Generation will refuse: the data is larger than a data file can hold.</translation>
+    </message>
+    <message>
+        <source>The size of the data file</source>
+        <translation>The size of the data file</translation>
+    </message>
+    <message>
+        <source>Estimated from the sounds&apos; durations where they are not converted yet</source>
+        <translation>Estimated from the sounds&apos; durations where they are not converted yet</translation>
+    </message>
+    <message>
+        <source>Largest sound -</source>
+        <translation>Largest sound -</translation>
+    </message>
+    <message>
+        <source>No sounds yet</source>
+        <translation>No sounds yet</translation>
+    </message>
+    <message>
+        <source>Largest sound %1 of 32 MiB</source>
+        <translation>Largest sound %1 of 32 MiB</translation>
+    </message>
+    <message>
+        <source>Largest sound about %1 of 32 MiB</source>
+        <translation>Largest sound about %1 of 32 MiB</translation>
+    </message>
+    <message>
+        <source>Generation will refuse &quot;%1&quot;: a sound may have at most 32 MiB once converted.</source>
+        <translation>Generation will refuse &quot;%1&quot;: a sound may have at most 32 MiB once converted.</translation>
+    </message>
+    <message>
+        <source>Largest sound: %1</source>
+        <translation>Largest sound: %1</translation>
+    </message>
+    <message>
+        <source>Audio Files(%1)</source>
+        <translation>Audio Files(%1)</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Dropped</translation>
+    </message>
+    <message>
+        <source>Not MIDI files, not added: %1</source>
+        <translation>Not MIDI files, not added: %1</translation>
+    </message>
+    <message>
+        <source>Not sound files, not added: %1</source>
+        <translation>Not sound files, not added: %1</translation>
+    </message>
+    <message>
+        <source>Neither sounds nor songs, not added: %1</source>
+        <translation>Neither sounds nor songs, not added: %1</translation>
+    </message>
 </context>
 </TS>

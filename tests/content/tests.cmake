@@ -65,3 +65,11 @@ endif()
 padsmith_add_test(tst_content_cancel
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_cancel.cpp
   GUI LIBS content_testsupport)
+
+padsmith_add_test(tst_capacity
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_capacity.cpp
+  LIBS content_testsupport)
+
+# Built, not run as a test: the cost of the capacity line for a full project.
+add_executable(bench_capacity ${CMAKE_CURRENT_LIST_DIR}/bench_capacity.cpp)
+target_link_libraries(bench_capacity PRIVATE content_testsupport)

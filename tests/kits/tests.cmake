@@ -1,11 +1,18 @@
 padsmith_add_test(tst_kitcore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kitcore.cpp)
 padsmith_add_test(tst_workspacefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_workspacefile.cpp)
+padsmith_add_test(tst_padedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_padedit.cpp)
 
 # The window tests reach the widget tree (ui_mainwindow.h comes with padsmith_gui).
 foreach(t tst_kitlist tst_padboard tst_workspacewindow)
   padsmith_add_test(${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp GUI)
   add_dependencies(${t} padsmith_gui)
 endforeach()
+
+# Editing the board: pad menus, keys, pad drags, preview, files dropped from
+# the desktop, capacity line (data files from the content tests' fixture).
+padsmith_add_test(tst_padboardedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_padboardedit.cpp GUI
+  LIBS content_testsupport)
+add_dependencies(tst_padboardedit padsmith_gui)
 
 # The same pad board drawn on a real X display (Xvfb), kept as a picture.
 add_test(NAME padboard_xvfb
@@ -14,4 +21,18 @@ set_tests_properties(padboard_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
   ENVIRONMENT "LC_ALL=C.UTF-8")
 if(PADSMITH_SANITIZE)
   set_property(TEST padboard_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
+endif()
+
+# A window that drags files the way a file manager does, for the XDND run of
+# the board test on Xvfb; that run also keeps the board's picture
+# (kits_padboard_edit_xvfb.png in the build folder).
+add_executable(xdnd_source ${CMAKE_CURRENT_LIST_DIR}/xdnd_source.cpp)
+target_link_libraries(xdnd_source PRIVATE Qt5::Widgets)
+add_test(NAME padboardedit_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/padboardedit-xvfb.sh $<TARGET_FILE:tst_padboardedit>
+          $<TARGET_FILE:xdnd_source> ${CMAKE_BINARY_DIR})
+set_tests_properties(padboardedit_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+  ENVIRONMENT "LC_ALL=C.UTF-8")
+if(PADSMITH_SANITIZE)
+  set_property(TEST padboardedit_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
 endif()

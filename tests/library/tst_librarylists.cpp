@@ -10,7 +10,10 @@ namespace {
 const QString kRuleTail = QStringLiteral(
     " must begin and end with an alphanumeric character and can be interspersed with an "
     "alphanumeric character, a space, and the following symbols:\r\n- _ . ~");
+// The add dialog offers one filter with every audio extension the converter
+// takes, then the filters of the sound list.
 const QString kSoundFilter = QStringLiteral(
+    "Audio Files(*.wav *.flac *.mp3 *.ogg *.oga *.opus *.aif *.aiff *.m4a *.wma *.ape);;"
     "Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;"
     "Percussion Pad Data Files(*.prcd);;Other Files(*.*)");
 } // namespace

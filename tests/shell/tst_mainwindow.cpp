@@ -651,7 +651,8 @@ void TestMainWindow::tempDirFailureReported()
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             title = box->windowTitle();
             text = box->text();
-            QCOMPARE(box->icon(), QMessageBox::Information);
+            // Boxes titled "Error" carry the warning icon.
+            QCOMPARE(box->icon(), QMessageBox::Warning);
             box->accept();
         }
     });

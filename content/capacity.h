@@ -1,0 +1,93 @@
+#ifndef CAPACITY_H
+#define CAPACITY_H
+
+// How full the data file of the current kits and libraries will be: the
+// entries and kits it holds against the limits generation enforces, its size,
+// and the largest sound against the 32 MiB a sound may have. Works on the
+// records only and never converts anything: sizes of sounds not converted yet
+// are estimated from their duration and marked as estimates.
+
+#include "content/contentrecords.h"
+#include "kits/soundkit.h"
+#include "library/libraryrecords.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace capacity {
+
+constexpr int kSoundLimit = 1200;                // sound entries of a data file
+constexpr int kSongLimit = 100;                  // user songs generation accepts
+constexpr int kKitLimit = 50;                    // kits of a data file
+constexpr qint64 kSoundBytesLimit = 33554432;    // converted PCM of one sound
+constexpr qint64 kFileBytesLimit = 0xFFFFFFFFll; // offsets of the file are 32-bit
+
+// The converted size (48000 Hz mono 16-bit PCM) of a file already converted,
+// or nothing when it has not been.
+using ConvertedSize = std::function<std::optional<qint64>(const QString &file)>;
+
+struct Input {
+    const QVector<soundKit> *presetKits = nullptr;
+    const QVector<soundKit> *userKits = nullptr;
+    // The MIDI library in list order: its user songs go into the file too.
+    QVector<strSoundOrMidiGroup> midiLibrary;
+    // Data files whose entries are copied as stored.
+    const QVector<READ_PRCD_FILE> *dataFiles = nullptr;
+    int maxUserKits = 20;
+    qint64 paraBytes = 16;   // PARA and INTE as a preset source file carries them
+    qint64 inteBytes = 32;
+};
+
+struct Report {
+    int sounds = 0;
+    int songs = 0;
+    int kits = 0;
+    int userKits = 0;
+    int maxUserKits = 20;
+    qint64 fileBytes = 0;
+    bool fileExact = true;
+    qint64 largestSound = 0;
+    QString largestName;
+    bool largestExact = true;
+
+    bool soundsOver() const { return sounds > kSoundLimit; }
+    bool songsOver() const { return songs > kSongLimit; }
+    bool kitsOver() const { return kits > kKitLimit || userKits > maxUserKits; }
+    bool fileOver() const { return fileBytes > kFileBytesLimit; }
+    bool largestOver() const { return largestSound > kSoundBytesLimit; }
+};
+
+// The estimated converted size of an audio file on disk: from the header of
+// a WAV file, else from the file size and a typical bit rate of its format.
+// Nothing when the file cannot be read.
+std::optional<qint64> estimateConvertedBytes(const QString &path);
+
+// Estimates kept per file while its size and time stamp stay the same, so
+// that a live display does not read every header again.
+class Estimates
+{
+public:
+    std::optional<qint64> bytes(const QString &path);
+
+private:
+    struct Known {
+        qint64 size;
+        QDateTime modified;
+        std::optional<qint64> bytes;
+    };
+    QHash<QString, Known> known;
+};
+
+Report compute(const Input &in, const ConvertedSize &converted, Estimates &estimates);
+
+// "12.3 MiB" / "512 KiB" / "100 bytes".
+QString sizeText(qint64 bytes);
+
+} // namespace capacity
+
+#endif // CAPACITY_H

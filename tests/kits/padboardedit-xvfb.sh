@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The board editing test on a real X display: the screenshot case draws the
+# board with sounds and songs on both pages (kits_padboard_edit_xvfb.png in
+# the build folder, for a person to look at), and the XDND case drops a file
+# from another program onto a pad through the X drag-and-drop protocol,
+# moved by xdotool.
+#   padboardedit-xvfb.sh TST_PADBOARDEDIT XDND_SOURCE OUTPUT_DIR
+# Exit code 77 (skipped) only when Xvfb is not installed.
+set -u
+TEST_BIN="$1"
+SOURCE_BIN="$2"
+OUT="$3"
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing (scripts/install-deps.sh installs it)"; exit 1; }
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# shellcheck source=../common/xvfb.sh
+. "$(dirname "$0")/../common/xvfb.sh"
+start_xvfb "$WORK"
+
+SHOT="$OUT/kits_padboard_edit_xvfb.png"
+rm -f "$SHOT"
+QT_QPA_PLATFORM=xcb PADBOARDEDIT_SCREENSHOT="$SHOT" XDND_SOURCE="$SOURCE_BIN" \
+  "$TEST_BIN" screenshot xdndFromFileManager || exit 1
+[ -s "$SHOT" ] || { echo "FAIL: no screenshot written"; exit 1; }
+echo "pad board under Xvfb: $SHOT"
