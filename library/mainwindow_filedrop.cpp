@@ -274,6 +274,11 @@ bool MainWindow::fileDragEvent(QObject *watched, QEvent *event)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *e)
 {
+    // While a file is generated the kits stay as they are.
+    if (generationRunning) {
+        e->ignore();
+        return;
+    }
     if (!ofKind(droppedfiles::localFiles(e->mimeData()), droppedfiles::Kind::DataFile).isEmpty())
         e->acceptProposedAction();
     else
@@ -282,6 +287,10 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *e)
 
 void MainWindow::dragMoveEvent(QDragMoveEvent *e)
 {
+    if (generationRunning) {
+        e->ignore();
+        return;
+    }
     if (!ofKind(droppedfiles::localFiles(e->mimeData()), droppedfiles::Kind::DataFile).isEmpty())
         e->acceptProposedAction();
     else
@@ -290,6 +299,10 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *e)
 
 void MainWindow::dropEvent(QDropEvent *e)
 {
+    if (generationRunning) {
+        e->ignore();
+        return;
+    }
     const QStringList dataFiles = ofKind(droppedfiles::localFiles(e->mimeData()), droppedfiles::Kind::DataFile);
     if (dataFiles.isEmpty()) {
         QMainWindow::dropEvent(e);

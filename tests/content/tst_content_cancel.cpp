@@ -12,6 +12,10 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -44,6 +48,7 @@ struct DuringRun {
     bool kitListLocked = false;
     bool padsLocked = false;
     bool libraryLocked = false;
+    bool dataFileDropRefused = false;
     bool dialogShown = false;
     bool dialogStaysAfterEscapeAndClose = false;
     bool hasCancel = false;
@@ -152,6 +157,20 @@ DuringRun TestContentCancel::generateAndInterrupt(const QString &chosen, int han
                                && !ui->btKitConfigClear->isEnabled();
         during.padsLocked = !ui->groupPadGroup->isEnabled() && !ui->bottom_widget->isEnabled();
         during.libraryLocked = !ui->stackedWidget_SoundMidi->isEnabled();
+        // A data file dropped on the window would change the kits mid-run.
+        {
+            const QString dropped = fake.filePath(QStringLiteral("dropped.prcd"));
+            writeFile(dropped, QByteArray("not imported"));
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(dropped)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.get(), &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            const int messages = prompter.messages().size();
+            QCoreApplication::sendEvent(w.get(), &drop);
+            during.dataFileDropRefused = !enter.isAccepted() && !drop.isAccepted()
+                                         && prompter.messages().size() == messages;
+        }
         QProgressDialog *dialog = w->progressDialog;
         during.dialogShown = dialog && dialog->isVisible();
         if (dialog) {
@@ -205,6 +224,7 @@ void TestContentCancel::cancelDuringConversion()
     QVERIFY(during.kitListLocked);
     QVERIFY(during.padsLocked);
     QVERIFY(during.libraryLocked);
+    QVERIFY(during.dataFileDropRefused);
 
     // Ended: nothing written, nothing left over, nothing changed, no "Done".
     if (previousFile)
