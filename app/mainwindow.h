@@ -189,6 +189,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
+    bool takesDataFileDrag(QDragMoveEvent *e) const;
 
 public:
     // ------------------------------------------------- pad editing and preview

@@ -7,6 +7,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/instancelock.cpp
   app/dialogfolders.h
   app/dialogfolders.cpp
+  app/printabletext.h
+  app/printabletext.cpp
   app/prompter.h
   app/scriptedprompter.cpp
   app/startup.h

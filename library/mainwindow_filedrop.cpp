@@ -272,28 +272,26 @@ bool MainWindow::fileDragEvent(QObject *watched, QEvent *event)
     return true;
 }
 
+// Data files dragged over the window are taken; while a file is generated
+// nothing is, so the kits stay as they are.
+bool MainWindow::takesDataFileDrag(QDragMoveEvent *e) const
+{
+    if (generationRunning
+        || ofKind(droppedfiles::localFiles(e->mimeData()), droppedfiles::Kind::DataFile).isEmpty())
+        return false;
+    e->acceptProposedAction();
+    return true;
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent *e)
 {
-    // While a file is generated the kits stay as they are.
-    if (generationRunning) {
-        e->ignore();
-        return;
-    }
-    if (!ofKind(droppedfiles::localFiles(e->mimeData()), droppedfiles::Kind::DataFile).isEmpty())
-        e->acceptProposedAction();
-    else
+    if (!takesDataFileDrag(e))
         QMainWindow::dragEnterEvent(e);
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (generationRunning) {
-        e->ignore();
-        return;
-    }
-    if (!ofKind(droppedfiles::localFiles(e->mimeData()), droppedfiles::Kind::DataFile).isEmpty())
-        e->acceptProposedAction();
-    else
+    if (!takesDataFileDrag(e))
         QMainWindow::dragMoveEvent(e);
 }
 

@@ -1,5 +1,7 @@
 #include "toolcli.h"
 
+#include "app/printabletext.h"
+
 #include <QFileInfo>
 
 #include <cstdio>
@@ -64,22 +66,7 @@ QString oneLine(const QString &text)
 
 QString printable(const QString &text)
 {
-    QString s;
-    s.reserve(text.size());
-    for (const QChar ch : text) {
-        const ushort u = ch.unicode();
-        if (u == '\n')
-            s += QLatin1String("\\n");
-        else if (u == '\r')
-            s += QLatin1String("\\r");
-        else if (u == '\t')
-            s += QLatin1String("\\t");
-        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            s += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else
-            s += ch;
-    }
-    return s;
+    return printabletext::escapeControls(text);
 }
 
 QString hex(quint32 v, int digits)

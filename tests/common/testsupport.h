@@ -16,6 +16,15 @@ inline QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// size bytes from offset, or empty when the file cannot be read there.
+inline QByteArray readRange(const QString &path, qint64 offset, qint64 size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
+        return QByteArray();
+    return f.read(size);
+}
+
 // Replaces the file's content; false unless every byte was written.
 inline bool writeAll(const QString &path, const QByteArray &bytes)
 {

@@ -1,5 +1,7 @@
 #include "mediafixture.h"
 
+#include "media/audioconverter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -58,6 +60,16 @@ QByteArray ffmpegRaw(const QString &input, const QString &scratchPath)
     if (!runProgram("ffmpeg", {"-i", input, "-ar", "48000", "-ac", "1", "-f", "s16le", "-y",
                                scratchPath}))
         return QByteArray();
+    QFile f(scratchPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray oneFileConversion(const QString &input, const QString &scratchPath)
+{
+    audioconverter converter;
+    QString text;
+    QFile::remove(scratchPath);
+    converter.audioConverterRun(input, scratchPath, text);
     QFile f(scratchPath);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -21,4 +21,7 @@ bool makeSong(const QString &path, const QString &title, int voices);
 // What "ffmpeg -i input -ar 48000 -ac 1 -f s16le" writes for input.
 QByteArray ffmpegRaw(const QString &input, const QString &scratchPath);
 
+// What the program's one-file conversion writes for input (raw samples).
+QByteArray oneFileConversion(const QString &input, const QString &scratchPath);
+
 #endif // MEDIAFIXTURE_H

@@ -9,6 +9,7 @@
 #include "media/audioconverter.h"
 #include "media/batchconverter.h"
 #include "media/conversioncache.h"
+#include "common/testsupport.h"
 #include "mediafixture.h"
 
 #include <QDateTime>
@@ -22,28 +23,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray readRange(const QString &path, qint64 offset, qint64 size)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
-        return QByteArray();
-    return f.read(size);
-}
-
-QByteArray oneFile(const QString &input, const QString &scratch)
-{
-    audioconverter converter;
-    QString text;
-    QFile::remove(scratch);
-    converter.audioConverterRun(input, scratch, text);
-    return readAll(scratch);
-}
+using testsupport::readAll;
+using testsupport::readRange;
 
 QStringList pcmEntries(const QString &directory)
 {
@@ -162,7 +143,7 @@ void TestContentCache::rebuildConvertsOnlyWhatChanged()
 
     // The size of a converted sound is known without converting.
     QCOMPARE(cache.cachedSampleBytes(sounds.at(3), audioconverter::converterProgram()),
-             std::optional<qint64>(oneFile(sounds.at(3), dir.filePath("one.raw")).size()));
+             std::optional<qint64>(oneFileConversion(sounds.at(3), dir.filePath("one.raw")).size()));
     const QString fresh = dir.filePath("fresh.wav");
     QVERIFY(makeTone(fresh, 0.1, 48000, 1, 999));
     QCOMPARE(cache.cachedSampleBytes(fresh, audioconverter::converterProgram()), std::optional<qint64>());
@@ -225,7 +206,7 @@ void TestContentCache::entryChecks()
     QCOMPARE(conversions().size(), runs);
     QVERIFY(results.at(0).done);
     const content::ConvertedSound &r = results.at(0);
-    QCOMPARE(readRange(r.file, r.offset, r.size), oneFile(input, dir.filePath("one.raw")));
+    QCOMPARE(readRange(r.file, r.offset, r.size), oneFileConversion(input, dir.filePath("one.raw")));
     QCOMPARE(QFileInfo(r.file).path(), cacheDir);
 }
 

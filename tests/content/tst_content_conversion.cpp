@@ -6,6 +6,7 @@
 #include "content/soundconversion.h"
 #include "contentworkspace.h"
 #include "media/audioconverter.h"
+#include "common/testsupport.h"
 #include "mediafixture.h"
 
 #include <QDir>
@@ -21,24 +22,8 @@ Q_DECLARE_METATYPE(QVector<QVector<int>>)
 
 namespace {
 
-QByteArray readRange(const QString &path, qint64 offset, qint64 size)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
-        return QByteArray();
-    return f.read(size);
-}
-
-// What the one-file conversion (today's command) writes for input.
-QByteArray oneFile(const QString &input, const QString &scratch)
-{
-    audioconverter converter;
-    QString text;
-    QFile::remove(scratch);
-    converter.audioConverterRun(input, scratch, text);
-    QFile f(scratch);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::readAll;
+using testsupport::readRange;
 
 // One kit whose pads use the given files (two slots per pad, kits as needed).
 void useSounds(ContentWorkspace &ws, const QStringList &files)
@@ -136,7 +121,7 @@ void TestContentConversion::samplesMatchTheOneFileCommand_data()
 void TestContentConversion::samplesMatchTheOneFileCommand()
 {
     QFETCH(QString, input);
-    const QByteArray expected = oneFile(input, dir.filePath("one.raw"));
+    const QByteArray expected = oneFileConversion(input, dir.filePath("one.raw"));
     QVERIFY(!expected.isEmpty());
     QCOMPARE(batched.value(input).size(), expected.size());
     QVERIFY(batched.value(input) == expected);

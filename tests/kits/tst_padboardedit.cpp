@@ -194,6 +194,7 @@ private slots:
     void padsDraggedOntoPads();
     void marksNumbersAndPageName();
     void capacityLine();
+    void capacityCountsSoundsConvertedAhead();
     void previewOfAPad();
     void filesDroppedOnPads();
     void filesDroppedOnLibraryLists();
@@ -318,9 +319,22 @@ void TestPadBoardEdit::marksNumbersAndPageName()
     QVERIFY(mw.padMark[0]->x() > box(0)->width() / 2);
 }
 
+// The window's capacity line asks the conversion cache: once the sounds
+// are converted ahead of time, their sizes are exact.
+void TestPadBoardEdit::capacityCountsSoundsConvertedAhead()
+{
+    MainWindow &mw = w->window();
+    fillBoard();
+    mw.preconvertSounds({file("kick.wav"), file("snare.wav"), file("clap.wav")});
+    QTRY_COMPARE_WITH_TIMEOUT(mw.capacityLargest->text(), QStringLiteral("Largest sound 28 KiB of 32 MiB"),
+                              30000);
+}
+
 void TestPadBoardEdit::capacityLine()
 {
     MainWindow &mw = w->window();
+    // Estimates first: no sound counts as converted ahead of time yet.
+    mw.setConvertedSizeLookup([](const QString &) { return std::optional<qint64>(); });
     QTRY_COMPARE(mw.capacitySounds->text(), QStringLiteral("Sounds 0 of 1200"));
     QCOMPARE(mw.capacityKits->text(), QStringLiteral("Kits 1 of 50"));
     fillBoard();
