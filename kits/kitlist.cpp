@@ -14,13 +14,13 @@ QString userGroupText()
     return QStringLiteral("User Kit");
 }
 
-soundKit *selectedKit(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, quint8 curKit)
+soundKit *selectedKit(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, KitSelector sel)
 {
-    if (curKit == kNoKit)
+    if (sel.isNone())
         return nullptr;
-    QVector<soundKit> &kits = isUserSelector(curKit) ? userKits : presetKits;
-    const int i = selectorIndex(curKit);
-    return i < kits.size() ? &kits[i] : nullptr;
+    QVector<soundKit> &kits = sel.isUser() ? userKits : presetKits;
+    const int i = sel.index();
+    return i >= 0 && i < kits.size() ? &kits[i] : nullptr;
 }
 
 Show afterGroupRemoval(int presetCount, int userCount)

@@ -97,7 +97,7 @@ void MainWindow::addNewKit(QString name)
     source->file.presetKitCount = 0;
     source->file.userKitCount = 1;
     kitsetting::writeKitRecords(kit, &source->file.kits()[0], source->pads[0]);
-    addKitToKitList(&source->file, kitItemModel, 0x80);
+    addKitToKitList(&source->file, kitItemModel, kitlist::KitSource::UserKitsUnmarked);
 
     ui->treeViewKitList->setItemsExpandable(true);
     ui->treeViewKitList->expandAll();
@@ -106,7 +106,7 @@ void MainWindow::addNewKit(QString name)
         return;
     const int row = userKits.size() - 1;
     ui->treeViewKitList->setCurrentIndex(kitItemModel->index(row, 0, group->index()));
-    curKit = quint8(row | kitlist::kUserBit);
+    curKit = KitSelector::user(row);
     dispPadList(userKits, curKit);
 }
 
@@ -156,7 +156,7 @@ void MainWindow::kitListItemModelChanged(QStandardItem *item)
         return;
     }
     userKits[row].name = text;
-    if (curKit == quint8(row | kitlist::kUserBit))
+    if (curKit == KitSelector::user(row))
         ui->labelKitName->setText(text);
     kitListChanged();
 }
@@ -182,10 +182,10 @@ void MainWindow::on_treeViewKitList_clicked(const QModelIndex &index)
     if (row > 127)
         return;
     if (index.parent().data(Qt::DisplayRole).toString() != kitlist::userGroupText()) {
-        curKit = quint8(row);
+        curKit = KitSelector::preset(row);
         dispPadList(presetKits, curKit);
     } else {
-        curKit = quint8(row | kitlist::kUserBit);
+        curKit = KitSelector::user(row);
         dispPadList(userKits, curKit);
     }
 }
@@ -195,11 +195,11 @@ void MainWindow::dispKitinList(bool isUser, unsigned char index)
     if (isUser) {
         QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupText());
         if (index >= userKits.size() || !group) {
-            dispPadList(QVector<soundKit>(), kitlist::kNoKit);
+            dispPadList(QVector<soundKit>(), KitSelector::none());
             return;
         }
         ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
-        curKit = quint8(index | kitlist::kUserBit);
+        curKit = KitSelector::user(index);
         dispPadList(userKits, curKit);
         return;
     }
@@ -207,7 +207,7 @@ void MainWindow::dispKitinList(bool isUser, unsigned char index)
     if (index >= presetKits.size() || !group)
         return;
     ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
-    curKit = index;
+    curKit = KitSelector::preset(index);
     dispPadList(presetKits, curKit);
 }
 
@@ -238,7 +238,7 @@ void MainWindow::on_btKitRemove_clicked()
         return;
     }
 
-    if (curKit >= kitlist::kUserBit) {
+    if (curKit.isUser()) {
         if (userKits.isEmpty() || answer != Prompter::Yes)
             return;
         QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
@@ -287,7 +287,7 @@ void MainWindow::on_btKitUp_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (curKit >= kitlist::kUserBit) {
+    if (curKit.isUser()) {
         moveCurrentUserKit(-1);
         return;
     }
@@ -298,7 +298,7 @@ void MainWindow::on_btKitDown_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (curKit >= kitlist::kUserBit) {
+    if (curKit.isUser()) {
         moveCurrentUserKit(+1);
         return;
     }
@@ -318,7 +318,7 @@ void MainWindow::on_btKitConfigClear_clicked()
     else
         padassign::clearSounds(*kit);
     scheduleCapacityLine();
-    dispKitinList(kitlist::isUserSelector(curKit), quint8(kitlist::selectorIndex(curKit)));
+    dispKitinList(curKit.isUser(), quint8(curKit.index()));
     kitListChanged();
 }
 
@@ -330,7 +330,7 @@ void MainWindow::soundKitInit(soundKit *kit)
 // ------------------------------------------------------ kits from a data file
 
 void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *model,
-                                 unsigned char flags)
+                                 kitlist::KitSources sources)
 {
     if (!file || !model)
         return;
@@ -339,7 +339,7 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
     if (presets == 0 && users == 0)
         return;
 
-    if (flags & 0x02) {
+    if (sources & kitlist::KitSource::PresetKits) {
         presetKitFile = file->filePath;
         if (QStandardItem *old = findGroup(model, kitlist::presetGroupText())) {
             presetKits.clear();
@@ -350,7 +350,7 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
             group->setEditable(false);
             for (int i = 0; i < presets; ++i) {
                 soundKit kit;
-                getKitSetting(&kit, *file, i);
+                getKitSetting(&kit, *file, KitSelector::preset(i));
                 group->appendRow(kitRow(i + 1, kit.name, QStringLiteral("*"), false));
                 presetKits.append(kit);
             }
@@ -362,8 +362,9 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
         on_treeViewKitList_clicked(first);
     }
 
-    if (users > 0 && (flags & (0x01 | 0x80))) {
-        const QString mark = (flags & 0x01) ? QStringLiteral("*") : QString();
+    const bool marked = sources & kitlist::KitSource::UserKitsMarked;
+    if (users > 0 && (marked || (sources & kitlist::KitSource::UserKitsUnmarked))) {
+        const QString mark = marked ? QStringLiteral("*") : QString();
         QStandardItem *group = findGroup(model, kitlist::userGroupText());
         if (!group) {
             group = new QStandardItem(kitlist::userGroupText());
@@ -373,7 +374,7 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
         const int first = group->rowCount();
         for (int j = 0; j < users; ++j) {
             soundKit kit;
-            getKitSetting(&kit, *file, j | 0x80);
+            getKitSetting(&kit, *file, KitSelector::user(j));
             // The vector first: the kit-list slot then sees a row it knows.
             userKits.append(kit);
             group->appendRow(kitRow(first + j + 1, kit.name, mark, true));
@@ -383,11 +384,11 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
     if (model == kitItemModel)
         ui->treeViewKitList->expandAll();
     // A board left on a kit that is gone is emptied.
-    if (curKit != kitlist::kNoKit && !kitlist::selectedKit(presetKits, userKits, curKit))
-        dispPadList(QVector<soundKit>(), kitlist::kNoKit);
+    if (!curKit.isNone() && !kitlist::selectedKit(presetKits, userKits, curKit))
+        dispPadList(QVector<soundKit>(), KitSelector::none());
 }
 
-void MainWindow::getKitSetting(soundKit *kit, const percussionpadfile &file, int sel)
+void MainWindow::getKitSetting(soundKit *kit, const percussionpadfile &file, KitSelector sel)
 {
     kitsetting::readKitSetting(kit, file, sel);
 }
@@ -485,9 +486,10 @@ void MainWindow::dispPad(soundKit *kit, unsigned char pad)
     }
 }
 
-void MainWindow::dispPadList(QVector<soundKit> kits, unsigned char sel)
+void MainWindow::dispPadList(QVector<soundKit> kits, KitSelector sel)
 {
-    const int index = sel & 0x7F;
+    // Only the index counts: the caller hands over the kit's group.
+    const int index = sel.index();
     if (!kits.isEmpty() && index < kits.size()) {
         ui->labelKitName->setText(kits[index].name);
         for (int p = 0; p < padassign::kPadCount; ++p)
@@ -495,7 +497,7 @@ void MainWindow::dispPadList(QVector<soundKit> kits, unsigned char sel)
         return;
     }
     ui->labelKitName->clear();
-    curKit = kitlist::kNoKit;
+    curKit = KitSelector::none();
     for (int p = 0; p < padassign::kPadCount; ++p) {
         showPadExtras(nullptr, p);
         const PAD_WIDGET &w = padWidget[p];

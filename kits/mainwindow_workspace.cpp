@@ -54,7 +54,7 @@ bool MainWindow::restoreWorkspace()
 }
 
 void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVector<soundKit> &users,
-                                  const QVector<QString> &userMarks, bool userGroup, quint8 current)
+                                  const QVector<QString> &userMarks, bool userGroup, KitSelector current)
 {
     presetKits.clear();
     userKits.clear();
@@ -81,7 +81,7 @@ void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVecto
 
     // The kit that was on the board, or the first there is.
     if (kitlist::selectedKit(presetKits, userKits, current))
-        dispKitinList(kitlist::isUserSelector(current), quint8(kitlist::selectorIndex(current)));
+        dispKitinList(current.isUser(), quint8(current.index()));
     else if (!userKits.isEmpty())
         dispKitinList(true, 0);
     else if (!presetKits.isEmpty())

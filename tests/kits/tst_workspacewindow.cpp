@@ -131,7 +131,7 @@ private slots:
     {
         open();
         QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)"}));
-        QCOMPARE(w->curKit, quint8(0x80));
+        QCOMPARE(w->curKit.toByte(), quint8(0x80));
         QVERIFY(sp.records.isEmpty());
         close();
         // Closing writes the kit list.
@@ -171,7 +171,7 @@ private slots:
 
         const QStringList rowsBefore = rows();
         const QByteArray kitsBefore = kitBytes(w->userKits);
-        const quint8 shownBefore = w->curKit;
+        const KitSelector shownBefore = w->curKit;
         QCOMPARE(rowsBefore, QStringList({"User Kit", "  1|Rock|(1)", "  2|Start|(1)",
                                           "  3|Jazz 2|(1)"}));
         close();
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(sp.records.isEmpty());
         QCOMPARE(rows(), rowsBefore);
         QCOMPARE(kitBytes(w->userKits), kitsBefore);
-        QCOMPARE(w->curKit, shownBefore);
+        QVERIFY(w->curKit == shownBefore);
         QCOMPARE(w->maxUserKits, quint8(33));
         QCOMPARE(w->presetKitFile, QStringLiteral("/data/stock.prcd"));
         // The slot whose file is gone is still there, and shown.
@@ -236,7 +236,7 @@ private slots:
         open();
         QCOMPARE(w->kitItemModel->rowCount(), 0);
         QVERIFY(w->userKits.isEmpty());
-        QCOMPARE(w->curKit, quint8(255));
+        QCOMPARE(w->curKit.toByte(), quint8(255));
     }
 
     void damagedWorkspace_data()
