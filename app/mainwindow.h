@@ -105,6 +105,9 @@ public:
     QString getDisplayName(QString name, QStandardItemModel *model, QString fallback,
                            unsigned char maxLen);
     void dispKitinList(bool isUser, unsigned char index);
+    // A new group row of the kit list for kitlist::presetGroupKey() or
+    // userGroupKey(): the key in kitlist::kGroupKeyRole, its translation shown.
+    QStandardItem *newKitGroup(const QString &key) const;
     void soundKitInit(soundKit *kit);
     void addKitToKitList(percussionpadfile *file, QStandardItemModel *model,
                          kitlist::KitSources sources);

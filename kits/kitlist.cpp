@@ -2,14 +2,13 @@
 
 namespace kitlist {
 
-// The group rows carry these texts untranslated: they are also the keys by
-// which loading, renaming and clicking find the groups.
-QString presetGroupText()
+// The keys are the English group names, which an untranslated list shows.
+QString presetGroupKey()
 {
     return QStringLiteral("Preset Kit");
 }
 
-QString userGroupText()
+QString userGroupKey()
 {
     return QStringLiteral("User Kit");
 }

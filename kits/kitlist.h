@@ -26,9 +26,11 @@ Q_DECLARE_FLAGS(KitSources, KitSource)
 // The index dispKitinList takes for "no kit": the board is emptied.
 constexpr quint8 kNoKit = 255;
 
-// Group rows of the kit list, found by their text.
-QString presetGroupText();   // "Preset Kit"
-QString userGroupText();     // "User Kit"
+// Group rows of the kit list carry a key in kGroupKeyRole, by which every
+// operation finds them; the text shown is the key's translation.
+constexpr int kGroupKeyRole = Qt::UserRole + 1;
+QString presetGroupKey();   // "Preset Kit"
+QString userGroupKey();     // "User Kit"
 
 // The kit `sel` names, or nullptr (none, or an index past the end).
 soundKit *selectedKit(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, KitSelector sel);

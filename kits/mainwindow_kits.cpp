@@ -52,14 +52,19 @@ QString noteIcon(int pointSize)
     return QStringLiteral("<img src = :/new/prefix1/res/song%1x%1.png>").arg(px);
 }
 
-// The top-level row whose text is exactly `text`, or nullptr.
-QStandardItem *findGroup(QStandardItemModel *model, const QString &text)
+bool isGroup(const QStandardItem *item, const QString &key)
+{
+    return item && item->data(kitlist::kGroupKeyRole).toString() == key;
+}
+
+// The top-level row of the group `key`, or nullptr.
+QStandardItem *findGroup(QStandardItemModel *model, const QString &key)
 {
     if (!model)
         return nullptr;
     for (int r = 0; r < model->rowCount(); ++r) {
         QStandardItem *item = model->item(r, 0);
-        if (item && item->text().trimmed() == text)
+        if (isGroup(item, key))
             return item;
     }
     return nullptr;
@@ -101,7 +106,7 @@ void MainWindow::addNewKit(QString name)
 
     ui->treeViewKitList->setItemsExpandable(true);
     ui->treeViewKitList->expandAll();
-    QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupText());
+    QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupKey());
     if (!group || userKits.isEmpty())
         return;
     const int row = userKits.size() - 1;
@@ -134,12 +139,22 @@ void MainWindow::on_btKitAdd_clicked()
     kitListChanged();
 }
 
+QStandardItem *MainWindow::newKitGroup(const QString &key) const
+{
+    const bool preset = key == kitlist::presetGroupKey();
+    auto *group = new QStandardItem(preset ? tr("Preset Kit") : tr("User Kit"));
+    group->setData(preset ? kitlist::presetGroupKey() : kitlist::userGroupKey(),
+                   kitlist::kGroupKeyRole);
+    group->setEditable(false);
+    return group;
+}
+
 void MainWindow::kitListItemModelChanged(QStandardItem *item)
 {
     if (!item || !(item->flags() & Qt::ItemIsEditable))
         return;
     QStandardItem *parent = item->parent();
-    if (!parent || parent->text() != kitlist::userGroupText() || item->column() != 1
+    if (!isGroup(parent, kitlist::userGroupKey()) || item->column() != 1
         || item->row() >= userKits.size())
         return;
     const int row = item->row();
@@ -181,7 +196,7 @@ void MainWindow::on_treeViewKitList_clicked(const QModelIndex &index)
     const int row = index.row();
     if (row > 127)
         return;
-    if (index.parent().data(Qt::DisplayRole).toString() != kitlist::userGroupText()) {
+    if (index.parent().data(kitlist::kGroupKeyRole).toString() != kitlist::userGroupKey()) {
         curKit = KitSelector::preset(row);
         dispPadList(presetKits, curKit);
     } else {
@@ -193,7 +208,7 @@ void MainWindow::on_treeViewKitList_clicked(const QModelIndex &index)
 void MainWindow::dispKitinList(bool isUser, unsigned char index)
 {
     if (isUser) {
-        QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupText());
+        QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupKey());
         if (index >= userKits.size() || !group) {
             dispPadList(QVector<soundKit>(), KitSelector::none());
             return;
@@ -203,7 +218,7 @@ void MainWindow::dispKitinList(bool isUser, unsigned char index)
         dispPadList(userKits, curKit);
         return;
     }
-    QStandardItem *group = findGroup(kitItemModel, kitlist::presetGroupText());
+    QStandardItem *group = findGroup(kitItemModel, kitlist::presetGroupKey());
     if (index >= presetKits.size() || !group)
         return;
     ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
@@ -224,9 +239,9 @@ void MainWindow::on_btKitRemove_clicked()
         // the user group when no row is selected.
         QStandardItem *group = current.isValid()
             ? kitItemModel->item(current.row(), 0)
-            : findGroup(kitItemModel, kitlist::userGroupText());
+            : findGroup(kitItemModel, kitlist::userGroupKey());
         if (group) {
-            if (group->text() == kitlist::presetGroupText())
+            if (isGroup(group, kitlist::presetGroupKey()))
                 presetKits.clear();
             else
                 userKits.clear();
@@ -243,7 +258,7 @@ void MainWindow::on_btKitRemove_clicked()
             return;
         QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
         const int row = current.row();
-        if (!group || group->text() != kitlist::userGroupText() || row >= userKits.size())
+        if (!isGroup(group, kitlist::userGroupKey()) || row >= userKits.size())
             return;
         userKits.removeAt(row);
         group->removeRow(row);
@@ -266,8 +281,7 @@ void MainWindow::moveCurrentUserKit(int step)
     const QModelIndex current = ui->treeViewKitList->currentIndex();
     QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
     const int row = current.row();
-    if (!group || group->text() != kitlist::userGroupText()
-        || !kitlist::moveKit(userKits, row, step))
+    if (!isGroup(group, kitlist::userGroupKey()) || !kitlist::moveKit(userKits, row, step))
         return;
     const int other = row + step;
     const QModelIndex parent = group->index();
@@ -341,13 +355,12 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
 
     if (sources & kitlist::KitSource::PresetKits) {
         presetKitFile = file->filePath;
-        if (QStandardItem *old = findGroup(model, kitlist::presetGroupText())) {
+        if (QStandardItem *old = findGroup(model, kitlist::presetGroupKey())) {
             presetKits.clear();
             model->removeRow(old->row());
         }
         if (presets > 0) {
-            auto *group = new QStandardItem(kitlist::presetGroupText());
-            group->setEditable(false);
+            QStandardItem *group = newKitGroup(kitlist::presetGroupKey());
             for (int i = 0; i < presets; ++i) {
                 soundKit kit;
                 getKitSetting(&kit, *file, KitSelector::preset(i));
@@ -365,10 +378,9 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
     const bool marked = sources & kitlist::KitSource::UserKitsMarked;
     if (users > 0 && (marked || (sources & kitlist::KitSource::UserKitsUnmarked))) {
         const QString mark = marked ? QStringLiteral("*") : QString();
-        QStandardItem *group = findGroup(model, kitlist::userGroupText());
+        QStandardItem *group = findGroup(model, kitlist::userGroupKey());
         if (!group) {
-            group = new QStandardItem(kitlist::userGroupText());
-            group->setEditable(false);
+            group = newKitGroup(kitlist::userGroupKey());
             model->appendRow(group);
         }
         const int first = group->rowCount();
