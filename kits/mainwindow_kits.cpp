@@ -52,6 +52,13 @@ QString noteIcon(int pointSize)
     return QStringLiteral("<img src = :/new/prefix1/res/song%1x%1.png>").arg(px);
 }
 
+// Delete, up and down treat an empty board like a user kit on it: the row
+// selected in the list decides what they touch.
+bool userKitBranch(KitSelector shown)
+{
+    return !shown.isPreset();
+}
+
 bool isGroup(const QStandardItem *item, const QString &key)
 {
     return item && item->data(kitlist::kGroupKeyRole).toString() == key;
@@ -253,7 +260,7 @@ void MainWindow::on_btKitRemove_clicked()
         return;
     }
 
-    if (curKit.isUser()) {
+    if (userKitBranch(curKit)) {
         if (userKits.isEmpty() || answer != Prompter::Yes)
             return;
         QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
@@ -301,7 +308,7 @@ void MainWindow::on_btKitUp_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (curKit.isUser()) {
+    if (userKitBranch(curKit)) {
         moveCurrentUserKit(-1);
         return;
     }
@@ -312,7 +319,7 @@ void MainWindow::on_btKitDown_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (curKit.isUser()) {
+    if (userKitBranch(curKit)) {
         moveCurrentUserKit(+1);
         return;
     }
@@ -502,7 +509,7 @@ void MainWindow::dispPadList(QVector<soundKit> kits, KitSelector sel)
 {
     // Only the index counts: the caller hands over the kit's group.
     const int index = sel.index();
-    if (!kits.isEmpty() && index < kits.size()) {
+    if (!sel.isNone() && index >= 0 && index < kits.size()) {
         ui->labelKitName->setText(kits[index].name);
         for (int p = 0; p < padassign::kPadCount; ++p)
             dispPad(&kits[index], quint8(p));
