@@ -116,7 +116,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     kitItemModel->setHorizontalHeaderLabels({tr("Kit No."), tr("Kit Name"), QString()});
 
-    curKit = 0;
+    curKit = KitSelector::preset(0);
     // The kit list of the last run; without a workspace file the list
     // starts with one user kit "NewKit".
     workspaceFile = datalocation::filePath(workspacefile::fileName());
@@ -132,6 +132,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(midiItemModel, &QStandardItemModel::itemChanged, this,
             &MainWindow::midiListItemModelChanged);
 
+    loadLibraryLists();
     initSoundPlay();
     initBoardExtras();
     // Sounds already in the conversion cache count with their exact size on
@@ -158,23 +159,24 @@ MainWindow::MainWindow(QWidget *parent)
     QDir().mkpath(playPath);
     tempDir.setAutoRemove(true);
 
-    // The MIDI actions wait until the MIDI list is in use.
-    MyTreeView::createActions();
-    MyTreeView::del_midi->setEnabled(false);
-    MyTreeView::add_midi->setEnabled(false);
-    MyTreeView::export_midi->setEnabled(false);
+    for (MyTreeView *view : {ui->treeViewSoundList, ui->treeViewMidiList}) {
+        // The MIDI actions wait until the MIDI list is in use.
+        view->del_midi->setEnabled(false);
+        view->add_midi->setEnabled(false);
+        view->export_midi->setEnabled(false);
 
-    // The page switch is connected first, so it always runs before the action.
-    connect(MyTreeView::add_sound, &QAction::triggered, this, &MainWindow::on_btYinSe_2_clicked);
-    connect(MyTreeView::add_sound, &QAction::triggered, this, &MainWindow::on_btSoundAdd_clicked);
-    connect(MyTreeView::del_sound, &QAction::triggered, this, &MainWindow::on_btYinSe_clicked);
-    connect(MyTreeView::del_sound, &QAction::triggered, this, &MainWindow::on_btSoundRemove_clicked);
-    connect(MyTreeView::add_midi, &QAction::triggered, this, &MainWindow::on_btMidi_clicked);
-    connect(MyTreeView::add_midi, &QAction::triggered, this, &MainWindow::on_btMidiAdd_clicked);
-    connect(MyTreeView::del_midi, &QAction::triggered, this, &MainWindow::on_btMidi_2_clicked);
-    connect(MyTreeView::del_midi, &QAction::triggered, this, &MainWindow::on_btMidiRemove_clicked);
-    connect(MyTreeView::export_sound, &QAction::triggered, this, &MainWindow::exportSound);
-    connect(MyTreeView::export_midi, &QAction::triggered, this, &MainWindow::exportMidi);
+        // The page switch is connected first, so it always runs before the action.
+        connect(view->add_sound, &QAction::triggered, this, &MainWindow::on_btYinSe_2_clicked);
+        connect(view->add_sound, &QAction::triggered, this, &MainWindow::on_btSoundAdd_clicked);
+        connect(view->del_sound, &QAction::triggered, this, &MainWindow::on_btYinSe_clicked);
+        connect(view->del_sound, &QAction::triggered, this, &MainWindow::on_btSoundRemove_clicked);
+        connect(view->add_midi, &QAction::triggered, this, &MainWindow::on_btMidi_clicked);
+        connect(view->add_midi, &QAction::triggered, this, &MainWindow::on_btMidiAdd_clicked);
+        connect(view->del_midi, &QAction::triggered, this, &MainWindow::on_btMidi_2_clicked);
+        connect(view->del_midi, &QAction::triggered, this, &MainWindow::on_btMidiRemove_clicked);
+        connect(view->export_sound, &QAction::triggered, this, &MainWindow::exportSound);
+        connect(view->export_midi, &QAction::triggered, this, &MainWindow::exportMidi);
+    }
 
     connect(ui->lineEdit, &QLineEdit::returnPressed, this, &MainWindow::GetSoundNode);
     connect(ui->lineEdit, &QLineEdit::returnPressed, this, &MainWindow::GetMidiNode);

@@ -14,6 +14,8 @@
 #include "content/soundconversion.h"
 #include "content/preconverter.h"
 #include "datafile/percussionpadfile.h"
+#include "kits/kitlist.h"
+#include "kits/kitselector.h"
 #include "kits/padedit.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
@@ -103,18 +105,22 @@ public:
     QString getDisplayName(QString name, QStandardItemModel *model, QString fallback,
                            unsigned char maxLen);
     void dispKitinList(bool isUser, unsigned char index);
+    // A new group row of the kit list for kitlist::presetGroupKey() or
+    // userGroupKey(): the key in kitlist::kGroupKeyRole, its translation shown.
+    QStandardItem *newKitGroup(const QString &key) const;
     void soundKitInit(soundKit *kit);
-    void addKitToKitList(percussionpadfile *file, QStandardItemModel *model, unsigned char flags);
-    void getKitSetting(soundKit *kit, const percussionpadfile &file, int sel);
+    void addKitToKitList(percussionpadfile *file, QStandardItemModel *model,
+                         kitlist::KitSources sources);
+    void getKitSetting(soundKit *kit, const percussionpadfile &file, KitSelector sel);
     QString charArray2String(const unsigned char *bytes, unsigned int n);
     void initPadDisplayStyle();
     void dispPad(soundKit *kit, unsigned char pad);
-    void dispPadList(QVector<soundKit> kits, unsigned char sel);
+    void dispPadList(QVector<soundKit> kits, KitSelector sel);
     bool replaceNameToPadSetting(unsigned char isMidi, QString file, QString name);
 
     // ---------------------------------------------------------------- library
     void addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *group,
-                            QStandardItemModel *model, unsigned char mode);
+                            QStandardItemModel *model, AddEntries mode);
     QString getNameFromFile(QString path);
     int getGroupIndexFromModel(QString name, QStandardItemModel *model);
     bool findItemFromModel(QString text, QStandardItemModel *model, unsigned char column);
@@ -125,6 +131,7 @@ public:
     void soundListToItemModel(QVector<soundfilexml::strSoundGroup> list,
                               QStandardItemModel *model);
     void saveSoundList(QString path, QStandardItemModel *model);
+    void loadLibraryLists();
     void initSoundPlay();
     void searchSoundPlay();
 
@@ -268,7 +275,7 @@ public:
     QVector<soundKit> userKits;
     QVector<SOUND_LIST_INFO> userSoundInfo;
     QVector<SOUND_LIST_INFO> userMidiInfo;
-    quint8 curKit = 0;
+    KitSelector curKit = KitSelector::preset(0);
     QString presetKitFile;
     PAD_WIDGET padWidget[15];
     QStandardItemModel *soundItemModel = nullptr;
@@ -379,7 +386,7 @@ private:
     void keepDamagedFileAside(const QString &path);
     // Rebuilds the kit list rows and vectors from a restored workspace.
     void showRestoredKits(const QVector<soundKit> &presets, const QVector<soundKit> &users,
-                          const QVector<QString> &userMarks, bool userGroup, quint8 current);
+                          const QVector<QString> &userMarks, bool userGroup, KitSelector current);
     // Until the start-up has read the user's files, changes are not saved.
     bool userFilesReady = false;
     QStringList startupProblems;

@@ -383,17 +383,17 @@ bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool ta
     }
 
     content::ImportGroups groups = content::libraryGroupsOf(file, path);
-    addFileToGroupList(0, &groups.builtinSounds, soundItemModel, 0);
-    addFileToGroupList(1, &groups.builtinMidis, midiItemModel, 0);
-    addFileToGroupList(0, &groups.userSounds, soundItemModel, 1);
-    addFileToGroupList(1, &groups.userMidis, midiItemModel, 1);
+    addFileToGroupList(0, &groups.builtinSounds, soundItemModel, AddEntries::AsPresetGroup);
+    addFileToGroupList(1, &groups.builtinMidis, midiItemModel, AddEntries::AsPresetGroup);
+    addFileToGroupList(0, &groups.userSounds, soundItemModel, AddEntries::AsDataFileGroup);
+    addFileToGroupList(1, &groups.userMidis, midiItemModel, AddEntries::AsDataFileGroup);
 
-    unsigned char flags = 0;
+    kitlist::KitSources sources;
     if (takePresetKits)
-        flags |= 2;
+        sources |= kitlist::KitSource::PresetKits;
     if (takeUserKits)
-        flags |= 1;
-    addKitToKitList(&file, kitItemModel, flags);
+        sources |= kitlist::KitSource::UserKitsMarked;
+    addKitToKitList(&file, kitItemModel, sources);
     prcdFileList.append(*record);
     kitListChanged();
     return true;

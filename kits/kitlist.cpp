@@ -2,25 +2,24 @@
 
 namespace kitlist {
 
-// The group rows carry these texts untranslated: they are also the keys by
-// which loading, renaming and clicking find the groups.
-QString presetGroupText()
+// The keys are the English group names, which an untranslated list shows.
+QString presetGroupKey()
 {
     return QStringLiteral("Preset Kit");
 }
 
-QString userGroupText()
+QString userGroupKey()
 {
     return QStringLiteral("User Kit");
 }
 
-soundKit *selectedKit(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, quint8 curKit)
+soundKit *selectedKit(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, KitSelector sel)
 {
-    if (curKit == kNoKit)
+    if (sel.isNone())
         return nullptr;
-    QVector<soundKit> &kits = isUserSelector(curKit) ? userKits : presetKits;
-    const int i = selectorIndex(curKit);
-    return i < kits.size() ? &kits[i] : nullptr;
+    QVector<soundKit> &kits = sel.isUser() ? userKits : presetKits;
+    const int i = sel.index();
+    return i >= 0 && i < kits.size() ? &kits[i] : nullptr;
 }
 
 Show afterGroupRemoval(int presetCount, int userCount)

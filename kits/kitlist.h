@@ -1,29 +1,39 @@
 #ifndef KITLIST_H
 #define KITLIST_H
 
-// The kit selector `curKit` and the decisions of the kit-list operations that
+// Finding the kit a selector names, and the decisions of the kit-list operations that
 // need no widget: which kit a selector names, what is shown after a removal,
 // and moving a kit one place.
 
+#include "kits/kitselector.h"
 #include "kits/soundkit.h"
 
+#include <QFlags>
 #include <QString>
 #include <QVector>
 
 namespace kitlist {
 
+// What addKitToKitList takes from a data-file object. The values are the
+// bits the import has always used.
+enum class KitSource : unsigned char {
+    UserKitsMarked = 0x01,   // user kits, marked "*" as taken from a file
+    PresetKits = 0x02,       // the preset kits: the "Preset Kit" group is replaced
+    UserKitsUnmarked = 0x80, // user kits without a mark (a kit made here)
+};
+Q_DECLARE_FLAGS(KitSources, KitSource)
+
+// The index dispKitinList takes for "no kit": the board is emptied.
 constexpr quint8 kNoKit = 255;
-constexpr quint8 kUserBit = 0x80;
 
-// Group rows of the kit list, found by their text.
-QString presetGroupText();   // "Preset Kit"
-QString userGroupText();     // "User Kit"
+// Group rows of the kit list carry a key in kGroupKeyRole, by which every
+// operation finds them; the text shown is the key's translation.
+constexpr int kGroupKeyRole = Qt::UserRole + 1;
+QString presetGroupKey();   // "Preset Kit"
+QString userGroupKey();     // "User Kit"
 
-inline bool isUserSelector(quint8 sel) { return (sel & kUserBit) != 0; }
-inline int selectorIndex(quint8 sel) { return sel & 0x7F; }
-
-// The kit `curKit` selects, or nullptr (255, or an index past the end).
-soundKit *selectedKit(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, quint8 curKit);
+// The kit `sel` names, or nullptr (none, or an index past the end).
+soundKit *selectedKit(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, KitSelector sel);
 
 // A kit to show with dispKitinList.
 struct Show {
@@ -46,5 +56,7 @@ Show afterUserKitRemoval(int row, int presetCount, int userCount);
 bool moveKit(QVector<soundKit> &kits, int row, int step);
 
 } // namespace kitlist
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(kitlist::KitSources)
 
 #endif // KITLIST_H

@@ -36,15 +36,17 @@ ResolvedRef resolveReference(quint16 ref, const percussionpadfile &file, Content
     return out;
 }
 
-int kitRecordIndex(const percussionpadfile &file, int sel)
+int kitRecordIndex(const percussionpadfile &file, KitSelector sel)
 {
+    if (sel.isNone())
+        return -1;
     const int presets = file.presetKitCount;
     const int total = qMin(presets + int(file.userKitCount), prcd::kMaxKits);
-    const int k = (sel & 0x80) ? presets + (sel & 0x7F) : sel;
+    const int k = sel.isUser() ? presets + sel.index() : sel.index();
     return (k >= 0 && k < total) ? k : -1;
 }
 
-void readKitSetting(soundKit *kit, const percussionpadfile &file, int sel)
+void readKitSetting(soundKit *kit, const percussionpadfile &file, KitSelector sel)
 {
     soundKitInit(kit);
     const int k = kitRecordIndex(file, sel);

@@ -5,6 +5,7 @@
 // kit and pad records of a data-file object.
 
 #include "datafile/percussionpadfile.h"
+#include "kits/kitselector.h"
 #include "kits/soundkit.h"
 
 #include <QString>
@@ -25,13 +26,13 @@ enum class Content { Sound, Midi };
 // no file reference. Anything out of range (0xFFFF included) resolves to none.
 ResolvedRef resolveReference(quint16 ref, const percussionpadfile &file, Content content);
 
-// Kit record index of `sel`: bit 7 set = user kit (sel & 127) after the preset
-// kits, otherwise preset kit `sel`. -1 when the file has no such kit.
-int kitRecordIndex(const percussionpadfile &file, int sel);
+// Kit record index of `sel`: a user kit counts after the preset kits. -1 when
+// the file has no such kit (or `sel` is none).
+int kitRecordIndex(const percussionpadfile &file, KitSelector sel);
 
 // Fills `kit` from kit `sel` of `file` (defaults first; a kit the file does not
 // hold, or a file without pad table, leaves the defaults).
-void readKitSetting(soundKit *kit, const percussionpadfile &file, int sel);
+void readKitSetting(soundKit *kit, const percussionpadfile &file, KitSelector sel);
 
 // Writes the kit's name and settings into a kit record and its fifteen pads
 // into pad records (references as they stand in the kit; padOffset untouched).

@@ -52,14 +52,26 @@ QString noteIcon(int pointSize)
     return QStringLiteral("<img src = :/new/prefix1/res/song%1x%1.png>").arg(px);
 }
 
-// The top-level row whose text is exactly `text`, or nullptr.
-QStandardItem *findGroup(QStandardItemModel *model, const QString &text)
+// Delete, up and down treat an empty board like a user kit on it: the row
+// selected in the list decides what they touch.
+bool userKitBranch(KitSelector shown)
+{
+    return !shown.isPreset();
+}
+
+bool isGroup(const QStandardItem *item, const QString &key)
+{
+    return item && item->data(kitlist::kGroupKeyRole).toString() == key;
+}
+
+// The top-level row of the group `key`, or nullptr.
+QStandardItem *findGroup(QStandardItemModel *model, const QString &key)
 {
     if (!model)
         return nullptr;
     for (int r = 0; r < model->rowCount(); ++r) {
         QStandardItem *item = model->item(r, 0);
-        if (item && item->text().trimmed() == text)
+        if (isGroup(item, key))
             return item;
     }
     return nullptr;
@@ -97,16 +109,16 @@ void MainWindow::addNewKit(QString name)
     source->file.presetKitCount = 0;
     source->file.userKitCount = 1;
     kitsetting::writeKitRecords(kit, &source->file.kits()[0], source->pads[0]);
-    addKitToKitList(&source->file, kitItemModel, 0x80);
+    addKitToKitList(&source->file, kitItemModel, kitlist::KitSource::UserKitsUnmarked);
 
     ui->treeViewKitList->setItemsExpandable(true);
     ui->treeViewKitList->expandAll();
-    QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupText());
+    QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupKey());
     if (!group || userKits.isEmpty())
         return;
     const int row = userKits.size() - 1;
     ui->treeViewKitList->setCurrentIndex(kitItemModel->index(row, 0, group->index()));
-    curKit = quint8(row | kitlist::kUserBit);
+    curKit = KitSelector::user(row);
     dispPadList(userKits, curKit);
 }
 
@@ -134,12 +146,22 @@ void MainWindow::on_btKitAdd_clicked()
     kitListChanged();
 }
 
+QStandardItem *MainWindow::newKitGroup(const QString &key) const
+{
+    const bool preset = key == kitlist::presetGroupKey();
+    auto *group = new QStandardItem(preset ? tr("Preset Kit") : tr("User Kit"));
+    group->setData(preset ? kitlist::presetGroupKey() : kitlist::userGroupKey(),
+                   kitlist::kGroupKeyRole);
+    group->setEditable(false);
+    return group;
+}
+
 void MainWindow::kitListItemModelChanged(QStandardItem *item)
 {
     if (!item || !(item->flags() & Qt::ItemIsEditable))
         return;
     QStandardItem *parent = item->parent();
-    if (!parent || parent->text() != kitlist::userGroupText() || item->column() != 1
+    if (!isGroup(parent, kitlist::userGroupKey()) || item->column() != 1
         || item->row() >= userKits.size())
         return;
     const int row = item->row();
@@ -156,7 +178,7 @@ void MainWindow::kitListItemModelChanged(QStandardItem *item)
         return;
     }
     userKits[row].name = text;
-    if (curKit == quint8(row | kitlist::kUserBit))
+    if (curKit == KitSelector::user(row))
         ui->labelKitName->setText(text);
     kitListChanged();
 }
@@ -181,11 +203,11 @@ void MainWindow::on_treeViewKitList_clicked(const QModelIndex &index)
     const int row = index.row();
     if (row > 127)
         return;
-    if (index.parent().data(Qt::DisplayRole).toString() != kitlist::userGroupText()) {
-        curKit = quint8(row);
+    if (index.parent().data(kitlist::kGroupKeyRole).toString() != kitlist::userGroupKey()) {
+        curKit = KitSelector::preset(row);
         dispPadList(presetKits, curKit);
     } else {
-        curKit = quint8(row | kitlist::kUserBit);
+        curKit = KitSelector::user(row);
         dispPadList(userKits, curKit);
     }
 }
@@ -193,21 +215,21 @@ void MainWindow::on_treeViewKitList_clicked(const QModelIndex &index)
 void MainWindow::dispKitinList(bool isUser, unsigned char index)
 {
     if (isUser) {
-        QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupText());
+        QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupKey());
         if (index >= userKits.size() || !group) {
-            dispPadList(QVector<soundKit>(), kitlist::kNoKit);
+            dispPadList(QVector<soundKit>(), KitSelector::none());
             return;
         }
         ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
-        curKit = quint8(index | kitlist::kUserBit);
+        curKit = KitSelector::user(index);
         dispPadList(userKits, curKit);
         return;
     }
-    QStandardItem *group = findGroup(kitItemModel, kitlist::presetGroupText());
+    QStandardItem *group = findGroup(kitItemModel, kitlist::presetGroupKey());
     if (index >= presetKits.size() || !group)
         return;
     ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
-    curKit = index;
+    curKit = KitSelector::preset(index);
     dispPadList(presetKits, curKit);
 }
 
@@ -224,9 +246,9 @@ void MainWindow::on_btKitRemove_clicked()
         // the user group when no row is selected.
         QStandardItem *group = current.isValid()
             ? kitItemModel->item(current.row(), 0)
-            : findGroup(kitItemModel, kitlist::userGroupText());
+            : findGroup(kitItemModel, kitlist::userGroupKey());
         if (group) {
-            if (group->text() == kitlist::presetGroupText())
+            if (isGroup(group, kitlist::presetGroupKey()))
                 presetKits.clear();
             else
                 userKits.clear();
@@ -238,12 +260,12 @@ void MainWindow::on_btKitRemove_clicked()
         return;
     }
 
-    if (curKit >= kitlist::kUserBit) {
+    if (userKitBranch(curKit)) {
         if (userKits.isEmpty() || answer != Prompter::Yes)
             return;
         QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
         const int row = current.row();
-        if (!group || group->text() != kitlist::userGroupText() || row >= userKits.size())
+        if (!isGroup(group, kitlist::userGroupKey()) || row >= userKits.size())
             return;
         userKits.removeAt(row);
         group->removeRow(row);
@@ -266,8 +288,7 @@ void MainWindow::moveCurrentUserKit(int step)
     const QModelIndex current = ui->treeViewKitList->currentIndex();
     QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
     const int row = current.row();
-    if (!group || group->text() != kitlist::userGroupText()
-        || !kitlist::moveKit(userKits, row, step))
+    if (!isGroup(group, kitlist::userGroupKey()) || !kitlist::moveKit(userKits, row, step))
         return;
     const int other = row + step;
     const QModelIndex parent = group->index();
@@ -287,7 +308,7 @@ void MainWindow::on_btKitUp_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (curKit >= kitlist::kUserBit) {
+    if (userKitBranch(curKit)) {
         moveCurrentUserKit(-1);
         return;
     }
@@ -298,7 +319,7 @@ void MainWindow::on_btKitDown_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (curKit >= kitlist::kUserBit) {
+    if (userKitBranch(curKit)) {
         moveCurrentUserKit(+1);
         return;
     }
@@ -318,7 +339,7 @@ void MainWindow::on_btKitConfigClear_clicked()
     else
         padassign::clearSounds(*kit);
     scheduleCapacityLine();
-    dispKitinList(kitlist::isUserSelector(curKit), quint8(kitlist::selectorIndex(curKit)));
+    dispKitinList(curKit.isUser(), quint8(curKit.index()));
     kitListChanged();
 }
 
@@ -330,7 +351,7 @@ void MainWindow::soundKitInit(soundKit *kit)
 // ------------------------------------------------------ kits from a data file
 
 void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *model,
-                                 unsigned char flags)
+                                 kitlist::KitSources sources)
 {
     if (!file || !model)
         return;
@@ -339,18 +360,17 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
     if (presets == 0 && users == 0)
         return;
 
-    if (flags & 0x02) {
+    if (sources & kitlist::KitSource::PresetKits) {
         presetKitFile = file->filePath;
-        if (QStandardItem *old = findGroup(model, kitlist::presetGroupText())) {
+        if (QStandardItem *old = findGroup(model, kitlist::presetGroupKey())) {
             presetKits.clear();
             model->removeRow(old->row());
         }
         if (presets > 0) {
-            auto *group = new QStandardItem(kitlist::presetGroupText());
-            group->setEditable(false);
+            QStandardItem *group = newKitGroup(kitlist::presetGroupKey());
             for (int i = 0; i < presets; ++i) {
                 soundKit kit;
-                getKitSetting(&kit, *file, i);
+                getKitSetting(&kit, *file, KitSelector::preset(i));
                 group->appendRow(kitRow(i + 1, kit.name, QStringLiteral("*"), false));
                 presetKits.append(kit);
             }
@@ -362,18 +382,18 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
         on_treeViewKitList_clicked(first);
     }
 
-    if (users > 0 && (flags & (0x01 | 0x80))) {
-        const QString mark = (flags & 0x01) ? QStringLiteral("*") : QString();
-        QStandardItem *group = findGroup(model, kitlist::userGroupText());
+    const bool marked = sources & kitlist::KitSource::UserKitsMarked;
+    if (users > 0 && (marked || (sources & kitlist::KitSource::UserKitsUnmarked))) {
+        const QString mark = marked ? QStringLiteral("*") : QString();
+        QStandardItem *group = findGroup(model, kitlist::userGroupKey());
         if (!group) {
-            group = new QStandardItem(kitlist::userGroupText());
-            group->setEditable(false);
+            group = newKitGroup(kitlist::userGroupKey());
             model->appendRow(group);
         }
         const int first = group->rowCount();
         for (int j = 0; j < users; ++j) {
             soundKit kit;
-            getKitSetting(&kit, *file, j | 0x80);
+            getKitSetting(&kit, *file, KitSelector::user(j));
             // The vector first: the kit-list slot then sees a row it knows.
             userKits.append(kit);
             group->appendRow(kitRow(first + j + 1, kit.name, mark, true));
@@ -383,11 +403,11 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
     if (model == kitItemModel)
         ui->treeViewKitList->expandAll();
     // A board left on a kit that is gone is emptied.
-    if (curKit != kitlist::kNoKit && !kitlist::selectedKit(presetKits, userKits, curKit))
-        dispPadList(QVector<soundKit>(), kitlist::kNoKit);
+    if (!curKit.isNone() && !kitlist::selectedKit(presetKits, userKits, curKit))
+        dispPadList(QVector<soundKit>(), KitSelector::none());
 }
 
-void MainWindow::getKitSetting(soundKit *kit, const percussionpadfile &file, int sel)
+void MainWindow::getKitSetting(soundKit *kit, const percussionpadfile &file, KitSelector sel)
 {
     kitsetting::readKitSetting(kit, file, sel);
 }
@@ -485,17 +505,18 @@ void MainWindow::dispPad(soundKit *kit, unsigned char pad)
     }
 }
 
-void MainWindow::dispPadList(QVector<soundKit> kits, unsigned char sel)
+void MainWindow::dispPadList(QVector<soundKit> kits, KitSelector sel)
 {
-    const int index = sel & 0x7F;
-    if (!kits.isEmpty() && index < kits.size()) {
+    // Only the index counts: the caller hands over the kit's group.
+    const int index = sel.index();
+    if (!sel.isNone() && index >= 0 && index < kits.size()) {
         ui->labelKitName->setText(kits[index].name);
         for (int p = 0; p < padassign::kPadCount; ++p)
             dispPad(&kits[index], quint8(p));
         return;
     }
     ui->labelKitName->clear();
-    curKit = kitlist::kNoKit;
+    curKit = KitSelector::none();
     for (int p = 0; p < padassign::kPadCount; ++p) {
         showPadExtras(nullptr, p);
         const PAD_WIDGET &w = padWidget[p];

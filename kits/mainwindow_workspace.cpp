@@ -11,11 +11,11 @@
 
 namespace {
 
-QStandardItem *groupRow(QStandardItemModel *model, const QString &text)
+QStandardItem *groupRow(QStandardItemModel *model, const QString &key)
 {
     for (int r = 0; model && r < model->rowCount(); ++r) {
         QStandardItem *item = model->item(r, 0);
-        if (item && item->text().trimmed() == text)
+        if (item && item->data(kitlist::kGroupKeyRole).toString() == key)
             return item;
     }
     return nullptr;
@@ -54,23 +54,21 @@ bool MainWindow::restoreWorkspace()
 }
 
 void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVector<soundKit> &users,
-                                  const QVector<QString> &userMarks, bool userGroup, quint8 current)
+                                  const QVector<QString> &userMarks, bool userGroup, KitSelector current)
 {
     presetKits.clear();
     userKits.clear();
     kitItemModel->removeRows(0, kitItemModel->rowCount());
 
     if (!presets.isEmpty()) {
-        auto *group = new QStandardItem(kitlist::presetGroupText());
-        group->setEditable(false);
+        QStandardItem *group = newKitGroup(kitlist::presetGroupKey());
         for (int i = 0; i < presets.size(); ++i)
             group->appendRow(kitRow(i + 1, presets.at(i).name, QStringLiteral("*"), false));
         kitItemModel->appendRow(group);
         presetKits = presets;
     }
     if (userGroup) {
-        auto *group = new QStandardItem(kitlist::userGroupText());
-        group->setEditable(false);
+        QStandardItem *group = newKitGroup(kitlist::userGroupKey());
         userKits = users;
         for (int i = 0; i < users.size(); ++i)
             group->appendRow(kitRow(i + 1, users.at(i).name, userMarks.value(i), true));
@@ -81,7 +79,7 @@ void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVecto
 
     // The kit that was on the board, or the first there is.
     if (kitlist::selectedKit(presetKits, userKits, current))
-        dispKitinList(kitlist::isUserSelector(current), quint8(kitlist::selectorIndex(current)));
+        dispKitinList(current.isUser(), quint8(current.index()));
     else if (!userKits.isEmpty())
         dispKitinList(true, 0);
     else if (!presetKits.isEmpty())
@@ -100,7 +98,7 @@ bool MainWindow::saveWorkspace()
     ws.presetKitFile = presetKitFile;
     ws.maxUserKits = maxUserKits;
     ws.currentKit = curKit;
-    QStandardItem *group = groupRow(kitItemModel, kitlist::userGroupText());
+    QStandardItem *group = groupRow(kitItemModel, kitlist::userGroupKey());
     ws.userGroup = group != nullptr || !userKits.isEmpty();
     for (int i = 0; i < userKits.size(); ++i) {
         const QStandardItem *mark = group ? group->child(i, 2) : nullptr;

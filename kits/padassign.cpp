@@ -103,7 +103,7 @@ void clearMidi(soundKit &kit)
         clearMidiSlot(pad);
 }
 
-bool replaceName(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, quint8 curKit,
+bool replaceName(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, KitSelector shown,
                  unsigned char isMidi, const QString &file, const QString &name)
 {
     if (isMidi > 1)
@@ -135,9 +135,7 @@ bool replaceName(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, qui
                     touched = true;
                 }
             }
-            const bool shown = curKit != 255 && bool(curKit & 0x80) == userGroup
-                && (curKit & 0x7F) == k;
-            if (touched && shown)
+            if (touched && shown == KitSelector::of(userGroup, k))
                 shownTouched = true;
         }
     };

@@ -4,6 +4,7 @@
 // Changes to the sounds and songs assigned to a kit's pads: drops from the
 // library, "Clear All", and a library rename carried into every kit.
 
+#include "kits/kitselector.h"
 #include "kits/soundkit.h"
 
 #include <QByteArray>
@@ -44,8 +45,8 @@ void clearMidi(soundKit &kit);
 
 // Gives `name` to every pad slot whose file reference equals `file` (both
 // trimmed; isMidi 0 = sound slots, 1 = song slot; other values change
-// nothing). Returns true when the kit `curKit` selects was touched.
-bool replaceName(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, quint8 curKit,
+// nothing). Returns true when the kit `shown` selects was touched.
+bool replaceName(QVector<soundKit> &presetKits, QVector<soundKit> &userKits, KitSelector shown,
                  unsigned char isMidi, const QString &file, const QString &name);
 
 } // namespace padassign

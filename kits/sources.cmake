@@ -7,6 +7,7 @@ list(APPEND PADSMITH_CORE_SOURCES
   kits/kitnaming.cpp
   kits/kitsetting.h
   kits/kitsetting.cpp
+  kits/kitselector.h
   kits/kitlist.h
   kits/kitlist.cpp
   kits/padassign.h

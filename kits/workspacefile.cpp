@@ -171,7 +171,7 @@ QByteArray serialise(const Workspace &ws)
     root[QStringLiteral("version")] = kVersion;
     root[QStringLiteral("presetSource")] = ws.presetKitFile;
     root[QStringLiteral("maxUserKits")] = int(ws.maxUserKits);
-    root[QStringLiteral("currentKit")] = int(ws.currentKit);
+    root[QStringLiteral("currentKit")] = int(ws.currentKit.toByte());
     root[QStringLiteral("userGroup")] = ws.userGroup;
     QJsonArray presets;
     for (const soundKit &k : ws.presetKits)
@@ -197,15 +197,17 @@ bool parse(const QByteArray &bytes, Workspace &ws)
     Workspace read;
     QString format;
     int version = 0;
+    quint8 currentKit = 0;
     if (!getString(root, "format", format) || format != QLatin1String(kFormat)
         || !getNumber(root, "version", 1000, version) || version != kVersion
         || !getString(root, "presetSource", read.presetKitFile)
         || !getNumber(root, "maxUserKits", 50, read.maxUserKits) || read.maxUserKits < 1
-        || !getNumber(root, "currentKit", 255, read.currentKit)
+        || !getNumber(root, "currentKit", 255, currentKit)
         || !root.value(QLatin1String("userGroup")).isBool()
         || !kitsFrom(root, "presetKits", read.presetKits)
         || !kitsFrom(root, "userKits", read.userKits))
         return false;
+    read.currentKit = KitSelector::fromByte(currentKit);
     read.userGroup = root.value(QLatin1String("userGroup")).toBool();
     if (!read.userGroup && !read.userKits.isEmpty())
         return false;

@@ -6,6 +6,7 @@
 // user-kit limit). Written whole, under a temporary name that replaces the
 // old file only when complete.
 
+#include "kits/kitselector.h"
 #include "kits/soundkit.h"
 
 #include <QString>
@@ -25,8 +26,8 @@ struct Workspace {
     bool userGroup = true;
     QString presetKitFile;
     quint8 maxUserKits = 20;
-    // The kit on the pad board (the window's curKit selector).
-    quint8 currentKit = 0x80;
+    // The kit on the pad board (stored in its one-byte form).
+    KitSelector currentKit = KitSelector::user(0);
 };
 
 enum class Read { Read, Missing, Damaged };

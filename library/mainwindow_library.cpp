@@ -1,6 +1,7 @@
 // The library lists: models and their mirrors, the one routine that adds
 // entries, lookups, renames, the "new group" actions and the list files.
 #include "app/mainwindow.h"
+#include "app/datalocation.h"
 #include "content/filereference.h"
 #include "library/librarynaming.h"
 #include "ui_mainwindow.h"
@@ -33,7 +34,7 @@ QString childText(const QStandardItem *group, int row, int column)
 } // namespace
 
 void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *group,
-                                    QStandardItemModel *model, unsigned char mode)
+                                    QStandardItemModel *model, AddEntries mode)
 {
     if (!group || !model || group->items.isEmpty() || group->name.trimmed().isEmpty())
         return;
@@ -42,17 +43,18 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
     QStandardItem *target = nullptr;
     QString targetName;
     switch (mode) {
-    case 0:
-    case 1:
-    case 2: {
-        const QString kind = mode == 0 ? QStringLiteral("Preset") : QStringLiteral("User");
+    case AddEntries::AsPresetGroup:
+    case AddEntries::AsDataFileGroup:
+    case AddEntries::AsNewGroup: {
+        const QString kind = mode == AddEntries::AsPresetGroup ? QStringLiteral("Preset")
+                                                               : QStringLiteral("User");
         targetName = libraryname::uniqueGroupName(getNameFromFile(group->name), kind, midi,
                                                   groupTexts(model));
         target = new QStandardItem(targetName);
-        if (mode == 0) {
+        if (mode == AddEntries::AsPresetGroup) {
             model->insertRow(0, target);
             (midi ? presetMidiGroup : presetSoundGroup) = targetName;
-        } else if (mode == 1) {
+        } else if (mode == AddEntries::AsDataFileGroup) {
             const QStandardItem *first = model->item(0);
             model->insertRow(libraryname::userGroupRow(model->rowCount(),
                                                        first ? first->text() : QString(), midi),
@@ -62,7 +64,7 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
         }
         break;
     }
-    case 3: {
+    case AddEntries::IntoNamedGroup: {
         // Both sides trimmed: a group whose name carries blanks is still found.
         const int row = getGroupIndexFromModel(group->name.trimmed(), model);
         if (row < model->rowCount()) {
@@ -85,9 +87,9 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
         if (entry.file.trimmed().isEmpty())
             continue;
         QString reference = entry.file;
-        if (mode == 0)
+        if (mode == AddEntries::AsPresetGroup)
             reference = libraryname::presetReference(group->name, i);
-        else if (mode == 1)
+        else if (mode == AddEntries::AsDataFileGroup)
             reference = libraryname::userReference(group->name, i);
         const QString name = entry.name.trimmed().isEmpty() ? getNameFromFile(reference)
                                                             : entry.name;
@@ -113,6 +115,15 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
                                                : nullptr;
     if (view && target->rowCount() > 0)
         view->expand(target->index());
+}
+
+// The two library lists of the last run, from the data directory.
+void MainWindow::loadLibraryLists()
+{
+    soundListFile = datalocation::filePath(QStringLiteral("soundlist.xml"));
+    midiListFile = datalocation::filePath(QStringLiteral("midilist.xml"));
+    importSoundList(soundGroups, soundItemModel, soundListFile);
+    importSoundList(midiGroups, midiItemModel, midiListFile);
 }
 
 QString MainWindow::getNameFromFile(QString path)
@@ -226,7 +237,7 @@ void renameEntry(MainWindow *w, QStandardItem *item, bool isMidi)
 
     const QString file = childText(group, entryRow, 1);
     if (!file.isEmpty() && w->replaceNameToPadSetting(isMidi ? 1 : 0, file, newName)) {
-        w->dispPadList((w->curKit & 0x80) ? w->userKits : w->presetKits, w->curKit);
+        w->dispPadList(w->curKit.isUser() ? w->userKits : w->presetKits, w->curKit);
         w->kitListChanged();
     }
 }

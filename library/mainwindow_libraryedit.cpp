@@ -103,7 +103,7 @@ bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
                                                                     prcd::kEntryNameLen),
                                 libraryname::userReference(path, i)});
     }
-    w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, 2);
+    w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, AddEntries::AsNewGroup);
     w->prcdFileList.append(*record);
     return true;
 }
@@ -166,7 +166,7 @@ bool addChosen(MainWindow *w, const ListParts &list, const QString &groupName,
     batch.name = groupName;
     for (const QString &path : files)
         batch.items.append({QString(), path});
-    w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, 3);
+    w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, AddEntries::IntoNamedGroup);
     return true;
 }
 

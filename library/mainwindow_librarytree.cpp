@@ -31,16 +31,18 @@ void startEntryDrag(MainWindow *w, QTreeView *tree)
     drag->exec(Qt::CopyAction);
 }
 
-void setActions(bool sound, bool midi, bool withExport)
+// Both views offer the same menu, so both follow the page shown.
+void setActions(Ui::MainWindow *ui, bool sound, bool midi, bool withExport)
 {
-    MyTreeView::createActions();
-    MyTreeView::add_sound->setEnabled(sound);
-    MyTreeView::del_sound->setEnabled(sound);
-    MyTreeView::add_midi->setEnabled(midi);
-    MyTreeView::del_midi->setEnabled(midi);
-    if (withExport) {
-        MyTreeView::export_sound->setEnabled(sound);
-        MyTreeView::export_midi->setEnabled(midi);
+    for (MyTreeView *view : {ui->treeViewSoundList, ui->treeViewMidiList}) {
+        view->add_sound->setEnabled(sound);
+        view->del_sound->setEnabled(sound);
+        view->add_midi->setEnabled(midi);
+        view->del_midi->setEnabled(midi);
+        if (withExport) {
+            view->export_sound->setEnabled(sound);
+            view->export_midi->setEnabled(midi);
+        }
     }
 }
 
@@ -62,7 +64,7 @@ void MainWindow::on_btYinSe_clicked()
     ui->stackedWidget_SoundMidi->setCurrentIndex(0);
     ui->btYinSe->setEnabled(false);
     ui->btMidi->setEnabled(true);
-    setActions(true, false, false);
+    setActions(ui, true, false, false);
     on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
 }
 
@@ -74,7 +76,7 @@ void MainWindow::on_btYinSe_2_clicked()
     ui->treeViewSoundList->clearSelection();
     ui->btYinSe->setEnabled(false);
     ui->btMidi->setEnabled(true);
-    setActions(true, false, true);
+    setActions(ui, true, false, true);
     on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
 }
 
@@ -86,7 +88,7 @@ void MainWindow::on_btMidi_clicked()
     ui->treeViewMidiList->clearSelection();
     ui->btMidi_2->setEnabled(false);
     ui->btYinSe_2->setEnabled(true);
-    setActions(false, true, true);
+    setActions(ui, false, true, true);
     on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
 }
 
@@ -95,6 +97,6 @@ void MainWindow::on_btMidi_2_clicked()
     ui->stackedWidget_SoundMidi->setCurrentIndex(1);
     ui->btYinSe_2->setEnabled(true);
     ui->btMidi_2->setEnabled(false);
-    setActions(false, true, false);
+    setActions(ui, false, true, false);
     on_treeViewKitList_clicked(ui->treeViewKitList->currentIndex());
 }

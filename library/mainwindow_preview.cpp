@@ -1,7 +1,6 @@
 // Preview of sound entries with the player below the sound tree, and search
 // over both lists with the step buttons.
 #include "app/mainwindow.h"
-#include "app/datalocation.h"
 #include "library/librarynaming.h"
 #include "library/librarywindow.h"
 #include "library/searchstep.h"
@@ -62,11 +61,6 @@ void MainWindow::initSoundPlay()
     loadedSound.clear();
     ui->btPlay->setEnabled(false);
     ui->btStop->setEnabled(false);
-
-    soundListFile = datalocation::filePath(QStringLiteral("soundlist.xml"));
-    midiListFile = datalocation::filePath(QStringLiteral("midilist.xml"));
-    importSoundList(soundGroups, soundItemModel, soundListFile);
-    importSoundList(midiGroups, midiItemModel, midiListFile);
 
     // Search hits are plain model indexes: once rows come or go they may point
     // at other rows or at removed items, so they are dropped.

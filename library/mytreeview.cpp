@@ -6,29 +6,17 @@
 #include <QMouseEvent>
 
 bool rBO = false;
-QAction *MyTreeView::add_sound = nullptr;
-QAction *MyTreeView::del_sound = nullptr;
-QAction *MyTreeView::export_sound = nullptr;
-QAction *MyTreeView::add_midi = nullptr;
-QAction *MyTreeView::del_midi = nullptr;
-QAction *MyTreeView::export_midi = nullptr;
 
 // The texts belong to the window's translation context, like every other text.
-void MyTreeView::createActions()
+MyTreeView::MyTreeView(QWidget *parent)
+    : QTreeView(parent),
+      add_sound(new QAction(QCoreApplication::translate("MainWindow", "add sound group"), this)),
+      del_sound(new QAction(QCoreApplication::translate("MainWindow", "delet sound group/sound"), this)),
+      export_sound(new QAction(QCoreApplication::translate("MainWindow", "export sound"), this)),
+      add_midi(new QAction(QStringLiteral("add midi group"), this)),
+      del_midi(new QAction(QStringLiteral("delete midi group/midi"), this)),
+      export_midi(new QAction(QStringLiteral("export midi"), this))
 {
-    if (add_sound)
-        return;
-    add_sound = new QAction(QCoreApplication::translate("MainWindow", "add sound group"));
-    del_sound = new QAction(QCoreApplication::translate("MainWindow", "delet sound group/sound"));
-    export_sound = new QAction(QCoreApplication::translate("MainWindow", "export sound"));
-    add_midi = new QAction(QStringLiteral("add midi group"));
-    del_midi = new QAction(QStringLiteral("delete midi group/midi"));
-    export_midi = new QAction(QStringLiteral("export midi"));
-}
-
-MyTreeView::MyTreeView(QWidget *parent) : QTreeView(parent)
-{
-    createActions();
     contextMenu = new QMenu(this);
     contextMenu->setFixedWidth(200);
     contextMenu->addAction(add_sound);

@@ -1,8 +1,9 @@
 #ifndef MYTREEVIEW_H
 #define MYTREEVIEW_H
 
-// The tree view of the sound and MIDI libraries, with the shared context menu.
+// The tree view of the sound and MIDI libraries, with its context menu.
 
+#include <QList>
 #include <QTreeView>
 
 class QAction;
@@ -14,14 +15,14 @@ class MyTreeView : public QTreeView
 public:
     explicit MyTreeView(QWidget *parent = nullptr);
 
-    // Context actions shared by both views, made once at program start.
-    static QAction *add_sound;
-    static QAction *del_sound;
-    static QAction *export_sound;
-    static QAction *add_midi;
-    static QAction *del_midi;
-    static QAction *export_midi;
-    static void createActions();
+    // The context actions of this view, owned by it. Each view's menu offers
+    // all six; the window connects and enables them for both views alike.
+    QAction *const add_sound;
+    QAction *const del_sound;
+    QAction *const export_sound;
+    QAction *const add_midi;
+    QAction *const del_midi;
+    QAction *const export_midi;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -10,6 +10,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   ffmpeg sox abcmidi midicsv python3-mido
   xvfb xdotool x11-utils imagemagick
+  fonts-wqy-microhei
   qttranslations5-l10n help2man
   desktop-file-utils appstream shared-mime-info libxml2-utils man-db bsdextrautils bash-completion dpkg-dev
   clang libclang-rt-14-dev

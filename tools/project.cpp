@@ -167,7 +167,7 @@ private:
         const percussionpadfile &f = dataFile(project.presetSource)->content();
         for (int i = 0; i < f.presetKitCount; ++i) {
             soundKit kit;
-            kitsetting::readKitSetting(&kit, f, i);
+            kitsetting::readKitSetting(&kit, f, KitSelector::preset(i));
             project.presetKits.append(kit);
         }
     }
@@ -243,7 +243,7 @@ private:
                             .arg(path, QLatin1String(user ? "user" : "preset")).arg(n).arg(count));
             return;
         }
-        kitsetting::readKitSetting(kit, f, user ? int((n - 1) | 0x80) : int(n - 1));
+        kitsetting::readKitSetting(kit, f, KitSelector::of(user, int(n - 1)));
     }
 
     void readKitSettings(const QJsonValue &v, const QString &where, soundKit *kit)

@@ -278,7 +278,7 @@ void TestContentCancel::libraryMarksFilesTheConverterCannotRead()
     strSoundOrMidiGroup group;
     group.name = "Drums";
     group.items = {{"good", sounds.at(0)}, {"broken", bad}};
-    w->addFileToGroupList(0, &group, w->soundItemModel, 2);
+    w->addFileToGroupList(0, &group, w->soundItemModel, AddEntries::AsNewGroup);
     QVERIFY(w->preconverter);
     QVERIFY(w->preconverter->waitIdle(60000));
 

@@ -258,7 +258,7 @@ void TestContentWindow::addSongs(const QString &group, const QList<QPair<QString
     batch.name = group;
     for (const auto &item : items)
         batch.items.append({item.first, item.second});
-    w->addFileToGroupList(1, &batch, w->midiItemModel, 3);
+    w->addFileToGroupList(1, &batch, w->midiItemModel, AddEntries::IntoNamedGroup);
 }
 
 void TestContentWindow::generatesEveryChunk()
@@ -513,7 +513,7 @@ void TestContentWindow::replacingThePresetSourceResetsTheKitList()
     strSoundOrMidiGroup mine;
     mine.name = "Mine";
     mine.items = {{"Kick", kick}};
-    w->addFileToGroupList(0, &mine, w->soundItemModel, 3);
+    w->addFileToGroupList(0, &mine, w->soundItemModel, AddEntries::IntoNamedGroup);
     QCOMPARE(groupNames(w->soundItemModel),
              QStringList({"maker Preset Sound", "maker User Sound", "Mine"}));
     prompter.clear();
@@ -803,7 +803,7 @@ void TestContentWindow::namesSurviveARoundTrip()
     strSoundOrMidiGroup batch;
     batch.name = "Mine";
     batch.items.append({name, native(kick)});
-    w->addFileToGroupList(0, &batch, w->soundItemModel, 3);
+    w->addFileToGroupList(0, &batch, w->soundItemModel, AddEntries::IntoNamedGroup);
     w->userKits[0].pad[0].soundNameA = name;
     w->userKits[0].pad[0].soundFileA = native(kick);
     const QString first = native(work->filePath("first.prcd"));

@@ -85,9 +85,9 @@ void importFile(const QString &path, padTableType *pads)
     }
     auto kit = std::make_unique<soundKit>();
     for (int i = 0; i < f.presetKitCount; ++i)
-        kitsetting::readKitSetting(kit.get(), f, i);
+        kitsetting::readKitSetting(kit.get(), f, KitSelector::preset(i));
     for (int j = 0; j < f.userKitCount && j < 128; ++j)
-        kitsetting::readKitSetting(kit.get(), f, j | 128);
+        kitsetting::readKitSetting(kit.get(), f, KitSelector::user(j));
 
     static QTemporaryDir scratch;
     static const QString out = QDir(scratch.path()).filePath(QStringLiteral("export"));

@@ -6,6 +6,7 @@
 #include "kits/displayname.h"
 #include "kits/kitlist.h"
 #include "kits/kitnaming.h"
+#include "kits/kitselector.h"
 #include "kits/kitsetting.h"
 #include "kits/padassign.h"
 #include "kits/soundkit.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(kitnaming::Problem)
+Q_DECLARE_METATYPE(KitSelector)
 
 namespace {
 
@@ -42,6 +44,8 @@ class TestKitCore : public QObject
     Q_OBJECT
 
 private slots:
+    void selectorBytes_data();
+    void selectorBytes();
     void namingRule_data();
     void namingRule();
     void kitNameChecks_data();
@@ -276,7 +280,7 @@ void TestKitCore::readKitSetting()
 
     soundKit kit;
     kit.pad[7].soundNameA = "stale";
-    kitsetting::readKitSetting(&kit, fx->file, 1 | 0x80);
+    kitsetting::readKitSetting(&kit, fx->file, KitSelector::user(1));
 
     QCOMPARE(kit.name, QStringLiteral("ABCDEFGHIJKLM"));
     QCOMPARE(std::memcmp(kit.kitParams, kp, 6), 0);
@@ -322,18 +326,18 @@ void TestKitCore::readKitSettingSelectors()
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(2, 2);
     soundKit kit;
-    kitsetting::readKitSetting(&kit, fx->file, 1);
+    kitsetting::readKitSetting(&kit, fx->file, KitSelector::preset(1));
     QCOMPARE(kit.name, QStringLiteral("P1"));
-    kitsetting::readKitSetting(&kit, fx->file, 0x80);
+    kitsetting::readKitSetting(&kit, fx->file, KitSelector::user(0));
     QCOMPARE(kit.name, QStringLiteral("U2"));
     // A kit the file does not hold leaves the defaults.
-    kitsetting::readKitSetting(&kit, fx->file, 0x80 | 2);
+    kitsetting::readKitSetting(&kit, fx->file, KitSelector::user(2));
     QVERIFY(kit.name.isEmpty());
     QCOMPARE(kit.kitValue1, 2000u);
     QCOMPARE(kit.pad[13].padType, 7u);
     // Without a pad table the kit record is still read, the pads stay default.
     fx->file.setPadTable(nullptr);
-    kitsetting::readKitSetting(&kit, fx->file, 0);
+    kitsetting::readKitSetting(&kit, fx->file, KitSelector::preset(0));
     QCOMPARE(kit.name, QStringLiteral("P0"));
     QCOMPARE(kit.pad[9].padType, 1u);
 }
@@ -346,7 +350,7 @@ void TestKitCore::writeThenRead()
     soundKit kit = defaultKit("NewKit");
     kitsetting::writeKitRecords(kit, &fx->file.kits()[0], fx->pads[0]);
     soundKit back;
-    kitsetting::readKitSetting(&back, fx->file, 0x80);
+    kitsetting::readKitSetting(&back, fx->file, KitSelector::user(0));
     QCOMPARE(back.name, QStringLiteral("NewKit"));
     QCOMPARE(std::memcmp(back.kitParams, kit.kitParams, 6), 0);
     QCOMPARE(back.kitValue1, 2000u);
@@ -539,40 +543,66 @@ void TestKitCore::replaceNameInKits()
     users[0].pad[5].soundNameA = "builtin";   // built-in: no file reference
 
     // The shown kit is user kit 0: touched.
-    QVERIFY(padassign::replaceName(presets, users, 0x80, 0, " /s/a.wav ", " New "));
+    QVERIFY(padassign::replaceName(presets, users, KitSelector::user(0), 0, " /s/a.wav ", " New "));
     QCOMPARE(presets[1].pad[0].soundNameA, QStringLiteral("New"));
     QCOMPARE(users[0].pad[12].soundNameB, QStringLiteral("New"));
     QCOMPARE(users[0].pad[3].soundNameA, QStringLiteral("other"));
     QCOMPARE(users[0].pad[4].midiName, QStringLiteral("song"));
 
     // Preset kit 0 shown, only preset kit 1 and the user kit touched.
-    QVERIFY(!padassign::replaceName(presets, users, 0, 0, "/s/a.wav", "N2"));
+    QVERIFY(!padassign::replaceName(presets, users, KitSelector::preset(0), 0, "/s/a.wav", "N2"));
     QCOMPARE(presets[1].pad[0].soundNameA, QStringLiteral("N2"));
-    QVERIFY(padassign::replaceName(presets, users, 1, 0, "/s/a.wav", "N3"));
-    QVERIFY(!padassign::replaceName(presets, users, 255, 0, "/s/a.wav", "N4"));
+    QVERIFY(padassign::replaceName(presets, users, KitSelector::preset(1), 0, "/s/a.wav", "N3"));
+    QVERIFY(!padassign::replaceName(presets, users, KitSelector::none(), 0, "/s/a.wav", "N4"));
     QCOMPARE(users[0].pad[12].soundNameB, QStringLiteral("N4"));
 
-    QVERIFY(padassign::replaceName(presets, users, 0x80, 1, "/s/a.wav", "Song2"));
+    QVERIFY(padassign::replaceName(presets, users, KitSelector::user(0), 1, "/s/a.wav", "Song2"));
     QCOMPARE(users[0].pad[4].midiName, QStringLiteral("Song2"));
     QCOMPARE(users[0].pad[12].soundNameB, QStringLiteral("N4"));
 
     // Other kinds and an empty file reference change nothing.
-    QVERIFY(!padassign::replaceName(presets, users, 0x80, 2, "/s/a.wav", "X"));
-    QVERIFY(!padassign::replaceName(presets, users, 0x80, 0, "  ", "X"));
+    QVERIFY(!padassign::replaceName(presets, users, KitSelector::user(0), 2, "/s/a.wav", "X"));
+    QVERIFY(!padassign::replaceName(presets, users, KitSelector::user(0), 0, "  ", "X"));
     QCOMPARE(users[0].pad[5].soundNameA, QStringLiteral("builtin"));
     QVERIFY(users[0].pad[6].soundNameA.isEmpty());
     QCOMPARE(users[0].pad[12].soundNameB, QStringLiteral("N4"));
+}
+
+// The one-byte form is what the workspace file and the pad drag carry: every
+// byte comes back unchanged, 255 is none.
+void TestKitCore::selectorBytes_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<KitSelector>("selector");
+    QTest::newRow("preset 0") << 0x00 << KitSelector::preset(0);
+    QTest::newRow("preset 5") << 0x05 << KitSelector::preset(5);
+    QTest::newRow("user 0") << 0x80 << KitSelector::user(0);
+    QTest::newRow("user 3") << 0x83 << KitSelector::user(3);
+    QTest::newRow("user 126") << 0xFE << KitSelector::user(126);
+    QTest::newRow("none") << 0xFF << KitSelector::none();
+}
+
+void TestKitCore::selectorBytes()
+{
+    QFETCH(int, byte);
+    QFETCH(KitSelector, selector);
+    QVERIFY(KitSelector::fromByte(quint8(byte)) == selector);
+    QCOMPARE(int(selector.toByte()), byte);
+    QCOMPARE(selector.isUser(), byte != 0xFF && (byte & 0x80) != 0);
+    QCOMPARE(selector.isNone(), byte == 0xFF);
+    for (int b = 0; b < 256; ++b)
+        QCOMPARE(int(KitSelector::fromByte(quint8(b)).toByte()), b);
 }
 
 void TestKitCore::selectorAndShow()
 {
     QVector<soundKit> presets{defaultKit("P0")};
     QVector<soundKit> users{defaultKit("U0"), defaultKit("U1")};
-    QCOMPARE(kitlist::selectedKit(presets, users, 0), &presets[0]);
-    QCOMPARE(kitlist::selectedKit(presets, users, 0x81), &users[1]);
-    QVERIFY(!kitlist::selectedKit(presets, users, 1));
-    QVERIFY(!kitlist::selectedKit(presets, users, 0x82));
-    QVERIFY(!kitlist::selectedKit(presets, users, 255));
+    QCOMPARE(kitlist::selectedKit(presets, users, KitSelector::preset(0)), &presets[0]);
+    QCOMPARE(kitlist::selectedKit(presets, users, KitSelector::user(1)), &users[1]);
+    QVERIFY(!kitlist::selectedKit(presets, users, KitSelector::preset(1)));
+    QVERIFY(!kitlist::selectedKit(presets, users, KitSelector::user(2)));
+    QVERIFY(!kitlist::selectedKit(presets, users, KitSelector::none()));
 
     using S = kitlist::Show;
     QCOMPARE(kitlist::afterGroupRemoval(0, 0), (S{true, 255}));

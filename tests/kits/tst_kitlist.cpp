@@ -57,7 +57,7 @@ void TestKitList::startState()
     QCOMPARE(w.model()->rowCount(), 1);
     QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
     QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
-    QCOMPARE(int(w->curKit), 128);
+    QCOMPARE(int(w->curKit.toByte()), 128);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
              w.model()->index(0, 0, w.userGroup()->index()));
@@ -111,12 +111,12 @@ void TestKitList::addKit()
         QCOMPARE(box.buttons, int(Prompter::Ok));
         QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
         QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
-        QCOMPARE(int(w->curKit), 128);
+        QCOMPARE(int(w->curKit.toByte()), 128);
         return;
     }
     QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", typed}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|" + typed + "|"}));
-    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(int(w->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), typed);
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
              w.model()->index(1, 0, w.userGroup()->index()));
@@ -203,7 +203,7 @@ void TestKitList::removeUserKitRenumbers()
     KitWindow w;
     addKits(w, {"B", "C", "D"});
     w.click(w.userGroup(), 1);
-    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(int(w->curKit.toByte()), 129);
 
     // "No" keeps everything.
     w.prompter.buttonAnswers.enqueue(Prompter::No);
@@ -220,7 +220,7 @@ void TestKitList::removeUserKitRenumbers()
     QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "C", "D"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|C|", "3|D|"}));
     // The kit now at the removed place is shown.
-    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(int(w->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
 
@@ -228,7 +228,7 @@ void TestKitList::removeUserKitRenumbers()
     w.click(w.userGroup(), 2);
     w->on_btKitRemove_clicked();
     QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "C"}));
-    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(int(w->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
 }
 
@@ -239,12 +239,12 @@ void TestKitList::removeLastUserKit()
         KitWindow w;
         auto fx = std::make_unique<FileFixture>();
         fx->addKits(3, 0);
-        w->addKitToKitList(&fx->file, w.model(), 2);
+        w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
         w.click(w.userGroup(), 0);
         w->on_btKitRemove_clicked();
         QVERIFY(w->userKits.isEmpty());
         QCOMPARE(w.userGroup()->rowCount(), 0);
-        QCOMPARE(int(w->curKit), 2);
+        QCOMPARE(int(w->curKit.toByte()), 2);
         QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("P2"));
     }
     // Without: an empty board.
@@ -252,12 +252,12 @@ void TestKitList::removeLastUserKit()
         KitWindow w;
         w->on_btKitRemove_clicked();
         QVERIFY(w->userKits.isEmpty());
-        QCOMPARE(int(w->curKit), 255);
+        QCOMPARE(int(w->curKit.toByte()), 255);
         QVERIFY(w.ui()->labelKitName->text().isEmpty());
         // A further delete removes the emptied group itself.
         w->on_btKitRemove_clicked();
         QCOMPARE(w.model()->rowCount(), 0);
-        QCOMPARE(int(w->curKit), 255);
+        QCOMPARE(int(w->curKit.toByte()), 255);
     }
 }
 
@@ -267,7 +267,7 @@ void TestKitList::removeGroups()
     addKits(w, {"B"});
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(2, 0);
-    w->addKitToKitList(&fx->file, w.model(), 2);
+    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
 
     // The preset group: "No" keeps it, "Yes" removes it and shows user kit 1.
     w.click(w.presetGroup());
@@ -280,7 +280,7 @@ void TestKitList::removeGroups()
     QVERIFY(!w.presetGroup());
     QCOMPARE(w.model()->rowCount(), 1);
     QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B"}));
-    QCOMPARE(int(w->curKit), 128);
+    QCOMPARE(int(w->curKit.toByte()), 128);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
 
     // The user group, now row 0: everything gone, empty board.
@@ -288,19 +288,19 @@ void TestKitList::removeGroups()
     w->on_btKitRemove_clicked();
     QVERIFY(w->userKits.isEmpty());
     QCOMPARE(w.model()->rowCount(), 0);
-    QCOMPARE(int(w->curKit), 255);
+    QCOMPARE(int(w->curKit.toByte()), 255);
 
     // The user group below a preset group: the first preset kit is shown.
     KitWindow v;
     auto fy = std::make_unique<FileFixture>();
     fy->addKits(2, 0);
-    v->addKitToKitList(&fy->file, v.model(), 2);
+    v->addKitToKitList(&fy->file, v.model(), kitlist::KitSource::PresetKits);
     v.click(v.userGroup());
     v->on_btKitRemove_clicked();
     QVERIFY(v->userKits.isEmpty());
     QVERIFY(!v.userGroup());
     QCOMPARE(v->presetKits.size(), 2);
-    QCOMPARE(int(v->curKit), 0);
+    QCOMPARE(int(v->curKit.toByte()), 0);
     QCOMPARE(v.ui()->labelKitName->text(), QStringLiteral("P0"));
 }
 
@@ -314,20 +314,20 @@ void TestKitList::removeGroupWithoutCurrentIndex()
     w->on_btKitRemove_clicked();
     QVERIFY(w->userKits.isEmpty());
     QCOMPARE(w.model()->rowCount(), 0);
-    QCOMPARE(int(w->curKit), 255);
+    QCOMPARE(int(w->curKit.toByte()), 255);
 
     // Both groups: the user group goes, the preset group stays.
     KitWindow v;
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(1, 0);
-    v->addKitToKitList(&fx->file, v.model(), 2);
+    v->addKitToKitList(&fx->file, v.model(), kitlist::KitSource::PresetKits);
     v.ui()->treeViewKitList->setCurrentIndex(QModelIndex());
     v->on_btKitRemove_clicked();
     QVERIFY(v->userKits.isEmpty());
     QCOMPARE(v.model()->rowCount(), 1);
     QVERIFY(v.presetGroup());
     QCOMPARE(v->presetKits.size(), 1);
-    QCOMPARE(int(v->curKit), 0);
+    QCOMPARE(int(v->curKit.toByte()), 0);
 }
 
 void TestKitList::presetKitsRefuseChanges()
@@ -335,9 +335,9 @@ void TestKitList::presetKitsRefuseChanges()
     KitWindow w;
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(2, 0);
-    w->addKitToKitList(&fx->file, w.model(), 2);
+    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
     w.click(w.presetGroup(), 1);
-    QCOMPARE(int(w->curKit), 1);
+    QCOMPARE(int(w->curKit.toByte()), 1);
 
     struct Case {
         void (MainWindow::*slot)();
@@ -375,20 +375,20 @@ void TestKitList::moveUpAndDown()
     // An imported name the naming rule refuses moves without a message.
     fx->addKits(0, 1, "!");
     addKits(w, {"B"});
-    w->addKitToKitList(&fx->file, w.model(), 1);  // "!U0" marked "*"
+    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::UserKitsMarked);  // "!U0" marked "*"
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
 
     w.click(w.userGroup(), 2);
     w->on_btKitUp_clicked();
     QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "!U0", "B"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|!U0|*", "3|B|"}));
-    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(int(w->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("!U0"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
 
     w->on_btKitUp_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
-    QCOMPARE(int(w->curKit), 128);
+    QCOMPARE(int(w->curKit.toByte()), 128);
     // At the top nothing moves.
     w->on_btKitUp_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
@@ -397,7 +397,7 @@ void TestKitList::moveUpAndDown()
     w->on_btKitDown_clicked();
     QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "!U0"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
-    QCOMPARE(int(w->curKit), 130);
+    QCOMPARE(int(w->curKit.toByte()), 130);
     // At the bottom nothing moves.
     w->on_btKitDown_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
@@ -442,14 +442,14 @@ void TestKitList::clearAll()
     // Preset kits are cleared too.
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(1, 0);
-    w->addKitToKitList(&fx->file, w.model(), 2);
+    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
     fill(w->presetKits[0]);
     w->on_btKitConfigClear_clicked();
     QVERIFY(w->presetKits[0].pad[0].soundNameA.isEmpty());
-    QCOMPARE(int(w->curKit), 0);
+    QCOMPARE(int(w->curKit.toByte()), 0);
 
     // No kit shown: nothing happens.
-    w->dispPadList(QVector<soundKit>(), 255);
+    w->dispPadList(QVector<soundKit>(), KitSelector::none());
     fill(w->presetKits[0]);
     w->on_btKitConfigClear_clicked();
     QCOMPARE(w->presetKits[0].pad[0].soundNameA, QStringLiteral("a"));
@@ -461,7 +461,7 @@ void TestKitList::groupRowChangesNothing()
     addKits(w, {"B"});
     w.click(w.userGroup(), 1);
     w->on_treeViewKitList_clicked(w.userGroup()->index());
-    QCOMPARE(int(w->curKit), 129);
+    QCOMPARE(int(w->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("B"));
 }
 
@@ -471,7 +471,7 @@ void TestKitList::loadPresetAndUserKits()
     addKits(w, {"B", "C"});
     auto first = std::make_unique<FileFixture>(QStringLiteral("/d/first.prcd"));
     first->addKits(3, 1, "a");
-    w->addKitToKitList(&first->file, w.model(), 2 | 1);
+    w->addKitToKitList(&first->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
     QCOMPARE(w->presetKitFile, QStringLiteral("/d/first.prcd"));
     QCOMPARE(w.model()->item(0)->text(), QStringLiteral("Preset Kit"));
     QCOMPARE(w.model()->item(1)->text(), QStringLiteral("User Kit"));
@@ -480,7 +480,7 @@ void TestKitList::loadPresetAndUserKits()
              (QStringList{"1|NewKit|", "2|B|", "3|C|", "4|aU3|*"}));
     QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "C", "aU3"}));
     // The first preset kit is shown and current.
-    QCOMPARE(int(w->curKit), 0);
+    QCOMPARE(int(w->curKit.toByte()), 0);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("aP0"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
              w.model()->index(0, 0, w.presetGroup()->index()));
@@ -493,17 +493,17 @@ void TestKitList::loadPresetAndUserKits()
     auto second = std::make_unique<FileFixture>(QStringLiteral("/d/second.prcd"));
     second->addKits(2, 2, "b");
     w.click(w.userGroup(), 1);
-    w->addKitToKitList(&second->file, w.model(), 2);
+    w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::PresetKits);
     QCOMPARE(w.model()->rowCount(), 2);
     QCOMPARE(w.names(w->presetKits), (QStringList{"bP0", "bP1"}));
     QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|bP0|*", "2|bP1|*"}));
     QCOMPARE(w->userKits.size(), 4);
-    QCOMPARE(int(w->curKit), 0);
+    QCOMPARE(int(w->curKit.toByte()), 0);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("bP0"));
 
     // Only the user box, and the unmarked form addNewKit uses.
-    w->addKitToKitList(&second->file, w.model(), 1);
-    w->addKitToKitList(&second->file, w.model(), 128);
+    w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::UserKitsMarked);
+    w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::UserKitsUnmarked);
     QCOMPARE(w.rows(w.userGroup()).mid(4),
              (QStringList{"5|bU2|*", "6|bU3|*", "7|bU2|", "8|bU3|"}));
     QCOMPARE(w->userKits.size(), 8);
@@ -511,10 +511,10 @@ void TestKitList::loadPresetAndUserKits()
 
     // No flag for the kits the file has, or an empty file: nothing.
     auto empty = std::make_unique<FileFixture>();
-    w->addKitToKitList(&empty->file, w.model(), 2 | 1);
+    w->addKitToKitList(&empty->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
     QCOMPARE(w->presetKits.size(), 2);
     QCOMPARE(w->presetKitFile, QStringLiteral("/d/second.prcd"));
-    w->addKitToKitList(&second->file, w.model(), 0);
+    w->addKitToKitList(&second->file, w.model(), kitlist::KitSources());
     QCOMPARE(w->userKits.size(), 8);
     QCOMPARE(w.userGroup()->rowCount(), 8);
 }
@@ -532,7 +532,7 @@ void TestKitList::loadResolvesReferences()
     fx->pads[0][1].soundRefA = 0x800D;
     fx->pads[0][1].soundRefB = 4;
     fx->pads[1][2].midiRef = 0x8000;
-    w->addKitToKitList(&fx->file, w.model(), 2 | 1);
+    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
 
     const PAD_SETTING &p0 = w->presetKits[0].pad[0];
     QCOMPARE(p0.soundNameA, QStringLiteral("snd12"));

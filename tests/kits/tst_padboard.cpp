@@ -81,8 +81,8 @@ private:
     }
     soundKit &shownKit() const
     {
-        const quint8 sel = w->window().curKit;
-        return (sel & 0x80) ? w->window().userKits[sel & 0x7F] : w->window().presetKits[sel];
+        const KitSelector sel = w->window().curKit;
+        return sel.isUser() ? w->window().userKits[sel.index()] : w->window().presetKits[sel.index()];
     }
     QGroupBox *box(int pad) const { return w->window().padWidget[pad].group; }
     QLabel *lab(int pad, char line) const
@@ -261,8 +261,8 @@ void TestPadBoard::nothingWithoutKitOrPad()
         QCOMPARE(box(p)->styleSheet(), frame("nNone"));
 
     // No kit shown: the drop is taken and nothing changes.
-    w->window().dispPadList(QVector<soundKit>(), 255);
-    QCOMPARE(int(w->window().curKit), 255);
+    w->window().dispPadList(QVector<soundKit>(), KitSelector::none());
+    QCOMPARE(int(w->window().curKit.toByte()), 255);
     QVERIFY(dropOn(4, "Kick", "/s/kick.wav").dropConsumed);
     QVERIFY(w->window().userKits[0].pad[4].soundNameA.isEmpty());
     QCOMPARE(box(4)->styleSheet(), frame("nNone"));
@@ -273,9 +273,9 @@ void TestPadBoard::presetKitsAcceptDrops()
 {
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(2, 0);
-    w->window().addKitToKitList(&fx->file, w->model(), 2);
+    w->window().addKitToKitList(&fx->file, w->model(), kitlist::KitSource::PresetKits);
     w->click(w->presetGroup(), 1);
-    QCOMPARE(int(w->window().curKit), 1);
+    QCOMPARE(int(w->window().curKit.toByte()), 1);
     QVERIFY(dropOn(6, "Ride", "/s/ride.wav").dropConsumed);
     QCOMPARE(w->window().presetKits[1].pad[6].soundNameA, QStringLiteral("Ride"));
     QVERIFY(w->window().presetKits[0].pad[6].soundNameA.isEmpty());

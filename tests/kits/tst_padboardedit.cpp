@@ -76,7 +76,7 @@ private:
     QWidget *frameOf(int pad) const { return pad < 9 ? w->ui()->widget_2 : w->ui()->bottom_widget; }
     QGroupBox *box(int pad) const { return w->window().padWidget[pad].group; }
     QPoint centreOf(int pad) const { return box(pad)->mapTo(frameOf(pad), box(pad)->rect().center()); }
-    soundKit &kit() const { return w->window().userKits[w->window().curKit & 0x7F]; }
+    soundKit &kit() const { return w->window().userKits[w->window().curKit.index()]; }
     QString file(const QString &name) const { return QDir::toNativeSeparators(files->filePath(name)); }
     QString status() const { return w->window().statusBar()->currentMessage(); }
 
@@ -119,7 +119,7 @@ private:
     bool dragPad(int from, int to, bool ctrl)
     {
         QMimeData mime;
-        mime.setData(kPadMime, QByteArray::number(w->window().curKit) + ':' + QByteArray::number(from));
+        mime.setData(kPadMime, QByteArray::number(w->window().curKit.toByte()) + ':' + QByteArray::number(from));
         const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
         QDragEnterEvent enter(centreOf(to), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, mods);
         QApplication::sendEvent(frameOf(to), &enter);
@@ -446,7 +446,7 @@ void TestPadBoardEdit::filesDroppedOnLibraryLists()
     strSoundOrMidiGroup batch;
     batch.name = "Kit A";
     batch.items = {{QString(), file("kick.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundItemModel, 3);
+    mw.addFileToGroupList(0, &batch, mw.soundItemModel, AddEntries::IntoNamedGroup);
     QApplication::processEvents();
     QStandardItem *group = soundGroup("Kit A");
     // Onto the group's entry: into that group, named after the file.
@@ -520,7 +520,7 @@ void TestPadBoardEdit::libraryDeleteKeyAndPlayerName()
     strSoundOrMidiGroup batch;
     batch.name = "G";
     batch.items = {{QString(), file("kick.wav")}, {QString(), file("snare.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundItemModel, 3);
+    mw.addFileToGroupList(0, &batch, mw.soundItemModel, AddEntries::IntoNamedGroup);
     QStandardItem *group = soundGroup("G");
     // Groups stay open after an add.
     QVERIFY(tree->isExpanded(group->index()));
@@ -558,7 +558,7 @@ void TestPadBoardEdit::longNamesNeverWidenTheWindow()
     strSoundOrMidiGroup batch;
     batch.name = "Long";
     batch.items = {{name, file("snare.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundItemModel, 3);
+    mw.addFileToGroupList(0, &batch, mw.soundItemModel, AddEntries::IntoNamedGroup);
     QStandardItem *group = soundGroup("Long");
     QTreeView *tree = mw.widgets()->treeViewSoundList;
     tree->selectionModel()->select(group->child(0, 0)->index(),

@@ -94,7 +94,7 @@ private slots:
         ws.userMarks = {QStringLiteral("*"), QString()};
         ws.presetKitFile = QString::fromUtf8("/home/me/st\u00F6ck \u9F13.prcd");
         ws.maxUserKits = 48;
-        ws.currentKit = 0x81;
+        ws.currentKit = KitSelector::user(1);
         const QString path = dir.filePath(QStringLiteral("all.json"));
         QVERIFY(workspacefile::write(path, ws));
 
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(back.userMarks, ws.userMarks);
         QCOMPARE(back.presetKitFile, ws.presetKitFile);
         QCOMPARE(back.maxUserKits, quint8(48));
-        QCOMPARE(back.currentKit, quint8(0x81));
+        QCOMPARE(back.currentKit.toByte(), quint8(0x81));
         QVERIFY(back.userGroup);
         // Written again, the same bytes.
         QCOMPARE(workspacefile::serialise(back), testsupport::readAll(path));
@@ -119,13 +119,13 @@ private slots:
     {
         workspacefile::Workspace ws;
         ws.userGroup = false;
-        ws.currentKit = 255;
+        ws.currentKit = KitSelector::none();
         workspacefile::Workspace back;
         back.userKits = {unusualKit(QStringLiteral("old"), 1)};
         QVERIFY(workspacefile::parse(workspacefile::serialise(ws), back));
         QVERIFY(back.userKits.isEmpty() && back.presetKits.isEmpty());
         QVERIFY(!back.userGroup);
-        QCOMPARE(back.currentKit, quint8(255));
+        QCOMPARE(back.currentKit.toByte(), quint8(255));
     }
 
     void missingFile()

@@ -5,7 +5,9 @@
 #include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
+#include "app/startup.h"
 #include "common/testsupport.h"
+#include "kits/kitlist.h"
 #include "kits/workspacefile.h"
 #include "ui_mainwindow.h"
 
@@ -17,6 +19,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -108,6 +111,55 @@ private:
         return out;
     }
 
+    // The top-level row of the kit-list group `key`, found by its key.
+    QStandardItem *groupByKey(const QString &key) const
+    {
+        for (int r = 0; r < w->kitItemModel->rowCount(); ++r) {
+            if (w->kitItemModel->item(r)->data(kitlist::kGroupKeyRole).toString() == key)
+                return w->kitItemModel->item(r);
+        }
+        return nullptr;
+    }
+
+    // The same edits in either language: import a data file, show a preset
+    // kit, add, rename, move and delete user kits. Returns the group texts
+    // shown and the three user files as written when the window closed.
+    QStringList editKitsAndLists(const QString &dataFile, QStringList *shownGroups)
+    {
+        open();
+        sp.fileListAnswers << QStringList{dataFile};
+        w->on_btKitImport_clicked();
+        QStandardItem *presets = groupByKey(kitlist::presetGroupKey());
+        QStandardItem *users = groupByKey(kitlist::userGroupKey());
+        if (!presets || !users || presets->rowCount() == 0 || users->rowCount() < 2)
+            return {};
+        for (int r = 0; r < w->kitItemModel->rowCount(); ++r)
+            *shownGroups << w->kitItemModel->item(r)->text();
+
+        w->widgets()->treeViewKitList->setCurrentIndex(presets->child(0)->index());
+        w->on_treeViewKitList_clicked(presets->child(0)->index());
+        const KitSelector presetShown = w->curKit;
+        sp.textAnswers << QStringLiteral("Added");
+        w->on_btKitAdd_clicked();
+        users->child(0, 1)->setText(QStringLiteral("Renamed"));
+        w->widgets()->treeViewKitList->setCurrentIndex(users->child(0)->index());
+        w->on_treeViewKitList_clicked(users->child(0)->index());
+        w->on_btKitDown_clicked();
+        // The kit now first (the renamed one went down) is deleted.
+        w->widgets()->treeViewKitList->setCurrentIndex(users->child(0)->index());
+        w->on_treeViewKitList_clicked(users->child(0)->index());
+        sp.buttonAnswers << Prompter::Yes;
+        w->on_btKitRemove_clicked();
+        *shownGroups << QString::number(presetShown.isPreset()) << w->userKits.first().name;
+        close();
+        QStringList files;
+        for (const char *name : {"workspace.json", "soundlist.xml", "midilist.xml"}) {
+            files << QString::fromUtf8(testsupport::readAll(path(QLatin1String(name))));
+            QFile::remove(path(QLatin1String(name)));
+        }
+        return files;
+    }
+
     QStringList asideFiles() const
     {
         return QDir(dir->path()).entryList({QStringLiteral("workspace.json.damaged-*")}, QDir::Files);
@@ -131,7 +183,7 @@ private slots:
     {
         open();
         QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)"}));
-        QCOMPARE(w->curKit, quint8(0x80));
+        QCOMPARE(w->curKit.toByte(), quint8(0x80));
         QVERIFY(sp.records.isEmpty());
         close();
         // Closing writes the kit list.
@@ -171,7 +223,7 @@ private slots:
 
         const QStringList rowsBefore = rows();
         const QByteArray kitsBefore = kitBytes(w->userKits);
-        const quint8 shownBefore = w->curKit;
+        const KitSelector shownBefore = w->curKit;
         QCOMPARE(rowsBefore, QStringList({"User Kit", "  1|Rock|(1)", "  2|Start|(1)",
                                           "  3|Jazz 2|(1)"}));
         close();
@@ -180,7 +232,7 @@ private slots:
         QVERIFY(sp.records.isEmpty());
         QCOMPARE(rows(), rowsBefore);
         QCOMPARE(kitBytes(w->userKits), kitsBefore);
-        QCOMPARE(w->curKit, shownBefore);
+        QVERIFY(w->curKit == shownBefore);
         QCOMPARE(w->maxUserKits, quint8(33));
         QCOMPARE(w->presetKitFile, QStringLiteral("/data/stock.prcd"));
         // The slot whose file is gone is still there, and shown.
@@ -224,6 +276,51 @@ private slots:
         QCOMPARE(w->maxUserKits, limit);
     }
 
+    // The kit list shows its group names translated, while the edits find the
+    // groups as before and the files are written exactly as in English.
+    void groupNamesTranslated()
+    {
+        const QString data = path(QStringLiteral("stock.prcd"));
+        QVERIFY(QFile::copy(QStringLiteral(PADSMITH_SOURCE_DIR
+                                           "/tests/fuzz/corpus/fuzz_datafile/kits-and-entries.prcd"),
+                            data));
+        QStringList english;
+        const QStringList englishFiles = editKitsAndLists(data, &english);
+        QVERIFY(!englishFiles.isEmpty());
+        QCOMPARE(english.mid(0, 2), (QStringList{"Preset Kit", "User Kit"}));
+
+        QTranslator chinese;
+        QVERIFY(chinese.load(startup::translationResource(QLocale::Chinese), QString(), QString(),
+                             QString()));
+        QCoreApplication::installTranslator(&chinese);
+        QStringList translated;
+        const QStringList chineseFiles = editKitsAndLists(data, &translated);
+        QVERIFY(testsupport::writeAll(workspacePath(), chineseFiles.value(0).toUtf8()));
+        open();
+        // Shown as restored from the file, for a person to look at (the
+        // Chinese texts need a CJK font, fonts-wqy-microhei).
+        w->show();
+        const bool exposed = QTest::qWaitForWindowExposed(w.get());
+        const QString shot = QStringLiteral(PADSMITH_BINARY_DIR "/kits_group_names_cn.png");
+        const bool saved = w->grab().save(shot, "PNG");
+        QStringList restored;
+        for (int r = 0; r < w->kitItemModel->rowCount(); ++r)
+            restored << w->kitItemModel->item(r)->text();
+        close();
+        QCoreApplication::removeTranslator(&chinese);
+
+        QVERIFY(exposed && saved);
+        const QStringList cn{QString::fromUtf8("预置鼓组"), QString::fromUtf8("用户鼓组")};
+        QCOMPARE(translated.mid(0, 2), cn);
+        QCOMPARE(restored, cn);
+        // The same edits found the same groups and kits.
+        QCOMPARE(translated.mid(2), english.mid(2));
+        QCOMPARE(english.mid(2), (QStringList{"1", "Renamed"}));
+        for (int i = 0; i < englishFiles.size(); ++i)
+            QCOMPARE(chineseFiles.value(i), englishFiles.at(i));
+        QVERIFY(englishFiles.at(0).contains(QStringLiteral("\"Renamed\"")));
+    }
+
     void noKitsLeftStaysEmpty()
     {
         open();
@@ -236,7 +333,7 @@ private slots:
         open();
         QCOMPARE(w->kitItemModel->rowCount(), 0);
         QVERIFY(w->userKits.isEmpty());
-        QCOMPARE(w->curKit, quint8(255));
+        QCOMPARE(w->curKit.toByte(), quint8(255));
     }
 
     void damagedWorkspace_data()

@@ -82,17 +82,18 @@ public:
         batch.name = group;
         for (const QString &f : files)
             batch.items.append({QString(), f});
-        w->addFileToGroupList(midi ? 1 : 0, &batch, model(midi), 3);
+        w->addFileToGroupList(midi ? 1 : 0, &batch, model(midi), AddEntries::IntoNamedGroup);
     }
 
     // Adds a group of data-file entries ("<path>:U00000" ...) as a data-file source does.
-    void addDataGroup(bool midi, const QString &dataFile, const QStringList &names, int mode = 2)
+    void addDataGroup(bool midi, const QString &dataFile, const QStringList &names,
+                      AddEntries mode = AddEntries::AsNewGroup)
     {
         strSoundOrMidiGroup batch;
         batch.name = dataFile;
         for (int i = 0; i < names.size(); ++i)
             batch.items.append({names.at(i), dataFile + QStringLiteral(":U%1").arg(i, 5, 10, QLatin1Char('0'))});
-        w->addFileToGroupList(midi ? 1 : 0, &batch, model(midi), static_cast<unsigned char>(mode));
+        w->addFileToGroupList(midi ? 1 : 0, &batch, model(midi), mode);
     }
 
     QStandardItem *group(bool midi, const QString &name) const

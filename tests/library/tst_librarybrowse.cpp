@@ -31,13 +31,13 @@ private:
         return f->tree(midi)->currentIndex().data().toString();
     }
 
-    QStringList actionStates() const
+    static QStringList actionStates(const MyTreeView *view)
     {
         QStringList on;
         const QList<QPair<QString, QAction *>> actions{
-            {"add_sound", MyTreeView::add_sound},   {"del_sound", MyTreeView::del_sound},
-            {"export_sound", MyTreeView::export_sound}, {"add_midi", MyTreeView::add_midi},
-            {"del_midi", MyTreeView::del_midi},     {"export_midi", MyTreeView::export_midi}};
+            {"add_sound", view->add_sound},   {"del_sound", view->del_sound},
+            {"export_sound", view->export_sound}, {"add_midi", view->add_midi},
+            {"del_midi", view->del_midi},     {"export_midi", view->export_midi}};
         for (const auto &a : actions) {
             if (a.second->isEnabled())
                 on << a.first;
@@ -45,14 +45,17 @@ private:
         return on;
     }
 
+    // The enabled context actions; both views' menus must agree.
+    QStringList actionStates() const
+    {
+        const QStringList sound = actionStates(f->ui()->treeViewSoundList);
+        const QStringList midi = actionStates(f->ui()->treeViewMidiList);
+        return sound == midi ? sound : QStringList{"views differ:", sound.join(','), midi.join(',')};
+    }
+
 private slots:
     void init()
     {
-        // The context actions are shared by every window of the process: start
-        // from the state a fresh program has.
-        MyTreeView::createActions();
-        for (QAction *a : {MyTreeView::add_sound, MyTreeView::del_sound, MyTreeView::export_sound})
-            a->setEnabled(true);
         f = new LibraryWindowFixture;
         f->start();
         f->addGroup(false, "Drums", {"/s/Kick 1.wav", "/s/Snare.wav", "/s/Kick 2.wav"});
@@ -175,7 +178,7 @@ private slots:
     {
         f->w->on_btMidi_clicked();
         f->select(false, {"Drums/Kick 1", "Drums/Kick 2"});
-        MyTreeView::del_sound->trigger();
+        f->ui()->treeViewSoundList->del_sound->trigger();
         QCOMPARE(f->ui()->stackedWidget_SoundMidi->currentIndex(), 0);
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Delete"));
         QCOMPARE(f->describe(false), QStringLiteral("Drums[Snare] Perc[Kick 3,Clap]"));

@@ -53,15 +53,15 @@ private slots:
     void batchModesAndReferences()
     {
         f->addGroup(false, "Mine", {"/s/kick.wav"});
-        f->addDataGroup(false, "/d/Kit.prcd", {"Bell", "Gong"}, 0);
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell", "Gong"}, AddEntries::AsPresetGroup);
         QCOMPARE(f->w->presetSoundGroup, QStringLiteral("Kit Preset Sound"));
         QStringList names;
         for (int i = 0; i < 8; ++i)
             names << QStringLiteral("U%1").arg(i);
-        f->addDataGroup(false, "/d/Kit.prcd", names, 1);
-        f->addDataGroup(false, "/d/Drums.prcd", {"A"}, 2);
-        f->addDataGroup(false, "/e/Drums.prcd", {"B"}, 2);
-        f->addDataGroup(false, "/f/Drums.prcd", {"C"}, 2);
+        f->addDataGroup(false, "/d/Kit.prcd", names, AddEntries::AsDataFileGroup);
+        f->addDataGroup(false, "/d/Drums.prcd", {"A"}, AddEntries::AsNewGroup);
+        f->addDataGroup(false, "/e/Drums.prcd", {"B"}, AddEntries::AsNewGroup);
+        f->addDataGroup(false, "/f/Drums.prcd", {"C"}, AddEntries::AsNewGroup);
         QCOMPARE(f->describe(false),
                  QStringLiteral("Kit Preset Sound[Bell,Gong] Kit User Sound[U0,U1,U2,U3,U4,U5,U6,U7] "
                                 "Mine[kick] Drums User Sound[A] Drums~1 User Sound[B] "
@@ -78,8 +78,8 @@ private slots:
         QVERIFY(preset->flags() & Qt::ItemIsEditable);
 
         // Without a preset group at row 0 a user group goes first.
-        f->addDataGroup(true, "/d/Kit.prcd", {"Song"}, 1);
-        f->addDataGroup(true, "/d/Kit.prcd", {"Song"}, 1);
+        f->addDataGroup(true, "/d/Kit.prcd", {"Song"}, AddEntries::AsDataFileGroup);
+        f->addDataGroup(true, "/d/Kit.prcd", {"Song"}, AddEntries::AsDataFileGroup);
         QCOMPARE(f->describe(true), QStringLiteral("Kit~1 User MIDI[Song] Kit User MIDI[Song]"));
     }
 
@@ -89,10 +89,10 @@ private slots:
                                   {{QStringLiteral("x"), QStringLiteral("  ")},
                                    {QString(), QStringLiteral("/s/snare.flac")}}};
         f->addGroup(false, "Mine", {"/s/kick.wav"});
-        f->w->addFileToGroupList(0, &batch, f->model(false), 3);
+        f->w->addFileToGroupList(0, &batch, f->model(false), AddEntries::IntoNamedGroup);
         QCOMPARE(f->describe(false), QStringLiteral("Mine[kick,snare]"));
         strSoundOrMidiGroup blank{QStringLiteral("  "), {{QString(), QStringLiteral("/s/a.wav")}}};
-        f->w->addFileToGroupList(0, &blank, f->model(false), 3);
+        f->w->addFileToGroupList(0, &blank, f->model(false), AddEntries::IntoNamedGroup);
         QCOMPARE(f->model(false)->rowCount(), 1);
     }
 
@@ -548,7 +548,7 @@ private slots:
 
     void removingThePresetGroupClearsItsName()
     {
-        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, 0);
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, AddEntries::AsPresetGroup);
         f->addGroup(false, "Mine", {"/s/a.wav"});
         f->select(false, {"Kit Preset Sound"});
         f->w->on_btSoundRemove_clicked();
@@ -598,8 +598,8 @@ private slots:
         QCOMPARE(f->model(false)->headerData(1, Qt::Horizontal).toString(), QStringLiteral("File"));
 
         // Data-file groups are not saved; an empty group is, as an empty element.
-        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, 0);
-        f->addDataGroup(false, "/d/Kit.prcd", {"Tom"}, 2);
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, AddEntries::AsPresetGroup);
+        f->addDataGroup(false, "/d/Kit.prcd", {"Tom"}, AddEntries::AsNewGroup);
         f->model(false)->appendRow(new QStandardItem(QStringLiteral("Empty")));
         f->stop();
         QCOMPARE(f->readFile("soundlist.xml"),

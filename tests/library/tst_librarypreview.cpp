@@ -63,7 +63,7 @@ private slots:
             QCOMPARE(rc, 0);
         }
         f->addGroup(false, "Mine", {f->path("tone.flac"), f->path("short.ogg"), f->path("gone.wav")});
-        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, 0);
+        f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, AddEntries::AsPresetGroup);
     }
 
     void cleanup()

@@ -78,7 +78,7 @@ int childAddsAndWaits(const QString &dir)
     batch.name = QStringLiteral("Mine");
     for (int i = 0; i < kChildFiles; ++i)
         batch.items.append({QString(), QStringLiteral("/samples/take %1.wav").arg(i)});
-    w.addFileToGroupList(0, &batch, w.soundItemModel, 3);
+    w.addFileToGroupList(0, &batch, w.soundItemModel, AddEntries::IntoNamedGroup);
     std::printf("added\n");
     std::fflush(stdout);
     for (;;)
@@ -228,7 +228,7 @@ private slots:
         open();
         strSoundOrMidiGroup batch{QStringLiteral("Mine"), {{QString(), QStringLiteral("/s/kick.wav")},
                                                            {QString(), QStringLiteral("/s/snare.wav")}}};
-        w->addFileToGroupList(0, &batch, w->soundItemModel, 3);
+        w->addFileToGroupList(0, &batch, w->soundItemModel, AddEntries::IntoNamedGroup);
         QVector<soundfilexml::strSoundGroup> onDisk;
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("soundlist.xml")), onDisk));
         QCOMPARE(onDisk.size(), 1);
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(onDisk[0].items[1].name, QStringLiteral("Snare 2"));
 
         strSoundOrMidiGroup songs{QStringLiteral("Songs"), {{QString(), QStringLiteral("/m/funk.mid")}}};
-        w->addFileToGroupList(1, &songs, w->midiItemModel, 3);
+        w->addFileToGroupList(1, &songs, w->midiItemModel, AddEntries::IntoNamedGroup);
         onDisk.clear();
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("midilist.xml")), onDisk));
         QCOMPARE(onDisk.size(), 1);

@@ -117,9 +117,9 @@ private:
             content::libraryGroupsOf(record->content, path);
             soundKit kit;
             for (int i = 0; i < record->content.presetKitCount; ++i)
-                kitsetting::readKitSetting(&kit, record->content, i);
+                kitsetting::readKitSetting(&kit, record->content, KitSelector::preset(i));
             for (int j = 0; j < record->content.userKitCount; ++j)
-                kitsetting::readKitSetting(&kit, record->content, j | 128);
+                kitsetting::readKitSetting(&kit, record->content, KitSelector::user(j));
         }
         return probe.message;
     }

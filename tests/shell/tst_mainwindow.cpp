@@ -562,13 +562,15 @@ void TestMainWindow::enterKeyFocus()
 void TestMainWindow::midiContextActionsStartDisabled()
 {
     MainWindow w;
-    QVERIFY(MyTreeView::add_midi && MyTreeView::del_midi && MyTreeView::export_midi);
-    QVERIFY(!MyTreeView::add_midi->isEnabled());
-    QVERIFY(!MyTreeView::del_midi->isEnabled());
-    QVERIFY(!MyTreeView::export_midi->isEnabled());
-    QVERIFY(MyTreeView::add_sound->isEnabled());
-    QVERIFY(MyTreeView::del_sound->isEnabled());
-    QVERIFY(MyTreeView::export_sound->isEnabled());
+    for (const char *name : {"treeViewSoundList", "treeViewMidiList"}) {
+        auto *view = child<MyTreeView>(w, name);
+        QVERIFY(!view->add_midi->isEnabled());
+        QVERIFY(!view->del_midi->isEnabled());
+        QVERIFY(!view->export_midi->isEnabled());
+        QVERIFY(view->add_sound->isEnabled());
+        QVERIFY(view->del_sound->isEnabled());
+        QVERIFY(view->export_sound->isEnabled());
+    }
 }
 
 void TestMainWindow::tempDirLivesWithWindow()
@@ -604,17 +606,20 @@ QVector<bool> dropScratchConnections(MainWindow &w)
 {
     QVector<bool> existed;
     auto *field = child<QLineEdit>(w, "lineEdit");
-    existed << QObject::disconnect(MyTreeView::add_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_2_clicked)
-            << QObject::disconnect(MyTreeView::add_sound, &QAction::triggered, &w, &MainWindow::on_btSoundAdd_clicked)
-            << QObject::disconnect(MyTreeView::del_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_clicked)
-            << QObject::disconnect(MyTreeView::del_sound, &QAction::triggered, &w, &MainWindow::on_btSoundRemove_clicked)
-            << QObject::disconnect(MyTreeView::add_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_clicked)
-            << QObject::disconnect(MyTreeView::add_midi, &QAction::triggered, &w, &MainWindow::on_btMidiAdd_clicked)
-            << QObject::disconnect(MyTreeView::del_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_2_clicked)
-            << QObject::disconnect(MyTreeView::del_midi, &QAction::triggered, &w, &MainWindow::on_btMidiRemove_clicked)
-            << QObject::disconnect(MyTreeView::export_sound, &QAction::triggered, &w, &MainWindow::exportSound)
-            << QObject::disconnect(MyTreeView::export_midi, &QAction::triggered, &w, &MainWindow::exportMidi)
-            << QObject::disconnect(field, &QLineEdit::returnPressed, &w, &MainWindow::GetSoundNode)
+    for (const char *name : {"treeViewSoundList", "treeViewMidiList"}) {
+        auto *v = child<MyTreeView>(w, name);
+        existed << QObject::disconnect(v->add_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_2_clicked)
+                << QObject::disconnect(v->add_sound, &QAction::triggered, &w, &MainWindow::on_btSoundAdd_clicked)
+                << QObject::disconnect(v->del_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_clicked)
+                << QObject::disconnect(v->del_sound, &QAction::triggered, &w, &MainWindow::on_btSoundRemove_clicked)
+                << QObject::disconnect(v->add_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_clicked)
+                << QObject::disconnect(v->add_midi, &QAction::triggered, &w, &MainWindow::on_btMidiAdd_clicked)
+                << QObject::disconnect(v->del_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_2_clicked)
+                << QObject::disconnect(v->del_midi, &QAction::triggered, &w, &MainWindow::on_btMidiRemove_clicked)
+                << QObject::disconnect(v->export_sound, &QAction::triggered, &w, &MainWindow::exportSound)
+                << QObject::disconnect(v->export_midi, &QAction::triggered, &w, &MainWindow::exportMidi);
+    }
+    existed << QObject::disconnect(field, &QLineEdit::returnPressed, &w, &MainWindow::GetSoundNode)
             << QObject::disconnect(field, &QLineEdit::returnPressed, &w, &MainWindow::GetMidiNode);
     return existed;
 }
@@ -624,8 +629,16 @@ QVector<bool> dropScratchConnections(MainWindow &w)
 void TestMainWindow::contextActionsAndSearchConnected()
 {
     MainWindow w;
+    MainWindow other;
     const QVector<bool> existed = dropScratchConnections(w);
-    QCOMPARE(existed, QVector<bool>(12, true));
+    QCOMPARE(existed, QVector<bool>(22, true));
+    // Each window's views have their own actions: the second window is not
+    // connected to the first one's.
+    auto *view = child<MyTreeView>(w, "treeViewSoundList");
+    QVERIFY(!QObject::disconnect(view->add_sound, &QAction::triggered, &other,
+                                 &MainWindow::on_btSoundAdd_clicked));
+    QVERIFY(QObject::disconnect(child<MyTreeView>(other, "treeViewSoundList")->add_sound,
+                                &QAction::triggered, &other, &MainWindow::on_btSoundAdd_clicked));
 }
 
 void TestMainWindow::tempDirFailureReported()
@@ -640,9 +653,6 @@ void TestMainWindow::tempDirFailureReported()
     blocker.close();
     const QByteArray savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(notADirectory));
-    MyTreeView::createActions();
-    MyTreeView::add_midi->setEnabled(true);
-
     QString title;
     QString text;
     QTimer answer;
@@ -668,8 +678,9 @@ void TestMainWindow::tempDirFailureReported()
     QVERIFY(w->tempPath.isEmpty());
     QVERIFY(w->playPath.isEmpty());
     // Start-up went on without the connections that need the directory.
-    QVERIFY(MyTreeView::add_midi->isEnabled());
-    QCOMPARE(dropScratchConnections(*w), QVector<bool>(12, false));
+    QVERIFY(child<MyTreeView>(*w, "treeViewSoundList")->add_midi->isEnabled());
+    QVERIFY(child<MyTreeView>(*w, "treeViewMidiList")->add_midi->isEnabled());
+    QCOMPARE(dropScratchConnections(*w), QVector<bool>(22, false));
     QCOMPARE(w->windowTitle(), QStringLiteral("Padsmith V0.30"));
 }
 

@@ -151,7 +151,7 @@ void TstToolWindow::buildMatchesWindow()
     songs.name = QStringLiteral("Songs");
     songs.items = {{"fill", path("media/fill.mid")}, {"Again", path("media/groove.mid")},
                    {"Groove", path("stock.prcd") + ":U00000"}};
-    w.addFileToGroupList(1, &songs, w.midiItemModel, 3);
+    w.addFileToGroupList(1, &songs, w.midiItemModel, AddEntries::IntoNamedGroup);
 
     sp.fileAnswers.enqueue(path("window.prcd"));
     w.on_btKitCreate_clicked();
