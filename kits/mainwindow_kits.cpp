@@ -4,6 +4,7 @@
 // kits/kitlist, kits/kitnaming, kits/kitsetting and kits/padassign.
 
 #include "app/mainwindow.h"
+#include "kits/kitlistrows.h"
 #include "kits/displayname.h"
 #include "kits/kitlist.h"
 #include "kits/kitnaming.h"
@@ -23,6 +24,10 @@
 #include <QStandardItemModel>
 
 #include <memory>
+
+using kitlistrows::findGroup;
+using kitlistrows::isGroup;
+using kitlistrows::kitRow;
 
 namespace {
 
@@ -57,36 +62,6 @@ QString noteIcon(int pointSize)
 bool userKitBranch(KitSelector shown)
 {
     return !shown.isPreset();
-}
-
-bool isGroup(const QStandardItem *item, const QString &key)
-{
-    return item && item->data(kitlist::kGroupKeyRole).toString() == key;
-}
-
-// The top-level row of the group `key`, or nullptr.
-QStandardItem *findGroup(QStandardItemModel *model, const QString &key)
-{
-    if (!model)
-        return nullptr;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        QStandardItem *item = model->item(r, 0);
-        if (isGroup(item, key))
-            return item;
-    }
-    return nullptr;
-}
-
-QList<QStandardItem *> kitRow(int number, const QString &name, const QString &mark,
-                              bool nameEditable)
-{
-    auto *num = new QStandardItem(QString::number(number));
-    auto *nameItem = new QStandardItem(name);
-    auto *markItem = new QStandardItem(mark);
-    num->setEditable(false);
-    nameItem->setEditable(nameEditable);
-    markItem->setEditable(false);
-    return {num, nameItem, markItem};
 }
 
 // A one-kit data-file object with its own pad table.

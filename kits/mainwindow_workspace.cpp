@@ -2,6 +2,7 @@
 // workspace file after every change, and shown again at start-up.
 
 #include "app/mainwindow.h"
+#include "kits/kitlistrows.h"
 #include "kits/kitlist.h"
 #include "kits/workspacefile.h"
 #include "ui_mainwindow.h"
@@ -9,31 +10,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
-namespace {
-
-QStandardItem *groupRow(QStandardItemModel *model, const QString &key)
-{
-    for (int r = 0; model && r < model->rowCount(); ++r) {
-        QStandardItem *item = model->item(r, 0);
-        if (item && item->data(kitlist::kGroupKeyRole).toString() == key)
-            return item;
-    }
-    return nullptr;
-}
-
-QList<QStandardItem *> kitRow(int number, const QString &name, const QString &mark,
-                              bool nameEditable)
-{
-    auto *num = new QStandardItem(QString::number(number));
-    auto *nameItem = new QStandardItem(name);
-    auto *markItem = new QStandardItem(mark);
-    num->setEditable(false);
-    nameItem->setEditable(nameEditable);
-    markItem->setEditable(false);
-    return {num, nameItem, markItem};
-}
-
-} // namespace
+using kitlistrows::kitRow;
 
 bool MainWindow::restoreWorkspace()
 {
@@ -98,7 +75,7 @@ bool MainWindow::saveWorkspace()
     ws.presetKitFile = presetKitFile;
     ws.maxUserKits = maxUserKits;
     ws.currentKit = curKit;
-    QStandardItem *group = groupRow(kitItemModel, kitlist::userGroupKey());
+    QStandardItem *group = kitlistrows::findGroup(kitItemModel, kitlist::userGroupKey());
     ws.userGroup = group != nullptr || !userKits.isEmpty();
     for (int i = 0; i < userKits.size(); ++i) {
         const QStandardItem *mark = group ? group->child(i, 2) : nullptr;

@@ -18,6 +18,7 @@ list(APPEND PADSMITH_CORE_SOURCES
   kits/padedit.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
+  kits/kitlistrows.h
   kits/mainwindow_kits.cpp
   kits/mainwindow_workspace.cpp
   kits/mainwindow_padedit.cpp
