@@ -1,5 +1,7 @@
 #include "content/capacity.h"
 
+#include <QCoreApplication>
+
 #include "content/collect.h"
 #include "content/filereference.h"
 
@@ -233,7 +235,7 @@ QString sizeText(qint64 bytes)
         return c.toString(double(bytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" MiB");
     if (bytes >= 1024)
         return c.toString((bytes + 512) / 1024) + QStringLiteral(" KiB");
-    return c.toString(bytes) + QStringLiteral(" bytes");
+    return QCoreApplication::translate("MainWindow", "%1 bytes").arg(c.toString(bytes));
 }
 
 } // namespace capacity

@@ -823,5 +823,9 @@
         <source>Neither sounds nor songs, not added: %1</source>
         <translation>既不是音色也不是歌曲，未添加：%1</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
 </context>
 </TS>

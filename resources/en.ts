@@ -823,5 +823,9 @@
         <source>Neither sounds nor songs, not added: %1</source>
         <translation>Neither sounds nor songs, not added: %1</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
 </context>
 </TS>
