@@ -15,3 +15,24 @@ start_xvfb() {
   fi
   export DISPLAY=":$(head -n1 "$work/display" | tr -d '[:space:]')"
 }
+
+# require_xvfb [TOOL...]: skips the test (exit 77) when Xvfb is not installed
+# and fails it when another program it needs is missing.
+require_xvfb() {
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+  fi
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
+  done
+}
+
+# stop_processes: ends the program under test ($APP_PID) and Xvfb ($XVFB_PID)
+# where they were started, and waits for them.
+stop_processes() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+}

@@ -18,30 +18,19 @@ OUT="$3"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 TITLE='Padsmith V0.30'
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool import python3 sox; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
-done
+# shellcheck source=../common/xvfb.sh
+. "$HERE/../common/xvfb.sh"
+require_xvfb xdotool import python3 sox
 
 WORK="$OUT/install-test/data-dir"
 rm -rf "$WORK"
 mkdir -p "$WORK"
 XVFB_PID=""
 APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
+trap stop_processes EXIT
 FAILED=0
 fail() { echo "FAIL: $*"; FAILED=1; }
 
-# shellcheck source=../common/xvfb.sh
-. "$HERE/../common/xvfb.sh"
 start_xvfb "$WORK"
 # The user's own files stay out of reach.
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data" \

@@ -7,21 +7,17 @@
 set -u
 TEST_BIN="$1"
 OUT="$2"
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
+# shellcheck source=../common/xvfb.sh
+. "$(dirname "$0")/../common/xvfb.sh"
+require_xvfb
 WORK="$(mktemp -d)"
 XVFB_PID=""
 cleanup() {
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
+  stop_processes
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# shellcheck source=../common/xvfb.sh
-. "$(dirname "$0")/../common/xvfb.sh"
 start_xvfb "$WORK"
 
 SHOT="$OUT/kits_padboard_xvfb.png"

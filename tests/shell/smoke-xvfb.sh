@@ -10,28 +10,16 @@ OUT="$2"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 TITLE='Padsmith V0.30'
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool import python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
-done
+# shellcheck source=../common/xvfb.sh
+. "$HERE/../common/xvfb.sh"
+require_xvfb xdotool import python3
 
 WORK="$OUT/smoke"
 rm -rf "$WORK"
 mkdir -p "$WORK"
 XVFB_PID=""
 APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-# shellcheck source=../common/xvfb.sh
-. "$HERE/../common/xvfb.sh"
+trap stop_processes EXIT
 start_xvfb "$WORK"
 echo "Xvfb on $DISPLAY"
 
