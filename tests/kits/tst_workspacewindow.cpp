@@ -2,6 +2,7 @@
 // it is closed and opened again, every change is on disk at once, and a
 // workspace file that cannot be read is kept aside and reported.
 
+#include "common/windowindatadir.h"
 #include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
@@ -25,31 +26,13 @@
 #include <cstring>
 #include <memory>
 
-class TestWorkspaceWindow : public QObject
+class TestWorkspaceWindow : public QObject, protected WindowInDataDir
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> w;
-    ScriptedPrompter sp;
-    QString previousDir;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
     QString workspacePath() const { return path(QStringLiteral("workspace.json")); }
 
-    // Opens the window on the temporary data directory (also its working directory).
-    void open()
-    {
-        QDir::setCurrent(dir->path());
-        datalocation::setDataDirectory(dir->path());
-        sp.clear();
-        w = std::make_unique<MainWindow>();
-        w->setPrompter(&sp);
-        // Problems met at start-up are reported once the event loop runs.
-        QCoreApplication::processEvents();
-    }
-    void close() { w.reset(); }
 
     QStandardItem *group(const QString &text) const
     {
@@ -166,18 +149,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        previousDir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
-    void cleanup()
-    {
-        close();
-        QDir::setCurrent(previousDir);
-        datalocation::setDataDirectory(QString());
-    }
+    void init() { makeDataDir(); }
+    void cleanup() { leaveDataDir(); }
 
     void firstStartIsUnchanged()
     {

@@ -2,6 +2,7 @@
 // aside and reported, every change is on disk at once (so a killed program
 // loses nothing), and a second start on the same data directory is refused.
 
+#include "common/windowindatadir.h"
 #include "app/datalocation.h"
 #include "app/instancelock.h"
 #include "app/mainwindow.h"
@@ -87,29 +88,12 @@ int childAddsAndWaits(const QString &dir)
 
 } // namespace
 
-class TestListFileSafety : public QObject
+class TestListFileSafety : public QObject, protected WindowInDataDir
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> w;
-    ScriptedPrompter sp;
-    QString previousDir;
 
-    QString path(const QString &name) const { return dir->filePath(name); }
-
-    void open()
-    {
-        QDir::setCurrent(dir->path());
-        datalocation::setDataDirectory(dir->path());
-        sp.clear();
-        w = std::make_unique<MainWindow>();
-        w->setPrompter(&sp);
-        // Problems met at start-up are reported once the event loop runs.
-        QCoreApplication::processEvents();
-    }
-    void close() { w.reset(); }
 
     QStringList asideFiles(const QString &name) const
     {
@@ -133,18 +117,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        previousDir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-    }
-    void cleanup()
-    {
-        close();
-        QDir::setCurrent(previousDir);
-        datalocation::setDataDirectory(QString());
-    }
+    void init() { makeDataDir(); }
+    void cleanup() { leaveDataDir(); }
 
     void damagedListAtStart_data()
     {
