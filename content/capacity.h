@@ -7,7 +7,9 @@
 // records only and never converts anything: sizes of sounds not converted yet
 // are estimated from their duration and marked as estimates.
 
+#include "content/collect.h"
 #include "content/contentrecords.h"
+#include "datafile/percussionpadfile.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
 
@@ -21,10 +23,11 @@
 
 namespace capacity {
 
-constexpr int kSoundLimit = 1200;                // sound entries of a data file
-constexpr int kSongLimit = 100;                  // user songs generation accepts
-constexpr int kKitLimit = 50;                    // kits of a data file
-constexpr qint64 kSoundBytesLimit = 33554432;    // converted PCM of one sound
+// The limits generation enforces.
+constexpr int kSoundLimit = prcd::kMaxSoundEntries;
+constexpr int kSongLimit = content::kMaxUserMidis;
+constexpr int kKitLimit = prcd::kMaxKits;
+constexpr qint64 kSoundBytesLimit = content::kMaxSoundDataSize;
 constexpr qint64 kFileBytesLimit = 0xFFFFFFFFll; // offsets of the file are 32-bit
 
 // The converted size (48000 Hz mono 16-bit PCM) of a file already converted,

@@ -3,6 +3,7 @@
 #include "content/datacopy.h"
 #include "datafile/prcdbytes.h"
 #include "content/filereference.h"
+#include "media/batchconverter.h"
 #include "media/convertererror.h"
 #include "media/wavehead.h"
 
@@ -447,13 +448,7 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
                                     + (usage.isEmpty() ? QString() : QStringLiteral("\r\n") + usage));
             return 0;
         }
-        static const char *const failurePhrases[] = {
-            "Invalid data found when processing input", "Error splitting the argument list",
-            "Option not found", "Invalid argument", "Conversion failed"};
-        bool failed = false;
-        for (const char *phrase : failurePhrases)
-            failed = failed || text.contains(QLatin1String(phrase));
-        if (failed || !written.isFile() || written.size() <= 0) {
+        if (batchconverter::reportsFailure(text) || !written.isFile() || written.size() <= 0) {
             QFile::remove(target);
             showDetailedError(prompter, convertererror::describe(
                                             QCoreApplication::translate("MainWindow", "Wrong data in file："), source,
