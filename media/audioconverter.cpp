@@ -15,14 +15,12 @@ QString &converterDirectoryOverride()
     static QString directory;
     return directory;
 }
+} // namespace
 
-// ffmpeg reads "name:rest" as a protocol and a leading "-" as an option. An
-// absolute path behind an explicit "file:" protocol names exactly that file.
-QString fileArgument(const QString &path)
+QString audioconverter::fileArgument(const QString &path)
 {
     return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
 }
-} // namespace
 
 audioconverter::~audioconverter()
 {

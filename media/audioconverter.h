@@ -47,6 +47,12 @@ public:
     // program's own directory, then PATH. Only tests set it, to run without a
     // converter or with a stand-in (then PATH is not searched).
     static void setConverterDirectory(const QString &directory);
+
+    // The converter's argument for a path: ffmpeg reads "name:rest" as a
+    // protocol and a leading "-" as an option, so an absolute path behind an
+    // explicit "file:" protocol names exactly that file.
+    static QString fileArgument(const QString &path);
+
     static QString converterProgram();
     // "ffmpeg" in programDirectory when it is there, else the one on PATH;
     // the path beside the program when there is none at all.

@@ -1,20 +1,13 @@
 #include "media/batchconverter.h"
 
+#include "media/audioconverter.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace batchconverter {
-
-namespace {
-// ffmpeg reads "name:rest" as a protocol and a leading "-" as an option; an
-// absolute path behind "file:" names exactly that file.
-QString fileArgument(const QString &path)
-{
-    return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
-}
-} // namespace
 
 QStringList conversionOptions()
 {
@@ -27,11 +20,11 @@ QStringList rawArguments(const QStringList &inputs, const QStringList &outputs)
     QStringList arguments = {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
                              QStringLiteral("-y")};
     for (const QString &input : inputs)
-        arguments << QStringLiteral("-i") << fileArgument(input);
+        arguments << QStringLiteral("-i") << audioconverter::fileArgument(input);
     const int count = qMin(inputs.size(), outputs.size());
     for (int i = 0; i < count; ++i) {
         arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i);
-        arguments << conversionOptions() << fileArgument(outputs.at(i));
+        arguments << conversionOptions() << audioconverter::fileArgument(outputs.at(i));
     }
     return arguments;
 }
