@@ -1,6 +1,7 @@
 #include "app/datalocation.h"
 #include "app/instancelock.h"
 #include "app/mainwindow.h"
+#include "app/workspace.h"
 #include "app/qtprompter.h"
 #include "app/startup.h"
 #include "app/windowstate.h"
@@ -76,7 +77,9 @@ int main(int argc, char *argv[])
     if (!instanceLock.claim(&startPrompter))
         return 1;
 
-    MainWindow w;
+    // The editor's state; the window shows and edits it.
+    Workspace workspace;
+    MainWindow w(&workspace);
     windowstate::restore(w);
     w.show();
     QTimer::singleShot(0, &w, [&w, adopted, line] {

@@ -41,13 +41,13 @@ void setUpLibraryView(QTreeView *view)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent) : MainWindow(nullptr, parent) {}
+
+MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     : QMainWindow(parent),
       ui(new Ui::MainWindow),
-      padFileStorage(new percussionpadfile),
-      padFile(*padFileStorage),
-      kitTable(new kitRecord[prcd::kMaxKits]),
-      padTable(new padTableType[1]),
+      ownWorkspace(workspace ? nullptr : new Workspace),
+      ws(workspace ? workspace : ownWorkspace.get()),
       soundListFile(datalocation::filePath(QStringLiteral("soundlist.xml"))),
       midiListFile(datalocation::filePath(QStringLiteral("midilist.xml"))),
       ownPrompter(new QtPrompter(this))
@@ -79,17 +79,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     soundSearchPos = 0;
     midiSearchPos = 0;
-    maxUserKits = 20;
 
     initPadWidgetPoint();
     initDisplay();
 
     ui->checkBox_PersetKit->setChecked(true);
     ui->checkBox_UserKit->setChecked(true);
-
-    presetKitFile.clear();
-    presetSoundGroup.clear();
-    presetMidiGroup.clear();
 
     soundItemModel = new QStandardItemModel(ui->treeViewSoundList);
     midiItemModel = new QStandardItemModel(ui->treeViewMidiList);
@@ -116,14 +111,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     kitItemModel->setHorizontalHeaderLabels({tr("Kit No."), tr("Kit Name"), QString()});
 
-    curKit = KitSelector::preset(0);
     // The kit list of the last run; without a workspace file the list
     // starts with one user kit "NewKit".
     workspaceFile = datalocation::filePath(workspacefile::fileName());
     if (!restoreWorkspace())
         addNewKit(QStringLiteral("NewKit"));
-
-    padFile.initFileChunk();
 
     connect(kitItemModel, &QStandardItemModel::itemChanged, this,
             &MainWindow::kitListItemModelChanged);
@@ -133,15 +125,19 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::midiListItemModelChanged);
 
     loadLibraryLists();
+    // Sounds the converter cannot read get a mark; one converted ahead of
+    // time now counts with its exact size.
+    connect(ws, &Workspace::soundUnconvertible, this, &MainWindow::markUnconvertible);
+    connect(ws, &Workspace::soundConverted, this, &MainWindow::scheduleCapacityLine);
     initSoundPlay();
     initBoardExtras();
     // Sounds already in the conversion cache count with their exact size on
     // the capacity line; the others are estimated.
     setConvertedSizeLookup([this](const QString &file) -> std::optional<qint64> {
-        ConversionCache *converted = cache();
-        if (!converted || !generationMedia.converterProgram)
+        ConversionCache *converted = ws->cache();
+        if (!converted || !ws->generationMedia.converterProgram)
             return std::nullopt;
-        return converted->cachedSampleBytes(file, generationMedia.converterProgram());
+        return converted->cachedSampleBytes(file, ws->generationMedia.converterProgram());
     });
 
     // From here on every change is written to the user's files at once.
@@ -149,15 +145,13 @@ MainWindow::MainWindow(QWidget *parent)
     if (!startupProblems.isEmpty())
         QTimer::singleShot(0, this, &MainWindow::reportStartupProblems);
 
-    if (!tempDir.isValid()) {
+    if (!ws->hasScratchDirectory()) {
         prompter->information(tr("Error"), tr("Failed to create temporary directory!"),
                               Prompter::Ok);
         return;
     }
-    tempPath = tempDir.path();
-    playPath = tempPath + QDir::separator() + QStringLiteral("play");
+    playPath = ws->tempPath() + QDir::separator() + QStringLiteral("play");
     QDir().mkpath(playPath);
-    tempDir.setAutoRemove(true);
 
     for (MyTreeView *view : {ui->treeViewSoundList, ui->treeViewMidiList}) {
         // The MIDI actions wait until the MIDI list is in use.
@@ -191,7 +185,7 @@ MainWindow::~MainWindow()
     }
     delete ui;
     ui = nullptr;
-    // tempDir removes the scratch directory with everything in it.
+    // The workspace removes the scratch directory with everything in it.
 }
 
 void MainWindow::initPadWidgetPoint()

@@ -1,18 +1,18 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-// The one main window: owns every model, the kit and library state, the
-// working data-file object and the temporary directory of the run. Its
-// methods are spread over the source files of app/, kits/, library/ and
-// content/; the widget-free logic they call lives in the core library.
+// The main window: shows a Workspace (the kits, the library and the data
+// files, owned there) in its lists and on the pad board, and turns the
+// user's clicks, drops and keys into edits of it. Its methods are spread
+// over the source files of app/, kits/, library/ and content/; the
+// widget-free logic they call lives in the core library.
 
 #include "app/prompter.h"
-#include "app/tempfiles.h"
+#include "app/workspace.h"
 #include "content/capacity.h"
 #include "content/contentrecords.h"
 #include "content/mediatools.h"
 #include "content/soundconversion.h"
-#include "content/preconverter.h"
 #include "datafile/percussionpadfile.h"
 #include "kits/kitlist.h"
 #include "kits/kitselector.h"
@@ -29,7 +29,6 @@
 #include <QPoint>
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVector>
 #include <atomic>
 #include <functional>
@@ -78,8 +77,13 @@ public:
         QLabel *labC = nullptr;
     };
 
+    // The window shows and edits `workspace`, which must outlive it; without
+    // one it makes its own.
+    explicit MainWindow(Workspace *workspace, QWidget *parent = nullptr);
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    Workspace *workspace() const { return ws; }
 
     // Message boxes and dialogs go through the prompter; tests install a
     // ScriptedPrompter (the window does not take ownership of it).
@@ -248,19 +252,60 @@ public:
     }
     capacity::Report capacityReport();
 
+    // The labels of the board's extras, for tests.
+    QLabel *boardPageName() const { return boardPageLabel; }
+    QLabel *padNumberLabel(int pad) const { return padNumber[pad]; }
+    QLabel *padMarkLabel(int pad) const { return padMark[pad]; }
+    struct CapacityLabels {
+        QWidget *line = nullptr;
+        QLabel *sounds = nullptr;
+        QLabel *songs = nullptr;
+        QLabel *kits = nullptr;
+        QLabel *size = nullptr;
+        QLabel *largest = nullptr;
+    };
+    const CapacityLabels &capacityLabels() const { return capacityLine; }
+
+    // ------------------------------------------------- views of the workspace
+    QStandardItemModel *soundModel() const { return soundItemModel; }
+    QStandardItemModel *midiModel() const { return midiItemModel; }
+    QStandardItemModel *kitModel() const { return kitItemModel; }
+    const PAD_WIDGET &padWidgetOf(int pad) const { return padWidget[pad]; }
+    // The drag payload type of library entries.
+    QString libraryMimeFormat() const { return mimeFormat; }
+    QString libraryListFile(bool midi) const { return midi ? midiListFile : soundListFile; }
+    QString interfaceFont() const { return uiFontFamily; }
+    QString padFont() const { return padFontFamily; }
+    // The name typed for the last kit added.
+    QString typedKitName() const { return newKitName; }
+
+    // ------------------------------------------------------ preview and search
+    QMediaPlayer *mediaPlayer() const { return player; }
+    QString playDirectory() const { return playPath; }
+    // The file last chosen in the sound list, and the one the player holds.
+    QString selectedSoundFile() const { return selectedSound; }
+    QString loadedSoundFile() const { return loadedSound; }
+    qint64 playbackPosition() const { return playPosition; }
+    // The entries the last search found in each list, and the one shown.
+    QList<QModelIndex> &searchHits(bool midi) { return midi ? midiSearchHits : soundSearchHits; }
+    qint32 &searchPosition(bool midi) { return midi ? midiSearchPos : soundSearchPos; }
+    qint32 &searchLastShown(bool midi) { return midi ? midiSearchLast : soundSearchLast; }
+    void setSelectedSoundFile(const QString &file) { selectedSound = file; }
+
+    // ---------------------------------------------------------- generation
+    // Open while a generation runs; null otherwise.
+    QProgressDialog *generationProgressDialog() const { return progressDialog; }
+    bool isGenerating() const { return generationRunning; }
+
+private:
     QLabel *boardPageLabel = nullptr;
-    QWidget *capacityLine = nullptr;
-    QLabel *capacitySounds = nullptr;
-    QLabel *capacitySongs = nullptr;
-    QLabel *capacityKits = nullptr;
-    QLabel *capacitySize = nullptr;
-    QLabel *capacityLargest = nullptr;
+    CapacityLabels capacityLine;
     QLabel *padNumber[9] = {};
     QLabel *padMark[15] = {};
 
-public:
-    // ---------------------------------------------------------------- members
-    // Public so that tests and the core glue can inspect the state directly.
+    Ui::MainWindow *ui = nullptr;
+    std::unique_ptr<Workspace> ownWorkspace;
+    Workspace *ws = nullptr;
     qint32 soundSearchPos = 0;
     qint32 midiSearchPos = 0;
     qint32 soundSearchLast = -1;
@@ -268,40 +313,20 @@ public:
     QList<QModelIndex> soundSearchHits;
     QList<QModelIndex> midiSearchHits;
     qint64 playPosition = 0;
-    Ui::MainWindow *ui = nullptr;
     QProgressDialog *progressDialog = nullptr;
     QString newKitName;
-    QVector<soundKit> presetKits;
-    QVector<soundKit> userKits;
-    QVector<SOUND_LIST_INFO> userSoundInfo;
-    QVector<SOUND_LIST_INFO> userMidiInfo;
-    KitSelector curKit = KitSelector::preset(0);
-    QString presetKitFile;
     PAD_WIDGET padWidget[15];
     QStandardItemModel *soundItemModel = nullptr;
     QStandardItemModel *midiItemModel = nullptr;
     QStandardItemModel *kitItemModel = nullptr;
-    QString presetSoundGroup;
-    QString presetMidiGroup;
-    // padFile is large (entry storage); it lives on the heap behind a reference.
-    std::unique_ptr<percussionpadfile> padFileStorage;
-    percussionpadfile &padFile;
-    std::unique_ptr<kitRecord[]> kitTable;
-    std::unique_ptr<padTableType> padTable;
-    QVector<READ_PRCD_FILE> prcdFileList;
-    QString tempPath;
     QString playPath;
-    QTemporaryDir tempDir{tempfiles::folderTemplate(QStringLiteral("padsmith"))};
     QString soundListFile;
     QString midiListFile;
-    QVector<soundfilexml::strSoundGroup> soundGroups;
-    QVector<soundfilexml::strSoundGroup> midiGroups;
     QMediaPlayer *player = nullptr;
     QString selectedSound;
     QString loadedSound;
     QString uiFontFamily;
     QString padFontFamily;
-    quint8 maxUserKits = 20;
     QString mimeFormat = QStringLiteral("mimeformat");
 
 private:
@@ -341,23 +366,10 @@ private:
     void markUnconvertible(const QString &file, const QString &reason);
     bool closeAfterGeneration = false;
 
-public:
     // Generation runs in a worker thread; Cancel in its progress dialog (or
     // closing the window) sets generationCancel.
     bool generationRunning = false;
-    // The converter and MIDI writer generation uses; tests may replace them.
-    MediaTools generationMedia = MediaTools::standard();
-    content::BatchLimits generationBatches;
     std::atomic_bool generationCancel{false};
-    // The conversion cache (null when turned off by the environment) and
-    // the background conversion of sounds added to the library.
-    // Declared in this order so the background work ends before its cache goes.
-    std::unique_ptr<ConversionCache> conversionCache;
-    std::unique_ptr<Preconverter> preconverter;
-    // The cache, made on first use; null when PADSMITH_NO_CACHE turns it off.
-    ConversionCache *cache();
-    // Queues plain audio files of the sound library for background conversion.
-    void preconvertSounds(const QStringList &files);
 
 public:
     // Called after every change to the kit list (kits, pads, import,
@@ -367,8 +379,6 @@ public:
     void libraryChanged();
 
     // ------------------------------------------------------- the user's files
-    // The workspace file (the kit list between runs) in the data directory.
-    QString workspaceFile;
     // Reads the workspace file into the kit list. False when there is none
     // or it could not be read (then kept aside and reported); the kit list
     // is then untouched.
@@ -381,6 +391,8 @@ public:
     QStringList pendingStartupProblems() const { return startupProblems; }
 
 private:
+    // The workspace file (the kit list between runs) in the data directory.
+    QString workspaceFile;
     // A user file that could not be read: renamed aside, or, if even that
     // fails, never written in this run. The user is told at start-up.
     void keepDamagedFileAside(const QString &path);

@@ -15,6 +15,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/startup.cpp
   app/tempfiles.h
   app/tempfiles.cpp
+  app/workspace.h
+  app/workspace.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h

@@ -32,41 +32,6 @@
 
 namespace {
 
-// The groups of a library model as (name, file reference) items, in list order.
-QVector<strSoundOrMidiGroup> libraryOf(const QStandardItemModel *model)
-{
-    QVector<strSoundOrMidiGroup> groups;
-    if (!model)
-        return groups;
-    for (int g = 0; g < model->rowCount(); ++g) {
-        const QStandardItem *groupItem = model->item(g, 0);
-        strSoundOrMidiGroup group;
-        if (groupItem) {
-            group.name = groupItem->text();
-            for (int i = 0; i < groupItem->rowCount(); ++i) {
-                const QStandardItem *name = groupItem->child(i, 0);
-                const QStandardItem *file = groupItem->child(i, 1);
-                group.items.append({name ? name->text() : QString(), file ? file->text() : QString()});
-            }
-        }
-        groups.append(group);
-    }
-    return groups;
-}
-
-ContentContext contentContextOf(MainWindow &w)
-{
-    ContentContext c(w.presetKits, w.userKits, w.prcdFileList, w.userSoundInfo, w.userMidiInfo,
-                     w.padFile, w.kitTable.get(), w.padTable.get());
-    c.presetKitFile = w.presetKitFile;
-    c.maxUserKits = w.maxUserKits;
-    c.tempPath = w.tempPath;
-    c.midiLibrary = libraryOf(w.midiItemModel);
-    c.prompter = w.currentPrompter();
-    c.media = w.generationMedia;
-    return c;
-}
-
 // Removes, from the last to the first, every group whose first entry lies in
 // the data file at path. Returns the names of the groups removed.
 QStringList removeGroupsOfFile(QStandardItemModel *model, const QString &path)
@@ -127,13 +92,13 @@ QVector<content::ExportRow> selectedRows(const QTreeView *view)
 
 void MainWindow::setFileChunk()
 {
-    ContentContext c = contentContextOf(*this);
+    ContentContext c = ws->contentContext(prompter);
     content::fillFileChunk(c);
 }
 
 QStringList MainWindow::getPrcdFileList()
 {
-    return content::referencedDataFiles(presetKits, userKits, libraryOf(midiItemModel));
+    return content::referencedDataFiles(ws->presetKits, ws->userKits, ws->midiLibrary());
 }
 
 bool MainWindow::findPrcdFile(QString path, QStringList list)
@@ -143,20 +108,20 @@ bool MainWindow::findPrcdFile(QString path, QStringList list)
 
 bool MainWindow::getUserSoundList(QString tempDirectory, ProgressSink *progress)
 {
-    ContentContext c = contentContextOf(*this);
+    ContentContext c = ws->contentContext(prompter);
     c.tempPath = tempDirectory;
     return content::collectUserSounds(c, progress);
 }
 
 bool MainWindow::getUserMidiList()
 {
-    ContentContext c = contentContextOf(*this);
+    ContentContext c = ws->contentContext(prompter);
     return content::collectUserMidis(c);
 }
 
 unsigned int MainWindow::getRawFile(QString source, QString target, unsigned char wave)
 {
-    return content::renderSound(source, target, wave, prcdFileList, prompter,
+    return content::renderSound(source, target, wave, ws->prcdFileList, prompter,
                                 MediaTools::standard());
 }
 
@@ -170,7 +135,7 @@ void MainWindow::on_btKitCreate_clicked()
 {
     if (generationRunning)
         return;
-    ContentContext check = contentContextOf(*this);
+    ContentContext check = ws->contentContext(prompter);
     if (!content::checkKitsForGeneration(check))
         return;
     const QString start = dialogfolders::startFile(
@@ -185,35 +150,22 @@ void MainWindow::on_btKitCreate_clicked()
     dialogfolders::remember(dialogfolders::kOutput, chosen);
 
     // The worker works on copies of the kit list and the loaded files, so a
-    // cancelled or failed run leaves the window's state as it was; they are
-    // taken over only when the file has been written.
-    QVector<soundKit> runPresetKits = presetKits;
-    QVector<soundKit> runUserKits = userKits;
-    QVector<READ_PRCD_FILE> runFiles = prcdFileList;
-    QVector<SOUND_LIST_INFO> runSounds, runMidis;
-    ContentContext c(runPresetKits, runUserKits, runFiles, runSounds, runMidis, padFile,
-                     kitTable.get(), padTable.get());
-    c.presetKitFile = presetKitFile;
-    c.maxUserKits = maxUserKits;
-    c.tempPath = tempPath;
-    c.midiLibrary = libraryOf(midiItemModel);
-    c.media = generationMedia;
-    c.cache = cache();
-    c.batches = generationBatches;
-    c.cancel = &generationCancel;
+    // cancelled or failed run leaves the workspace as it was; they are taken
+    // over only when the file has been written.
+    std::unique_ptr<Workspace::Generation> run = ws->beginGeneration(nullptr, &generationCancel);
 
     // Calls from the worker to the prompter and the progress dialog run on
     // this thread; the relay object drops progress values still pending.
     QObject relay;
     ThreadPrompter workerPrompter(prompter, &relay);
-    c.prompter = &workerPrompter;
+    run->context().prompter = &workerPrompter;
     generationCancel = false;
     ProgressDialogSink dialog(progressDialog, &generationCancel);
     ThreadProgress workerProgress(&dialog, &relay);
 
     content::GenerationResult result;
     QThread *worker = QThread::create([&] {
-        result = content::generateDataFile(c, chosen, &workerProgress);
+        result = run->run(chosen, &workerProgress);
     });
     QEventLoop wait;
     connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
@@ -236,19 +188,15 @@ void MainWindow::on_btKitCreate_clicked()
     }
     if (!result.ok)
         return;
-    presetKits = runPresetKits;
-    userKits = runUserKits;
-    prcdFileList = runFiles;
-    userSoundInfo = runSounds;
-    userMidiInfo = runMidis;
+    ws->finishGeneration(*run);
 
     // The new file replaced a file the editor had loaded: what was read from
     // the old one no longer matches the disk.
-    if (result.replacedExisting && !prcdFileList.isEmpty()) {
-        if (result.sourcePaths.contains(chosen) || chosen == presetKitFile) {
-            presetKits.clear();
-            userKits.clear();
-            presetKitFile.clear();
+    if (result.replacedExisting && !ws->prcdFileList.isEmpty()) {
+        if (result.sourcePaths.contains(chosen) || chosen == ws->presetKitFile) {
+            ws->presetKits.clear();
+            ws->userKits.clear();
+            ws->presetKitFile.clear();
             if (kitItemModel) {
                 for (int r = kitItemModel->rowCount() - 1; r >= 0; --r)
                     kitItemModel->removeRow(r);
@@ -257,19 +205,19 @@ void MainWindow::on_btKitCreate_clicked()
         }
         const QStringList soundGroupsRemoved = removeGroupsOfFile(soundItemModel, chosen);
         const QStringList midiGroupsRemoved = removeGroupsOfFile(midiItemModel, chosen);
-        if (soundGroupsRemoved.contains(presetSoundGroup))
-            presetSoundGroup.clear();
-        if (midiGroupsRemoved.contains(presetMidiGroup))
-            presetMidiGroup.clear();
+        if (soundGroupsRemoved.contains(ws->presetSoundGroup))
+            ws->presetSoundGroup.clear();
+        if (midiGroupsRemoved.contains(ws->presetMidiGroup))
+            ws->presetMidiGroup.clear();
         if (!soundGroupsRemoved.isEmpty())
-            updateSoundGroupList(soundItemModel, soundGroups);
+            updateSoundGroupList(soundItemModel, ws->soundGroups);
         if (!midiGroupsRemoved.isEmpty())
-            updateSoundGroupList(midiItemModel, midiGroups);
+            updateSoundGroupList(midiItemModel, ws->midiGroups);
         if (loadedSound.contains(chosen))
             loadedSound = QString();
-        for (int i = prcdFileList.size() - 1; i >= 0; --i) {
-            if (prcdFileList.at(i).fileName == chosen)
-                prcdFileList.remove(i);
+        for (int i = ws->prcdFileList.size() - 1; i >= 0; --i) {
+            if (ws->prcdFileList.at(i).fileName == chosen)
+                ws->prcdFileList.remove(i);
         }
         kitListChanged();
         libraryChanged();
@@ -302,27 +250,6 @@ void MainWindow::setEditingLocked(bool locked)
              ui->btKitDown, ui->btKitConfigClear, ui->btKitCreate, ui->groupPadGroup,
              ui->bottom_widget, ui->stackedWidget_SoundMidi})
         w->setEnabled(!locked);
-}
-
-ConversionCache *MainWindow::cache()
-{
-    if (!conversionCache && !ConversionCache::disabledByEnvironment())
-        conversionCache = std::make_unique<ConversionCache>();
-    return conversionCache.get();
-}
-
-void MainWindow::preconvertSounds(const QStringList &files)
-{
-    ConversionCache *c = cache();
-    if (!c || files.isEmpty() || !generationMedia.converterProgram)
-        return;
-    if (!preconverter) {
-        preconverter = std::make_unique<Preconverter>(c, generationMedia.converterProgram);
-        connect(preconverter.get(), &Preconverter::failed, this, &MainWindow::markUnconvertible);
-        // A sound converted ahead of time now counts with its exact size.
-        connect(preconverter.get(), &Preconverter::converted, this, &MainWindow::scheduleCapacityLine);
-    }
-    preconverter->add(files);
 }
 
 void MainWindow::markUnconvertible(const QString &file, const QString &reason)
@@ -368,18 +295,18 @@ void MainWindow::importDataFile(const QString &chosenPath)
 bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool takeUserKits)
 {
     std::unique_ptr<READ_PRCD_FILE> record =
-        content::readDataFileForImport(path, content::reservedOutputPath(), padTable.get(), prompter);
+        content::readDataFileForImport(path, content::reservedOutputPath(), ws->padTable(), prompter);
     if (!record)
         return false;
     percussionpadfile &file = record->content;
 
     if (file.presetKitCount >= 1 && file.presetKitCount <= 49)
-        maxUserKits = quint8(prcd::kMaxKits - file.presetKitCount);
+        ws->maxUserKits = quint8(prcd::kMaxKits - file.presetKitCount);
     if (takePresetKits) {
-        removePresetGroup(soundItemModel, presetSoundGroup);
-        removePresetGroup(midiItemModel, presetMidiGroup);
-        updateSoundGroupList(soundItemModel, soundGroups);
-        updateSoundGroupList(midiItemModel, midiGroups);
+        removePresetGroup(soundItemModel, ws->presetSoundGroup);
+        removePresetGroup(midiItemModel, ws->presetMidiGroup);
+        updateSoundGroupList(soundItemModel, ws->soundGroups);
+        updateSoundGroupList(midiItemModel, ws->midiGroups);
     }
 
     content::ImportGroups groups = content::libraryGroupsOf(file, path);
@@ -394,7 +321,7 @@ bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool ta
     if (takeUserKits)
         sources |= kitlist::KitSource::UserKitsMarked;
     addKitToKitList(&file, kitItemModel, sources);
-    prcdFileList.append(*record);
+    ws->prcdFileList.append(*record);
     kitListChanged();
     return true;
 }
@@ -414,7 +341,7 @@ void exportSelection(MainWindow &w, const QTreeView *view, bool midi)
         return;
     }
     dialogfolders::remember(dialogfolders::kExport, directory, true);
-    content::exportEntries(selectedRows(view), midi, directory, w.prcdFileList, prompter);
+    content::exportEntries(selectedRows(view), midi, directory, w.workspace()->prcdFileList, prompter);
 }
 
 } // namespace

@@ -89,17 +89,17 @@ void MainWindow::addNewKit(QString name)
     ui->treeViewKitList->setItemsExpandable(true);
     ui->treeViewKitList->expandAll();
     QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupKey());
-    if (!group || userKits.isEmpty())
+    if (!group || ws->userKits.isEmpty())
         return;
-    const int row = userKits.size() - 1;
+    const int row = ws->userKits.size() - 1;
     ui->treeViewKitList->setCurrentIndex(kitItemModel->index(row, 0, group->index()));
-    curKit = KitSelector::user(row);
-    dispPadList(userKits, curKit);
+    ws->curKit = KitSelector::user(row);
+    dispPadList(ws->userKits, ws->curKit);
 }
 
 void MainWindow::on_btKitAdd_clicked()
 {
-    if (userKits.size() >= maxUserKits) {
+    if (ws->userKits.size() >= ws->maxUserKits) {
         prompter->warning(tr("Warning"),
                           tr("The number of drum kits has reached its maximum. If you want to "
                              "generate new drum kit, please delete some user drum kits!"),
@@ -137,23 +137,23 @@ void MainWindow::kitListItemModelChanged(QStandardItem *item)
         return;
     QStandardItem *parent = item->parent();
     if (!isGroup(parent, kitlist::userGroupKey()) || item->column() != 1
-        || item->row() >= userKits.size())
+        || item->row() >= ws->userKits.size())
         return;
     const int row = item->row();
     const QString text = item->text();
     // The stored name itself (a name put back, or the rows rewritten by a
     // move) needs no check.
-    if (text == userKits[row].name)
+    if (text == ws->userKits[row].name)
         return;
     const kitnaming::Problem problem = kitnaming::checkRenamedKitName(text);
     if (problem != kitnaming::Problem::None) {
         prompter->information(kitnaming::title(problem), kitnaming::message(problem),
                               Prompter::Ok);
-        item->setText(userKits[row].name);
+        item->setText(ws->userKits[row].name);
         return;
     }
-    userKits[row].name = text;
-    if (curKit == KitSelector::user(row))
+    ws->userKits[row].name = text;
+    if (ws->curKit == KitSelector::user(row))
         ui->labelKitName->setText(text);
     kitListChanged();
 }
@@ -179,11 +179,11 @@ void MainWindow::on_treeViewKitList_clicked(const QModelIndex &index)
     if (row > 127)
         return;
     if (index.parent().data(kitlist::kGroupKeyRole).toString() != kitlist::userGroupKey()) {
-        curKit = KitSelector::preset(row);
-        dispPadList(presetKits, curKit);
+        ws->curKit = KitSelector::preset(row);
+        dispPadList(ws->presetKits, ws->curKit);
     } else {
-        curKit = KitSelector::user(row);
-        dispPadList(userKits, curKit);
+        ws->curKit = KitSelector::user(row);
+        dispPadList(ws->userKits, ws->curKit);
     }
 }
 
@@ -191,21 +191,21 @@ void MainWindow::dispKitinList(bool isUser, unsigned char index)
 {
     if (isUser) {
         QStandardItem *group = findGroup(kitItemModel, kitlist::userGroupKey());
-        if (index >= userKits.size() || !group) {
+        if (index >= ws->userKits.size() || !group) {
             dispPadList(QVector<soundKit>(), KitSelector::none());
             return;
         }
         ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
-        curKit = KitSelector::user(index);
-        dispPadList(userKits, curKit);
+        ws->curKit = KitSelector::user(index);
+        dispPadList(ws->userKits, ws->curKit);
         return;
     }
     QStandardItem *group = findGroup(kitItemModel, kitlist::presetGroupKey());
-    if (index >= presetKits.size() || !group)
+    if (index >= ws->presetKits.size() || !group)
         return;
     ui->treeViewKitList->setCurrentIndex(kitItemModel->index(index, 0, group->index()));
-    curKit = KitSelector::preset(index);
-    dispPadList(presetKits, curKit);
+    ws->curKit = KitSelector::preset(index);
+    dispPadList(ws->presetKits, ws->curKit);
 }
 
 void MainWindow::on_btKitRemove_clicked()
@@ -224,32 +224,32 @@ void MainWindow::on_btKitRemove_clicked()
             : findGroup(kitItemModel, kitlist::userGroupKey());
         if (group) {
             if (isGroup(group, kitlist::presetGroupKey()))
-                presetKits.clear();
+                ws->presetKits.clear();
             else
-                userKits.clear();
+                ws->userKits.clear();
             kitItemModel->removeRow(group->row());
         }
-        const kitlist::Show show = kitlist::afterGroupRemoval(presetKits.size(), userKits.size());
+        const kitlist::Show show = kitlist::afterGroupRemoval(ws->presetKits.size(), ws->userKits.size());
         dispKitinList(show.isUser, show.index);
         kitListChanged();
         return;
     }
 
-    if (userKitBranch(curKit)) {
-        if (userKits.isEmpty() || answer != Prompter::Yes)
+    if (userKitBranch(ws->curKit)) {
+        if (ws->userKits.isEmpty() || answer != Prompter::Yes)
             return;
         QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
         const int row = current.row();
-        if (!isGroup(group, kitlist::userGroupKey()) || row >= userKits.size())
+        if (!isGroup(group, kitlist::userGroupKey()) || row >= ws->userKits.size())
             return;
-        userKits.removeAt(row);
+        ws->userKits.removeAt(row);
         group->removeRow(row);
         for (int r = row; r < group->rowCount(); ++r)
             kitItemModel->setData(kitItemModel->index(r, 0, group->index()),
                                   QString::number(r + 1), Qt::EditRole);
         ui->treeViewKitList->viewport()->update();
         const kitlist::Show show =
-            kitlist::afterUserKitRemoval(row, presetKits.size(), userKits.size());
+            kitlist::afterUserKitRemoval(row, ws->presetKits.size(), ws->userKits.size());
         dispKitinList(show.isUser, show.index);
         kitListChanged();
         return;
@@ -263,12 +263,12 @@ void MainWindow::moveCurrentUserKit(int step)
     const QModelIndex current = ui->treeViewKitList->currentIndex();
     QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
     const int row = current.row();
-    if (!isGroup(group, kitlist::userGroupKey()) || !kitlist::moveKit(userKits, row, step))
+    if (!isGroup(group, kitlist::userGroupKey()) || !kitlist::moveKit(ws->userKits, row, step))
         return;
     const int other = row + step;
     const QModelIndex parent = group->index();
     for (int r : {row, other})
-        kitItemModel->setData(kitItemModel->index(r, 1, parent), userKits[r].name, Qt::EditRole);
+        kitItemModel->setData(kitItemModel->index(r, 1, parent), ws->userKits[r].name, Qt::EditRole);
     const QModelIndex markA = kitItemModel->index(row, 2, parent);
     const QModelIndex markB = kitItemModel->index(other, 2, parent);
     const QVariant a = markA.data(Qt::EditRole);
@@ -283,7 +283,7 @@ void MainWindow::on_btKitUp_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (userKitBranch(curKit)) {
+    if (userKitBranch(ws->curKit)) {
         moveCurrentUserKit(-1);
         return;
     }
@@ -294,7 +294,7 @@ void MainWindow::on_btKitDown_clicked()
 {
     if (!ui->treeViewKitList->currentIndex().parent().isValid())
         return;
-    if (userKitBranch(curKit)) {
+    if (userKitBranch(ws->curKit)) {
         moveCurrentUserKit(+1);
         return;
     }
@@ -306,7 +306,7 @@ void MainWindow::on_btKitDown_clicked()
 
 void MainWindow::on_btKitConfigClear_clicked()
 {
-    soundKit *kit = kitlist::selectedKit(presetKits, userKits, curKit);
+    soundKit *kit = kitlist::selectedKit(ws->presetKits, ws->userKits, ws->curKit);
     if (!kit)
         return;
     if (ui->stackedWidget_SoundMidi->currentIndex() != 0)
@@ -314,7 +314,7 @@ void MainWindow::on_btKitConfigClear_clicked()
     else
         padassign::clearSounds(*kit);
     scheduleCapacityLine();
-    dispKitinList(curKit.isUser(), quint8(curKit.index()));
+    dispKitinList(ws->curKit.isUser(), quint8(ws->curKit.index()));
     kitListChanged();
 }
 
@@ -336,9 +336,9 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
         return;
 
     if (sources & kitlist::KitSource::PresetKits) {
-        presetKitFile = file->filePath;
+        ws->presetKitFile = file->filePath;
         if (QStandardItem *old = findGroup(model, kitlist::presetGroupKey())) {
-            presetKits.clear();
+            ws->presetKits.clear();
             model->removeRow(old->row());
         }
         if (presets > 0) {
@@ -347,7 +347,7 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
                 soundKit kit;
                 getKitSetting(&kit, *file, KitSelector::preset(i));
                 group->appendRow(kitRow(i + 1, kit.name, QStringLiteral("*"), false));
-                presetKits.append(kit);
+                ws->presetKits.append(kit);
             }
             model->insertRow(0, group);
         }
@@ -370,7 +370,7 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
             soundKit kit;
             getKitSetting(&kit, *file, KitSelector::user(j));
             // The vector first: the kit-list slot then sees a row it knows.
-            userKits.append(kit);
+            ws->userKits.append(kit);
             group->appendRow(kitRow(first + j + 1, kit.name, mark, true));
         }
     }
@@ -378,7 +378,7 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
     if (model == kitItemModel)
         ui->treeViewKitList->expandAll();
     // A board left on a kit that is gone is emptied.
-    if (!curKit.isNone() && !kitlist::selectedKit(presetKits, userKits, curKit))
+    if (!ws->curKit.isNone() && !kitlist::selectedKit(ws->presetKits, ws->userKits, ws->curKit))
         dispPadList(QVector<soundKit>(), KitSelector::none());
 }
 
@@ -491,7 +491,7 @@ void MainWindow::dispPadList(QVector<soundKit> kits, KitSelector sel)
         return;
     }
     ui->labelKitName->clear();
-    curKit = KitSelector::none();
+    ws->curKit = KitSelector::none();
     for (int p = 0; p < padassign::kPadCount; ++p) {
         showPadExtras(nullptr, p);
         const PAD_WIDGET &w = padWidget[p];
@@ -507,7 +507,7 @@ void MainWindow::dispPadList(QVector<soundKit> kits, KitSelector sel)
 
 bool MainWindow::replaceNameToPadSetting(unsigned char isMidi, QString file, QString name)
 {
-    return padassign::replaceName(presetKits, userKits, curKit, isMidi, file, name);
+    return padassign::replaceName(ws->presetKits, ws->userKits, ws->curKit, isMidi, file, name);
 }
 
 int MainWindow::padAtPoint(QWidget *frame, const QPoint &pos) const
@@ -561,7 +561,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const QMimeData *mime = drop->mimeData();
     if (!mime || !mime->hasFormat(mimeFormat))
         return false;
-    soundKit *kit = kitlist::selectedKit(presetKits, userKits, curKit);
+    soundKit *kit = kitlist::selectedKit(ws->presetKits, ws->userKits, ws->curKit);
     if (!kit)
         return true;
 

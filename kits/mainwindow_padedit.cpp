@@ -43,7 +43,7 @@ bool contentHasSong(const padedit::PadContent &c)
 
 soundKit *MainWindow::shownKit()
 {
-    return kitlist::selectedKit(presetKits, userKits, curKit);
+    return kitlist::selectedKit(ws->presetKits, ws->userKits, ws->curKit);
 }
 
 void MainWindow::showStatus(const QString &text)
@@ -224,7 +224,7 @@ void MainWindow::startPadDrag(int pad)
     if (!kit || padedit::isEmpty(kit->pad[pad]))
         return;
     auto *mime = new QMimeData;
-    mime->setData(QLatin1String(kPadMime), QByteArray::number(curKit.toByte()) + ':' + QByteArray::number(pad));
+    mime->setData(QLatin1String(kPadMime), QByteArray::number(ws->curKit.toByte()) + ':' + QByteArray::number(pad));
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     QGroupBox *box = padWidget[pad].group;
@@ -243,7 +243,7 @@ bool MainWindow::padDropEvent(QWidget *, QDropEvent *drop, int target)
     const int kit = parts.value(0).toInt(&okKit);
     const int from = parts.value(1).toInt(&okPad);
     // Only a pad of the kit on the board, dropped on a pad.
-    if (!okKit || !okPad || kit != int(curKit.toByte()) || target < 0) {
+    if (!okKit || !okPad || kit != int(ws->curKit.toByte()) || target < 0) {
         drop->ignore();
         return true;
     }

@@ -99,26 +99,26 @@ void MainWindow::initBoardExtras()
 
     // The capacity line under the board: the counts on one row, the sizes on
     // the next, each figure with its own tool tip.
-    capacityLine = new QWidget(ui->middle_widget);
-    capacityLine->setObjectName(QStringLiteral("capacityLine"));
-    auto *grid = new QGridLayout(capacityLine);
+    capacityLine.line = new QWidget(ui->middle_widget);
+    capacityLine.line->setObjectName(QStringLiteral("capacityLine"));
+    auto *grid = new QGridLayout(capacityLine.line);
     grid->setContentsMargins(0, 4, 0, 4);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(2);
-    QLabel **const figures[5] = {&capacitySounds, &capacitySongs, &capacityKits, &capacitySize,
-                                 &capacityLargest};
+    QLabel **const figures[5] = {&capacityLine.sounds, &capacityLine.songs, &capacityLine.kits, &capacityLine.size,
+                                 &capacityLine.largest};
     for (int i = 0; i < 5; ++i) {
-        QLabel *label = new QLabel(capacityLine);
+        QLabel *label = new QLabel(capacityLine.line);
         label->setStyleSheet(QLatin1String(kFigureStyle));
         *figures[i] = label;
     }
-    grid->addWidget(capacitySounds, 0, 0);
-    grid->addWidget(capacitySongs, 0, 1);
-    grid->addWidget(capacityKits, 0, 2);
-    grid->addWidget(capacitySize, 1, 0);
-    grid->addWidget(capacityLargest, 1, 1, 1, 2);
+    grid->addWidget(capacityLine.sounds, 0, 0);
+    grid->addWidget(capacityLine.songs, 0, 1);
+    grid->addWidget(capacityLine.kits, 0, 2);
+    grid->addWidget(capacityLine.size, 1, 0);
+    grid->addWidget(capacityLine.largest, 1, 1, 1, 2);
     grid->setColumnStretch(3, 1);
-    ui->verticalLayout_3->addWidget(capacityLine);
+    ui->verticalLayout_3->addWidget(capacityLine.line);
 
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:white;}"));
     statusBar()->setSizeGripEnabled(false);
@@ -233,10 +233,10 @@ void MainWindow::scheduleCapacityLine()
 capacity::Report MainWindow::capacityReport()
 {
     capacity::Input in;
-    in.presetKits = &presetKits;
-    in.userKits = &userKits;
-    in.dataFiles = &prcdFileList;
-    in.maxUserKits = maxUserKits;
+    in.presetKits = &ws->presetKits;
+    in.userKits = &ws->userKits;
+    in.dataFiles = &ws->prcdFileList;
+    in.maxUserKits = ws->maxUserKits;
     for (int g = 0; g < midiItemModel->rowCount(); ++g) {
         const QStandardItem *group = midiItemModel->item(g, 0);
         strSoundOrMidiGroup batch;
@@ -248,8 +248,8 @@ capacity::Report MainWindow::capacityReport()
         in.midiLibrary.append(batch);
     }
     // A preset source carries its own PARA and INTE chunks into the file.
-    for (const READ_PRCD_FILE &f : prcdFileList) {
-        if (!presetKitFile.isEmpty() && f.fileName == presetKitFile) {
+    for (const READ_PRCD_FILE &f : ws->prcdFileList) {
+        if (!ws->presetKitFile.isEmpty() && f.fileName == ws->presetKitFile) {
             in.paraBytes = qMax<qint64>(16, f.content.paraSize);
             in.inteBytes = qMax<qint64>(32, f.content.inteSize);
             break;
@@ -260,32 +260,32 @@ capacity::Report MainWindow::capacityReport()
 
 void MainWindow::updateCapacityLine()
 {
-    if (!capacityLine)
+    if (!capacityLine.line)
         return;
     const capacity::Report r = capacityReport();
-    setFigure(capacitySounds, tr("Sounds %1 of %2").arg(r.sounds).arg(capacity::kSoundLimit),
+    setFigure(capacityLine.sounds, tr("Sounds %1 of %2").arg(r.sounds).arg(capacity::kSoundLimit),
               r.soundsOver(),
               tr("Generation will refuse: a data file holds at most %1 sounds.").arg(capacity::kSoundLimit),
               tr("Distinct sounds the kits use"));
-    setFigure(capacitySongs, tr("Songs %1 of %2").arg(r.songs).arg(capacity::kSongLimit),
+    setFigure(capacityLine.songs, tr("Songs %1 of %2").arg(r.songs).arg(capacity::kSongLimit),
               r.songsOver(),
               tr("Generation will refuse: at most %1 songs go into a data file.").arg(capacity::kSongLimit),
               tr("Songs of the pads and of the MIDI library"));
-    setFigure(capacityKits, tr("Kits %1 of %2").arg(r.kits).arg(capacity::kKitLimit), r.kitsOver(),
+    setFigure(capacityLine.kits, tr("Kits %1 of %2").arg(r.kits).arg(capacity::kKitLimit), r.kitsOver(),
               r.kits > capacity::kKitLimit
                   ? tr("Generation will refuse: a data file holds at most %1 kits.").arg(capacity::kKitLimit)
                   : tr("Generation will refuse: at most %1 user kits are allowed.").arg(r.maxUserKits),
               tr("Preset and user kits; at most %1 user kits").arg(r.maxUserKits));
     const QString size = capacity::sizeText(r.fileBytes);
-    setFigure(capacitySize, r.fileExact ? tr("File %1").arg(size) : tr("File about %1").arg(size),
+    setFigure(capacityLine.size, r.fileExact ? tr("File %1").arg(size) : tr("File about %1").arg(size),
               r.fileOver(), tr("Generation will refuse: the data is larger than a data file can hold."),
               r.fileExact ? tr("The size of the data file")
                           : tr("Estimated from the sounds' durations where they are not converted yet"));
     if (r.sounds == 0) {
-        setFigure(capacityLargest, tr("Largest sound -"), false, QString(), tr("No sounds yet"));
+        setFigure(capacityLine.largest, tr("Largest sound -"), false, QString(), tr("No sounds yet"));
     } else {
         const QString largest = capacity::sizeText(r.largestSound);
-        setFigure(capacityLargest,
+        setFigure(capacityLine.largest,
                   (r.largestExact ? tr("Largest sound %1 of 32 MiB") : tr("Largest sound about %1 of 32 MiB"))
                       .arg(largest),
                   r.largestOver(),

@@ -14,8 +14,8 @@ using kitlistrows::kitRow;
 
 bool MainWindow::restoreWorkspace()
 {
-    workspacefile::Workspace ws;
-    switch (workspacefile::read(workspaceFile, ws)) {
+    workspacefile::Workspace saved;
+    switch (workspacefile::read(workspaceFile, saved)) {
     case workspacefile::Read::Missing:
         return false;
     case workspacefile::Read::Damaged:
@@ -24,17 +24,17 @@ bool MainWindow::restoreWorkspace()
     case workspacefile::Read::Read:
         break;
     }
-    presetKitFile = ws.presetKitFile;
-    maxUserKits = ws.maxUserKits;
-    showRestoredKits(ws.presetKits, ws.userKits, ws.userMarks, ws.userGroup, ws.currentKit);
+    ws->presetKitFile = saved.presetKitFile;
+    ws->maxUserKits = saved.maxUserKits;
+    showRestoredKits(saved.presetKits, saved.userKits, saved.userMarks, saved.userGroup, saved.currentKit);
     return true;
 }
 
 void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVector<soundKit> &users,
                                   const QVector<QString> &userMarks, bool userGroup, KitSelector current)
 {
-    presetKits.clear();
-    userKits.clear();
+    ws->presetKits.clear();
+    ws->userKits.clear();
     kitItemModel->removeRows(0, kitItemModel->rowCount());
 
     if (!presets.isEmpty()) {
@@ -42,11 +42,11 @@ void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVecto
         for (int i = 0; i < presets.size(); ++i)
             group->appendRow(kitRow(i + 1, presets.at(i).name, QStringLiteral("*"), false));
         kitItemModel->appendRow(group);
-        presetKits = presets;
+        ws->presetKits = presets;
     }
     if (userGroup) {
         QStandardItem *group = newKitGroup(kitlist::userGroupKey());
-        userKits = users;
+        ws->userKits = users;
         for (int i = 0; i < users.size(); ++i)
             group->appendRow(kitRow(i + 1, users.at(i).name, userMarks.value(i), true));
         kitItemModel->appendRow(group);
@@ -55,11 +55,11 @@ void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVecto
     ui->treeViewKitList->expandAll();
 
     // The kit that was on the board, or the first there is.
-    if (kitlist::selectedKit(presetKits, userKits, current))
+    if (kitlist::selectedKit(ws->presetKits, ws->userKits, current))
         dispKitinList(current.isUser(), quint8(current.index()));
-    else if (!userKits.isEmpty())
+    else if (!ws->userKits.isEmpty())
         dispKitinList(true, 0);
-    else if (!presetKits.isEmpty())
+    else if (!ws->presetKits.isEmpty())
         dispKitinList(false, 0);
     else
         dispKitinList(true, kitlist::kNoKit);
@@ -69,19 +69,19 @@ bool MainWindow::saveWorkspace()
 {
     if (untouchableFiles.contains(workspaceFile))
         return false;
-    workspacefile::Workspace ws;
-    ws.presetKits = presetKits;
-    ws.userKits = userKits;
-    ws.presetKitFile = presetKitFile;
-    ws.maxUserKits = maxUserKits;
-    ws.currentKit = curKit;
+    workspacefile::Workspace saved;
+    saved.presetKits = ws->presetKits;
+    saved.userKits = ws->userKits;
+    saved.presetKitFile = ws->presetKitFile;
+    saved.maxUserKits = ws->maxUserKits;
+    saved.currentKit = ws->curKit;
     QStandardItem *group = kitlistrows::findGroup(kitItemModel, kitlist::userGroupKey());
-    ws.userGroup = group != nullptr || !userKits.isEmpty();
-    for (int i = 0; i < userKits.size(); ++i) {
+    saved.userGroup = group != nullptr || !ws->userKits.isEmpty();
+    for (int i = 0; i < ws->userKits.size(); ++i) {
         const QStandardItem *mark = group ? group->child(i, 2) : nullptr;
-        ws.userMarks.append(mark ? mark->text() : QString());
+        saved.userMarks.append(mark ? mark->text() : QString());
     }
-    if (workspacefile::write(workspaceFile, ws))
+    if (workspacefile::write(workspaceFile, saved))
         return true;
     qWarning("Could not write the workspace file %s", qPrintable(workspaceFile));
     return false;

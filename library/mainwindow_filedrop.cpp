@@ -94,7 +94,7 @@ QString droppedGroupName(const MainWindow *w, const QStandardItemModel *model, b
         const QStandardItem *group = model->item(row);
         const bool dataGroup = group->rowCount() > 0 && group->child(0, 1)
             && libraryname::isDataFileReference(group->child(0, 1)->text());
-        const bool presetGroup = name == (isMidi ? w->presetMidiGroup : w->presetSoundGroup);
+        const bool presetGroup = name == (isMidi ? w->workspace()->presetMidiGroup : w->workspace()->presetSoundGroup);
         if (!dataGroup && !presetGroup)
             return name;
         name = base + QLatin1Char('~') + QString::number(n);
@@ -132,13 +132,13 @@ QVector<strSoundOrMidiItem> MainWindow::addDroppedFiles(bool isMidi, const QStri
         groupName = freeGroupName(model, tr("Dropped"));
         newGroup = new QStandardItem(groupName);
         model->appendRow(newGroup);
-        updateSoundGroupList(model, isMidi ? midiGroups : soundGroups);
+        updateSoundGroupList(model, isMidi ? ws->midiGroups : ws->soundGroups);
     }
     libraryadd::addChosenFiles(this, isMidi, groupName, accepted);
     if (newGroup && newGroup->rowCount() == 0) {
         // Nothing went into it (duplicates refused, or only data files).
         model->removeRow(newGroup->row());
-        updateSoundGroupList(model, isMidi ? midiGroups : soundGroups);
+        updateSoundGroupList(model, isMidi ? ws->midiGroups : ws->soundGroups);
         newGroup = nullptr;
     }
     const int groupRow = getGroupIndexFromModel(groupName.trimmed(), model);

@@ -53,7 +53,7 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
         target = new QStandardItem(targetName);
         if (mode == AddEntries::AsPresetGroup) {
             model->insertRow(0, target);
-            (midi ? presetMidiGroup : presetSoundGroup) = targetName;
+            (midi ? ws->presetMidiGroup : ws->presetSoundGroup) = targetName;
         } else if (mode == AddEntries::AsDataFileGroup) {
             const QStandardItem *first = model->item(0);
             model->insertRow(libraryname::userGroupRow(model->rowCount(),
@@ -80,7 +80,7 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
         return;
     }
 
-    const bool locked = targetName == (midi ? presetMidiGroup : presetSoundGroup);
+    const bool locked = targetName == (midi ? ws->presetMidiGroup : ws->presetSoundGroup);
     QStringList filesOnDisk;
     for (int i = 0; i < group->items.size(); ++i) {
         const strSoundOrMidiItem &entry = group->items.at(i);
@@ -105,9 +105,9 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
             filesOnDisk.append(reference.trimmed());
     }
     // Converted ahead of time, so a file the converter cannot read is marked now.
-    preconvertSounds(filesOnDisk);
+    ws->preconvertSounds(filesOnDisk);
 
-    updateSoundGroupList(model, midi ? midiGroups : soundGroups);
+    updateSoundGroupList(model, midi ? ws->midiGroups : ws->soundGroups);
     libraryChanged();
     // The group that received entries is opened, so they can be seen.
     QTreeView *view = model == soundItemModel ? static_cast<QTreeView *>(ui->treeViewSoundList)
@@ -122,8 +122,8 @@ void MainWindow::loadLibraryLists()
 {
     soundListFile = datalocation::filePath(QStringLiteral("soundlist.xml"));
     midiListFile = datalocation::filePath(QStringLiteral("midilist.xml"));
-    importSoundList(soundGroups, soundItemModel, soundListFile);
-    importSoundList(midiGroups, midiItemModel, midiListFile);
+    importSoundList(ws->soundGroups, soundItemModel, soundListFile);
+    importSoundList(ws->midiGroups, midiItemModel, midiListFile);
 }
 
 QString MainWindow::getNameFromFile(QString path)
@@ -177,8 +177,8 @@ namespace {
 // A group name edited in place (a top-level row).
 void renameGroup(MainWindow *w, QStandardItem *item, bool isMidi)
 {
-    QStandardItemModel *model = isMidi ? w->midiItemModel : w->soundItemModel;
-    QVector<soundfilexml::strSoundGroup> &mirror = isMidi ? w->midiGroups : w->soundGroups;
+    QStandardItemModel *model = isMidi ? w->midiModel() : w->soundModel();
+    QVector<soundfilexml::strSoundGroup> &mirror = isMidi ? w->workspace()->midiGroups : w->workspace()->soundGroups;
     const int row = item->row();
     if (row >= mirror.size())
         w->updateSoundGroupList(model, mirror);
@@ -204,8 +204,8 @@ void renameGroup(MainWindow *w, QStandardItem *item, bool isMidi)
 // An entry name edited in place (column 0 of a child row).
 void renameEntry(MainWindow *w, QStandardItem *item, bool isMidi)
 {
-    QStandardItemModel *model = isMidi ? w->midiItemModel : w->soundItemModel;
-    QVector<soundfilexml::strSoundGroup> &mirror = isMidi ? w->midiGroups : w->soundGroups;
+    QStandardItemModel *model = isMidi ? w->midiModel() : w->soundModel();
+    QVector<soundfilexml::strSoundGroup> &mirror = isMidi ? w->workspace()->midiGroups : w->workspace()->soundGroups;
     QStandardItem *group = item->parent();
     const int groupRow = group->row();
     const int entryRow = item->row();
@@ -237,7 +237,7 @@ void renameEntry(MainWindow *w, QStandardItem *item, bool isMidi)
 
     const QString file = childText(group, entryRow, 1);
     if (!file.isEmpty() && w->replaceNameToPadSetting(isMidi ? 1 : 0, file, newName)) {
-        w->dispPadList(w->curKit.isUser() ? w->userKits : w->presetKits, w->curKit);
+        w->dispPadList(w->workspace()->curKit.isUser() ? w->workspace()->userKits : w->workspace()->presetKits, w->workspace()->curKit);
         w->kitListChanged();
     }
 }
@@ -272,7 +272,7 @@ namespace {
 // Asks for a name, appends the group and goes on to add files to it.
 void addNewGroup(MainWindow *w, bool isMidi, const QString &title, const QString &label)
 {
-    QStandardItemModel *model = isMidi ? w->midiItemModel : w->soundItemModel;
+    QStandardItemModel *model = isMidi ? w->midiModel() : w->soundModel();
     QTreeView *tree = isMidi ? static_cast<QTreeView *>(w->widgets()->treeViewMidiList)
                              : static_cast<QTreeView *>(w->widgets()->treeViewSoundList);
     Prompter *prompter = w->currentPrompter();
@@ -295,7 +295,7 @@ void addNewGroup(MainWindow *w, bool isMidi, const QString &title, const QString
         return;
     }
     tree->setCurrentIndex(group->index());
-    w->updateSoundGroupList(model, isMidi ? w->midiGroups : w->soundGroups);
+    w->updateSoundGroupList(model, isMidi ? w->workspace()->midiGroups : w->workspace()->soundGroups);
     w->libraryChanged();
 
     if (isMidi)

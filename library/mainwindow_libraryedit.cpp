@@ -30,8 +30,8 @@ struct ListParts {
 ListParts listParts(MainWindow *w, bool isMidi)
 {
     if (isMidi)
-        return {true, w->midiItemModel, w->widgets()->treeViewMidiList, w->midiGroups};
-    return {false, w->soundItemModel, w->widgets()->treeViewSoundList, w->soundGroups};
+        return {true, w->midiModel(), w->widgets()->treeViewMidiList, w->workspace()->midiGroups};
+    return {false, w->soundModel(), w->widgets()->treeViewSoundList, w->workspace()->soundGroups};
 }
 
 // The text after the last ".", trimmed; "prcd" (lower case only) marks a data file.
@@ -66,7 +66,7 @@ void noFileChosen(MainWindow *w, const ListParts &list)
 }
 
 // Reads one data file as a source: its user entries become a group of their
-// own and the file joins prcdFileList. False stops the whole add action.
+// own and the file joins ws->prcdFileList. False stops the whole add action.
 bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
 {
     Prompter *prompter = w->currentPrompter();
@@ -104,7 +104,7 @@ bool addDataFile(MainWindow *w, const ListParts &list, const QString &path)
                                 libraryname::userReference(path, i)});
     }
     w->addFileToGroupList(list.isMidi ? 1 : 0, &batch, list.model, AddEntries::AsNewGroup);
-    w->prcdFileList.append(*record);
+    w->workspace()->prcdFileList.append(*record);
     return true;
 }
 
@@ -257,7 +257,7 @@ void removeSelection(MainWindow *w, bool isMidi)
 
     for (const QPair<int, int> &entry : plan.entries)
         list.model->item(entry.first)->removeRow(entry.second);
-    QString &presetGroup = isMidi ? w->presetMidiGroup : w->presetSoundGroup;
+    QString &presetGroup = isMidi ? w->workspace()->presetMidiGroup : w->workspace()->presetSoundGroup;
     for (int row : plan.groups) {
         // Without its group the preset name would lock entries of a later group.
         if (!presetGroup.isEmpty() && list.model->item(row)->text() == presetGroup)
@@ -269,8 +269,8 @@ void removeSelection(MainWindow *w, bool isMidi)
     w->libraryChanged();
     if (!isMidi)
         list.tree->viewport()->update();
-    if (!isMidi && removedFiles.contains(w->selectedSound)
-        && !w->findItemFromModel(w->selectedSound, list.model, 1))
+    if (!isMidi && removedFiles.contains(w->selectedSoundFile())
+        && !w->findItemFromModel(w->selectedSoundFile(), list.model, 1))
         libraryadd::forgetPreviewTarget(w);
 }
 
@@ -285,8 +285,8 @@ bool libraryadd::addChosenFiles(MainWindow *w, bool isMidi, const QString &group
 void libraryadd::forgetPreviewTarget(MainWindow *w)
 {
     Ui::MainWindow *ui = w->widgets();
-    w->player->stop();
-    w->selectedSound.clear();
+    w->mediaPlayer()->stop();
+    w->setSelectedSoundFile(QString());
     ui->labSong->clear();
     ui->labSong->setProperty("fullText", QString());
     ui->labSong->setToolTip(QString());

@@ -27,7 +27,7 @@ void startEntryDrag(MainWindow *w, QTreeView *tree)
     if (rBO)
         return;
     auto *drag = new QDrag(w);
-    drag->setMimeData(librarydrag::mimeData(w->mimeFormat, name, file));
+    drag->setMimeData(librarydrag::mimeData(w->libraryMimeFormat(), name, file));
     drag->exec(Qt::CopyAction);
 }
 

@@ -109,12 +109,12 @@ void librarywindow::choosePreviewTarget(MainWindow *w, const QString &playLook)
         w->on_btStop_clicked();
         ui->btPlay->setEnabled(false);
         ui->btStop->setEnabled(false);
-    } else if (w->player->state() != QMediaPlayer::StoppedState) {
+    } else if (w->mediaPlayer()->state() != QMediaPlayer::StoppedState) {
         w->on_btStop_clicked();
     } else {
         ui->btPlay->setEnabled(true);
     }
-    w->selectedSound = file;
+    w->setSelectedSoundFile(file);
 }
 
 void librarywindow::showSongName(MainWindow *w, const QString &name)
@@ -295,8 +295,8 @@ void stepSearch(MainWindow *w, librarysearch::Direction direction)
 {
     Ui::MainWindow *ui = w->widgets();
     const bool soundPage = ui->stackedWidget_SoundMidi->currentIndex() == 0;
-    librarysearch::HitState sound{w->soundSearchHits.size(), w->soundSearchLast, w->soundSearchPos};
-    librarysearch::HitState midi{w->midiSearchHits.size(), w->midiSearchLast, w->midiSearchPos};
+    librarysearch::HitState sound{w->searchHits(false).size(), w->searchLastShown(false), w->searchPosition(false)};
+    librarysearch::HitState midi{w->searchHits(true).size(), w->searchLastShown(true), w->searchPosition(true)};
     QTreeView *tree = soundPage ? static_cast<QTreeView *>(ui->treeViewSoundList)
                                 : static_cast<QTreeView *>(ui->treeViewMidiList);
     const QModelIndex current = tree->currentIndex();
@@ -306,8 +306,8 @@ void stepSearch(MainWindow *w, librarysearch::Direction direction)
     const int hit = librarysearch::step(shown, soundPage ? midi : sound, entryCurrent, direction);
     if (hit < 0)
         return;
-    (soundPage ? w->soundSearchPos : w->midiSearchPos) = shown.pos;
-    const QList<QModelIndex> &hits = soundPage ? w->soundSearchHits : w->midiSearchHits;
+    (soundPage ? w->searchPosition(false) : w->searchPosition(true)) = shown.pos;
+    const QList<QModelIndex> &hits = soundPage ? w->searchHits(false) : w->searchHits(true);
     tree->setCurrentIndex(hits.at(hit));
     if (soundPage)
         w->searchSoundPlay();

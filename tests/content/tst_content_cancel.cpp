@@ -118,11 +118,11 @@ void TestContentCancel::init()
     w.reset(new MainWindow);
     prompter.clear();
     w->setPrompter(&prompter);
-    w->generationBatches.maxFiles = 1;
-    w->generationBatches.parallel = 1;
+    w->workspace()->generationBatches.maxFiles = 1;
+    w->workspace()->generationBatches.parallel = 1;
     for (int i = 0; i < sounds.size(); ++i) {
-        w->userKits[0].pad[i].soundNameA = QStringLiteral("s%1").arg(i);
-        w->userKits[0].pad[i].soundFileA = sounds.at(i);
+        w->workspace()->userKits[0].pad[i].soundNameA = QStringLiteral("s%1").arg(i);
+        w->workspace()->userKits[0].pad[i].soundFileA = sounds.at(i);
     }
     w->show();
 }
@@ -171,13 +171,13 @@ DuringRun TestContentCancel::generateAndInterrupt(const QString &chosen, int han
             during.dataFileDropRefused = !enter.isAccepted() && !drop.isAccepted()
                                          && prompter.messages().size() == messages;
         }
-        QProgressDialog *dialog = w->progressDialog;
+        QProgressDialog *dialog = w->generationProgressDialog();
         during.dialogShown = dialog && dialog->isVisible();
         if (dialog) {
             QTest::keyClick(dialog, Qt::Key_Escape);
             dialog->close();
             QCoreApplication::processEvents();
-            during.dialogStaysAfterEscapeAndClose = dialog->isVisible() && w->progressDialog == dialog;
+            during.dialogStaysAfterEscapeAndClose = dialog->isVisible() && w->generationProgressDialog() == dialog;
             QPushButton *cancel = dialog->findChild<QPushButton *>();
             during.hasCancel = cancel && cancel->text() == QStringLiteral("Cancel");
             const QString shot = QStringLiteral(PADSMITH_BINARY_DIR "/content_generation_cancel.png");
@@ -212,10 +212,10 @@ void TestContentCancel::cancelDuringConversion()
     const QByteArray previous("the user's previous data file");
     if (previousFile)
         QVERIFY(writeFile(chosen, previous));
-    const QVector<soundKit> kitsBefore = w->userKits;
+    const QVector<soundKit> kitsBefore = w->workspace()->userKits;
 
     const DuringRun during = generateAndInterrupt(chosen, hangAt, [&] {
-        w->progressDialog->findChild<QPushButton *>()->click();
+        w->generationProgressDialog()->findChild<QPushButton *>()->click();
     });
     QVERIFY(during.seen);
     QVERIFY(during.dialogShown);
@@ -232,17 +232,17 @@ void TestContentCancel::cancelDuringConversion()
     else
         QVERIFY(!QFile::exists(chosen));
     QCOMPARE(QDir(work->path()).entryList({"out.prcd?*"}, QDir::Files), QStringList());
-    QCOMPARE(QDir(w->tempPath).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(w->workspace()->tempPath()).entryList(QDir::Files), QStringList());
     for (const ScriptedPrompter::Record &m : prompter.messages())
         QVERIFY2(m.title != "Done", qPrintable(m.text));
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Generation cancelled."));
-    QVERIFY(!w->progressDialog);
-    QVERIFY(!w->generationRunning);
+    QVERIFY(!w->generationProgressDialog());
+    QVERIFY(!w->isGenerating());
     QVERIFY(w->widgets()->treeViewKitList->isEnabled());
     QVERIFY(w->widgets()->stackedWidget_SoundMidi->isEnabled());
-    QCOMPARE(w->userKits.size(), kitsBefore.size());
+    QCOMPARE(w->workspace()->userKits.size(), kitsBefore.size());
     for (int p = 0; p < 15; ++p)
-        QCOMPARE(w->userKits[0].pad[p].soundRefA, kitsBefore[0].pad[p].soundRefA);
+        QCOMPARE(w->workspace()->userKits[0].pad[p].soundRefA, kitsBefore[0].pad[p].soundRefA);
 
     // The window generates normally afterwards.
     QFile::remove(fake.filePath("hang-at"));
@@ -262,7 +262,7 @@ void TestContentCancel::closingTheWindowCancelsFirst()
     QTRY_VERIFY(!w->isVisible());
     QCOMPARE(readAll(chosen), previous);
     QCOMPARE(QDir(work->path()).entryList({"out.prcd?*"}, QDir::Files), QStringList());
-    QCOMPARE(QDir(w->tempPath).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(w->workspace()->tempPath()).entryList(QDir::Files), QStringList());
     for (const ScriptedPrompter::Record &m : prompter.messages())
         QVERIFY2(m.title != "Done", qPrintable(m.text));
 }
@@ -278,11 +278,11 @@ void TestContentCancel::libraryMarksFilesTheConverterCannotRead()
     strSoundOrMidiGroup group;
     group.name = "Drums";
     group.items = {{"good", sounds.at(0)}, {"broken", bad}};
-    w->addFileToGroupList(0, &group, w->soundItemModel, AddEntries::AsNewGroup);
-    QVERIFY(w->preconverter);
-    QVERIFY(w->preconverter->waitIdle(60000));
+    w->addFileToGroupList(0, &group, w->soundModel(), AddEntries::AsNewGroup);
+    QVERIFY(w->workspace()->preconversion());
+    QVERIFY(w->workspace()->preconversion()->waitIdle(60000));
 
-    const QStandardItem *groupItem = w->soundItemModel->item(w->soundItemModel->rowCount() - 1, 0);
+    const QStandardItem *groupItem = w->soundModel()->item(w->soundModel()->rowCount() - 1, 0);
     QCOMPARE(groupItem->rowCount(), 2);
     const QStandardItem *good = groupItem->child(0, 0);
     const QStandardItem *broken = groupItem->child(1, 0);
@@ -290,8 +290,8 @@ void TestContentCancel::libraryMarksFilesTheConverterCannotRead()
     QCOMPARE(broken->toolTip(), QStringLiteral("Invalid data found when processing input"));
     QVERIFY(good->toolTip().isEmpty());
     QCOMPARE(broken->text(), QStringLiteral("broken"));   // a mark, not a rename
-    QVERIFY(w->cache());
-    QVERIFY(w->cache()->cachedSampleBytes(sounds.at(0), audioconverter::converterProgram()).has_value());
+    QVERIFY(w->workspace()->cache());
+    QVERIFY(w->workspace()->cache()->cachedSampleBytes(sounds.at(0), audioconverter::converterProgram()).has_value());
 
     w->widgets()->treeViewSoundList->expandAll();
     QCoreApplication::processEvents();

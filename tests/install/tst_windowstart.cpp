@@ -131,11 +131,11 @@ void TstWindowStart::commandLineImportTakesBothKinds()
     f.ui()->checkBox_UserKit->setChecked(false);
 
     QVERIFY(f.w->importKitFile(path, true, true));
-    QCOMPARE(f.w->presetKits.size(), 1);
-    QCOMPARE(f.w->presetKits.first().name, QStringLiteral("Factory"));
-    QVERIFY(!f.w->userKits.isEmpty());
-    QCOMPARE(f.w->userKits.last().name, QStringLiteral("Mine"));
-    QCOMPARE(f.w->presetKitFile, path);
+    QCOMPARE(f.w->workspace()->presetKits.size(), 1);
+    QCOMPARE(f.w->workspace()->presetKits.first().name, QStringLiteral("Factory"));
+    QVERIFY(!f.w->workspace()->userKits.isEmpty());
+    QCOMPARE(f.w->workspace()->userKits.last().name, QStringLiteral("Mine"));
+    QCOMPARE(f.w->workspace()->presetKitFile, path);
     QVERIFY(f.sp.messages().isEmpty());
 
     // A file that is no data file is refused with the import's message.

@@ -40,7 +40,7 @@ public:
     MainWindow *operator->() const { return w.get(); }
     MainWindow &window() const { return *w; }
     Ui::MainWindow *ui() const { return w->widgets(); }
-    QStandardItemModel *model() const { return w->kitItemModel; }
+    QStandardItemModel *model() const { return w->kitModel(); }
 
     QStandardItem *group(const QString &text) const
     {

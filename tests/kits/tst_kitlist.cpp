@@ -56,8 +56,8 @@ void TestKitList::startState()
     KitWindow w;
     QCOMPARE(w.model()->rowCount(), 1);
     QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
-    QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
-    QCOMPARE(int(w->curKit.toByte()), 128);
+    QCOMPARE(w.names(w->workspace()->userKits), QStringList{"NewKit"});
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
              w.model()->index(0, 0, w.userGroup()->index()));
@@ -101,7 +101,7 @@ void TestKitList::addKit()
                             " and can be interspersed with an alphanumeric character, a space,\r\n"
                             " and the following symbols:\r\n- _ . ~"));
     QVERIFY(ask.extra.isEmpty());
-    QCOMPARE(w->newKitName, typed.isNull() ? QString("") : typed);
+    QCOMPARE(w->typedKitName(), typed.isNull() ? QString("") : typed);
 
     if (!message.isEmpty()) {
         const ScriptedPrompter::Record box = w.prompter.lastMessage();
@@ -109,19 +109,19 @@ void TestKitList::addKit()
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, message);
         QCOMPARE(box.buttons, int(Prompter::Ok));
-        QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
+        QCOMPARE(w.names(w->workspace()->userKits), QStringList{"NewKit"});
         QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
-        QCOMPARE(int(w->curKit.toByte()), 128);
+        QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
         return;
     }
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", typed}));
+    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", typed}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|" + typed + "|"}));
-    QCOMPARE(int(w->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), typed);
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
              w.model()->index(1, 0, w.userGroup()->index()));
-    QCOMPARE(w->userKits[1].pad[13].padType, 7u);
-    QCOMPARE(w->userKits[1].kitValue1, 2000u);
+    QCOMPARE(w->workspace()->userKits[1].pad[13].padType, 7u);
+    QCOMPARE(w->workspace()->userKits[1].kitValue1, 2000u);
 }
 
 void TestKitList::addAtLimit()
@@ -129,7 +129,7 @@ void TestKitList::addAtLimit()
     KitWindow w;
     for (int i = 1; i < 20; ++i)
         w->addNewKit(QStringLiteral("K%1").arg(i));
-    QCOMPARE(w->userKits.size(), 20);
+    QCOMPARE(w->workspace()->userKits.size(), 20);
     w.prompter.textAnswers.enqueue("More");
     w->on_btKitAdd_clicked();
     QCOMPARE(w.prompter.records.size(), 1);
@@ -140,15 +140,15 @@ void TestKitList::addAtLimit()
                                       "want to generate new drum kit, please delete some user "
                                       "drum kits!"));
     QCOMPARE(box.buttons, int(Prompter::Yes));
-    QCOMPARE(w->userKits.size(), 20);
+    QCOMPARE(w->workspace()->userKits.size(), 20);
     QCOMPARE(w.userGroup()->rowCount(), 20);
 
     // The limit an import sets is honoured the same way.
-    w->maxUserKits = 21;
+    w->workspace()->maxUserKits = 21;
     w.prompter.clear();
     w.prompter.textAnswers.enqueue("More");
     w->on_btKitAdd_clicked();
-    QCOMPARE(w->userKits.size(), 21);
+    QCOMPARE(w->workspace()->userKits.size(), 21);
     QCOMPARE(w.prompter.messages().size(), 0);
 }
 
@@ -176,7 +176,7 @@ void TestKitList::renameKit()
 
     if (message.isEmpty()) {
         QCOMPARE(w.prompter.records.size(), 0);
-        QCOMPARE(w->userKits[0].name, typed);
+        QCOMPARE(w->workspace()->userKits[0].name, typed);
         QCOMPARE(name->text(), typed);
         QCOMPARE(w.ui()->labelKitName->text(), typed);
     } else {
@@ -186,16 +186,16 @@ void TestKitList::renameKit()
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, message);
         QCOMPARE(box.buttons, int(Prompter::Ok));
-        QCOMPARE(w->userKits[0].name, QStringLiteral("NewKit"));
+        QCOMPARE(w->workspace()->userKits[0].name, QStringLiteral("NewKit"));
         QCOMPARE(name->text(), QStringLiteral("NewKit"));
         QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
     }
-    QCOMPARE(w->userKits[1].name, QStringLiteral("Second"));
+    QCOMPARE(w->workspace()->userKits[1].name, QStringLiteral("Second"));
 
     // A kit that is not on the board is renamed without touching the board's title.
     w.userGroup()->child(1, 1)->setText("Third");
-    QCOMPARE(w->userKits[1].name, QStringLiteral("Third"));
-    QCOMPARE(w.ui()->labelKitName->text(), w->userKits[0].name);
+    QCOMPARE(w->workspace()->userKits[1].name, QStringLiteral("Third"));
+    QCOMPARE(w.ui()->labelKitName->text(), w->workspace()->userKits[0].name);
 }
 
 void TestKitList::removeUserKitRenumbers()
@@ -203,12 +203,12 @@ void TestKitList::removeUserKitRenumbers()
     KitWindow w;
     addKits(w, {"B", "C", "D"});
     w.click(w.userGroup(), 1);
-    QCOMPARE(int(w->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
 
     // "No" keeps everything.
     w.prompter.buttonAnswers.enqueue(Prompter::No);
     w->on_btKitRemove_clicked();
-    QCOMPARE(w->userKits.size(), 4);
+    QCOMPARE(w->workspace()->userKits.size(), 4);
 
     w->on_btKitRemove_clicked();
     const ScriptedPrompter::Record box = w.prompter.lastMessage();
@@ -217,18 +217,18 @@ void TestKitList::removeUserKitRenumbers()
     QCOMPARE(box.text, QStringLiteral("Are you sure to Delete?"));
     QCOMPARE(box.buttons, kYesNo);
     QCOMPARE(w.prompter.messages().size(), 2);
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "C", "D"}));
+    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "C", "D"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|C|", "3|D|"}));
     // The kit now at the removed place is shown.
-    QCOMPARE(int(w->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
 
     // Removing the last row shows the new last kit.
     w.click(w.userGroup(), 2);
     w->on_btKitRemove_clicked();
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "C"}));
-    QCOMPARE(int(w->curKit.toByte()), 129);
+    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "C"}));
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
 }
 
@@ -242,22 +242,22 @@ void TestKitList::removeLastUserKit()
         w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
         w.click(w.userGroup(), 0);
         w->on_btKitRemove_clicked();
-        QVERIFY(w->userKits.isEmpty());
+        QVERIFY(w->workspace()->userKits.isEmpty());
         QCOMPARE(w.userGroup()->rowCount(), 0);
-        QCOMPARE(int(w->curKit.toByte()), 2);
+        QCOMPARE(int(w->workspace()->curKit.toByte()), 2);
         QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("P2"));
     }
     // Without: an empty board.
     {
         KitWindow w;
         w->on_btKitRemove_clicked();
-        QVERIFY(w->userKits.isEmpty());
-        QCOMPARE(int(w->curKit.toByte()), 255);
+        QVERIFY(w->workspace()->userKits.isEmpty());
+        QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
         QVERIFY(w.ui()->labelKitName->text().isEmpty());
         // A further delete removes the emptied group itself.
         w->on_btKitRemove_clicked();
         QCOMPARE(w.model()->rowCount(), 0);
-        QCOMPARE(int(w->curKit.toByte()), 255);
+        QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
     }
 }
 
@@ -273,22 +273,22 @@ void TestKitList::removeGroups()
     w.click(w.presetGroup());
     w.prompter.buttonAnswers.enqueue(Prompter::No);
     w->on_btKitRemove_clicked();
-    QCOMPARE(w->presetKits.size(), 2);
+    QCOMPARE(w->workspace()->presetKits.size(), 2);
     QCOMPARE(w.model()->rowCount(), 2);
     w->on_btKitRemove_clicked();
-    QVERIFY(w->presetKits.isEmpty());
+    QVERIFY(w->workspace()->presetKits.isEmpty());
     QVERIFY(!w.presetGroup());
     QCOMPARE(w.model()->rowCount(), 1);
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B"}));
-    QCOMPARE(int(w->curKit.toByte()), 128);
+    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "B"}));
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
 
     // The user group, now row 0: everything gone, empty board.
     w.click(w.userGroup());
     w->on_btKitRemove_clicked();
-    QVERIFY(w->userKits.isEmpty());
+    QVERIFY(w->workspace()->userKits.isEmpty());
     QCOMPARE(w.model()->rowCount(), 0);
-    QCOMPARE(int(w->curKit.toByte()), 255);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
 
     // The user group below a preset group: the first preset kit is shown.
     KitWindow v;
@@ -297,10 +297,10 @@ void TestKitList::removeGroups()
     v->addKitToKitList(&fy->file, v.model(), kitlist::KitSource::PresetKits);
     v.click(v.userGroup());
     v->on_btKitRemove_clicked();
-    QVERIFY(v->userKits.isEmpty());
+    QVERIFY(v->workspace()->userKits.isEmpty());
     QVERIFY(!v.userGroup());
-    QCOMPARE(v->presetKits.size(), 2);
-    QCOMPARE(int(v->curKit.toByte()), 0);
+    QCOMPARE(v->workspace()->presetKits.size(), 2);
+    QCOMPARE(int(v->workspace()->curKit.toByte()), 0);
     QCOMPARE(v.ui()->labelKitName->text(), QStringLiteral("P0"));
 }
 
@@ -312,9 +312,9 @@ void TestKitList::removeGroupWithoutCurrentIndex()
     addKits(w, {"B"});
     w.ui()->treeViewKitList->setCurrentIndex(QModelIndex());
     w->on_btKitRemove_clicked();
-    QVERIFY(w->userKits.isEmpty());
+    QVERIFY(w->workspace()->userKits.isEmpty());
     QCOMPARE(w.model()->rowCount(), 0);
-    QCOMPARE(int(w->curKit.toByte()), 255);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
 
     // Both groups: the user group goes, the preset group stays.
     KitWindow v;
@@ -323,11 +323,11 @@ void TestKitList::removeGroupWithoutCurrentIndex()
     v->addKitToKitList(&fx->file, v.model(), kitlist::KitSource::PresetKits);
     v.ui()->treeViewKitList->setCurrentIndex(QModelIndex());
     v->on_btKitRemove_clicked();
-    QVERIFY(v->userKits.isEmpty());
+    QVERIFY(v->workspace()->userKits.isEmpty());
     QCOMPARE(v.model()->rowCount(), 1);
     QVERIFY(v.presetGroup());
-    QCOMPARE(v->presetKits.size(), 1);
-    QCOMPARE(int(v->curKit.toByte()), 0);
+    QCOMPARE(v->workspace()->presetKits.size(), 1);
+    QCOMPARE(int(v->workspace()->curKit.toByte()), 0);
 }
 
 void TestKitList::presetKitsRefuseChanges()
@@ -337,7 +337,7 @@ void TestKitList::presetKitsRefuseChanges()
     fx->addKits(2, 0);
     w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
     w.click(w.presetGroup(), 1);
-    QCOMPARE(int(w->curKit.toByte()), 1);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 1);
 
     struct Case {
         void (MainWindow::*slot)();
@@ -361,9 +361,9 @@ void TestKitList::presetKitsRefuseChanges()
             QCOMPARE(box.title, QStringLiteral("Warning"));
             QCOMPARE(box.text, c.text);
             QCOMPARE(box.buttons, int(Prompter::Yes));
-            QCOMPARE(w.names(w->presetKits), (QStringList{"P0", "P1"}));
+            QCOMPARE(w.names(w->workspace()->presetKits), (QStringList{"P0", "P1"}));
             QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|P0|*", "2|P1|*"}));
-            QCOMPARE(w.names(w->userKits), QStringList{"NewKit"});
+            QCOMPARE(w.names(w->workspace()->userKits), QStringList{"NewKit"});
         }
     }
 }
@@ -380,30 +380,30 @@ void TestKitList::moveUpAndDown()
 
     w.click(w.userGroup(), 2);
     w->on_btKitUp_clicked();
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "!U0", "B"}));
+    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "!U0", "B"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|!U0|*", "3|B|"}));
-    QCOMPARE(int(w->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("!U0"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
 
     w->on_btKitUp_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
-    QCOMPARE(int(w->curKit.toByte()), 128);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
     // At the top nothing moves.
     w->on_btKitUp_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
 
     w->on_btKitDown_clicked();
     w->on_btKitDown_clicked();
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "!U0"}));
+    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "B", "!U0"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
-    QCOMPARE(int(w->curKit.toByte()), 130);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 130);
     // At the bottom nothing moves.
     w->on_btKitDown_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
     QCOMPARE(w.prompter.messages().size(), 0);
     // The moved kits keep their pads with them.
-    QCOMPARE(w->userKits[2].name, QStringLiteral("!U0"));
+    QCOMPARE(w->workspace()->userKits[2].name, QStringLiteral("!U0"));
 }
 
 void TestKitList::clearAll()
@@ -421,17 +421,17 @@ void TestKitList::clearAll()
         }
     };
     KitWindow w;
-    fill(w->userKits[0]);
+    fill(w->workspace()->userKits[0]);
     w.showPage(1);
     w->on_btKitConfigClear_clicked();
-    QVERIFY(w->userKits[0].pad[4].midiName.isEmpty());
-    QCOMPARE(w->userKits[0].pad[4].soundNameA, QStringLiteral("a"));
-    QCOMPARE(w->userKits[0].pad[4].soundNameB, QStringLiteral("b"));
+    QVERIFY(w->workspace()->userKits[0].pad[4].midiName.isEmpty());
+    QCOMPARE(w->workspace()->userKits[0].pad[4].soundNameA, QStringLiteral("a"));
+    QCOMPARE(w->workspace()->userKits[0].pad[4].soundNameB, QStringLiteral("b"));
 
-    fill(w->userKits[0]);
+    fill(w->workspace()->userKits[0]);
     w.showPage(0);
     w->on_btKitConfigClear_clicked();
-    const PAD_SETTING &pad = w->userKits[0].pad[4];
+    const PAD_SETTING &pad = w->workspace()->userKits[0].pad[4];
     QVERIFY(pad.soundNameA.isEmpty() && pad.soundNameB.isEmpty() && pad.soundFileB.isEmpty());
     QCOMPARE(pad.padParams[0], quint8(127));
     QCOMPARE(pad.padParams[1], quint8(0));
@@ -443,16 +443,16 @@ void TestKitList::clearAll()
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(1, 0);
     w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
-    fill(w->presetKits[0]);
+    fill(w->workspace()->presetKits[0]);
     w->on_btKitConfigClear_clicked();
-    QVERIFY(w->presetKits[0].pad[0].soundNameA.isEmpty());
-    QCOMPARE(int(w->curKit.toByte()), 0);
+    QVERIFY(w->workspace()->presetKits[0].pad[0].soundNameA.isEmpty());
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 0);
 
     // No kit shown: nothing happens.
     w->dispPadList(QVector<soundKit>(), KitSelector::none());
-    fill(w->presetKits[0]);
+    fill(w->workspace()->presetKits[0]);
     w->on_btKitConfigClear_clicked();
-    QCOMPARE(w->presetKits[0].pad[0].soundNameA, QStringLiteral("a"));
+    QCOMPARE(w->workspace()->presetKits[0].pad[0].soundNameA, QStringLiteral("a"));
 }
 
 void TestKitList::groupRowChangesNothing()
@@ -461,7 +461,7 @@ void TestKitList::groupRowChangesNothing()
     addKits(w, {"B"});
     w.click(w.userGroup(), 1);
     w->on_treeViewKitList_clicked(w.userGroup()->index());
-    QCOMPARE(int(w->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("B"));
 }
 
@@ -472,15 +472,15 @@ void TestKitList::loadPresetAndUserKits()
     auto first = std::make_unique<FileFixture>(QStringLiteral("/d/first.prcd"));
     first->addKits(3, 1, "a");
     w->addKitToKitList(&first->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
-    QCOMPARE(w->presetKitFile, QStringLiteral("/d/first.prcd"));
+    QCOMPARE(w->workspace()->presetKitFile, QStringLiteral("/d/first.prcd"));
     QCOMPARE(w.model()->item(0)->text(), QStringLiteral("Preset Kit"));
     QCOMPARE(w.model()->item(1)->text(), QStringLiteral("User Kit"));
     QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|aP0|*", "2|aP1|*", "3|aP2|*"}));
     QCOMPARE(w.rows(w.userGroup()),
              (QStringList{"1|NewKit|", "2|B|", "3|C|", "4|aU3|*"}));
-    QCOMPARE(w.names(w->userKits), (QStringList{"NewKit", "B", "C", "aU3"}));
+    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "B", "C", "aU3"}));
     // The first preset kit is shown and current.
-    QCOMPARE(int(w->curKit.toByte()), 0);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 0);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("aP0"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
              w.model()->index(0, 0, w.presetGroup()->index()));
@@ -495,10 +495,10 @@ void TestKitList::loadPresetAndUserKits()
     w.click(w.userGroup(), 1);
     w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::PresetKits);
     QCOMPARE(w.model()->rowCount(), 2);
-    QCOMPARE(w.names(w->presetKits), (QStringList{"bP0", "bP1"}));
+    QCOMPARE(w.names(w->workspace()->presetKits), (QStringList{"bP0", "bP1"}));
     QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|bP0|*", "2|bP1|*"}));
-    QCOMPARE(w->userKits.size(), 4);
-    QCOMPARE(int(w->curKit.toByte()), 0);
+    QCOMPARE(w->workspace()->userKits.size(), 4);
+    QCOMPARE(int(w->workspace()->curKit.toByte()), 0);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("bP0"));
 
     // Only the user box, and the unmarked form addNewKit uses.
@@ -506,16 +506,16 @@ void TestKitList::loadPresetAndUserKits()
     w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::UserKitsUnmarked);
     QCOMPARE(w.rows(w.userGroup()).mid(4),
              (QStringList{"5|bU2|*", "6|bU3|*", "7|bU2|", "8|bU3|"}));
-    QCOMPARE(w->userKits.size(), 8);
-    QCOMPARE(w->presetKits.size(), 2);
+    QCOMPARE(w->workspace()->userKits.size(), 8);
+    QCOMPARE(w->workspace()->presetKits.size(), 2);
 
     // No flag for the kits the file has, or an empty file: nothing.
     auto empty = std::make_unique<FileFixture>();
     w->addKitToKitList(&empty->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
-    QCOMPARE(w->presetKits.size(), 2);
-    QCOMPARE(w->presetKitFile, QStringLiteral("/d/second.prcd"));
+    QCOMPARE(w->workspace()->presetKits.size(), 2);
+    QCOMPARE(w->workspace()->presetKitFile, QStringLiteral("/d/second.prcd"));
     w->addKitToKitList(&second->file, w.model(), kitlist::KitSources());
-    QCOMPARE(w->userKits.size(), 8);
+    QCOMPARE(w->workspace()->userKits.size(), 8);
     QCOMPARE(w.userGroup()->rowCount(), 8);
 }
 
@@ -534,19 +534,19 @@ void TestKitList::loadResolvesReferences()
     fx->pads[1][2].midiRef = 0x8000;
     w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
 
-    const PAD_SETTING &p0 = w->presetKits[0].pad[0];
+    const PAD_SETTING &p0 = w->workspace()->presetKits[0].pad[0];
     QCOMPARE(p0.soundNameA, QStringLiteral("snd12"));
     QCOMPARE(p0.soundFileA, QStringLiteral("/d/F.prcd:U00012"));
     QCOMPARE(p0.soundRefA, quint16(0x800C));
     QCOMPARE(p0.soundNameB, QStringLiteral("Crash"));
     QVERIFY(p0.soundFileB.isEmpty());
     QCOMPARE(p0.soundRefB, quint16(3));
-    const PAD_SETTING &p1 = w->presetKits[0].pad[1];
+    const PAD_SETTING &p1 = w->workspace()->presetKits[0].pad[1];
     QVERIFY(p1.soundNameA.isEmpty() && p1.soundFileA.isEmpty() && p1.soundNameB.isEmpty());
     QCOMPARE(p1.soundRefA, quint16(0xFFFF));
     QCOMPARE(p1.soundRefB, quint16(0xFFFF));
-    QCOMPARE(w->userKits[1].pad[2].midiFile, QStringLiteral("/d/F.prcd:U00000"));
-    QCOMPARE(w->userKits[1].pad[2].midiName, QStringLiteral("song0"));
+    QCOMPARE(w->workspace()->userKits[1].pad[2].midiFile, QStringLiteral("/d/F.prcd:U00000"));
+    QCOMPARE(w->workspace()->userKits[1].pad[2].midiName, QStringLiteral("song0"));
 
     // The shown preset kit draws its two sounds.
     QCOMPARE(w.ui()->groupPad1->styleSheet(),

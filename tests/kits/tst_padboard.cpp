@@ -53,7 +53,7 @@ private:
     }
     QPoint centreOf(int pad) const
     {
-        QGroupBox *box = w->window().padWidget[pad].group;
+        QGroupBox *box = w->window().padWidgetOf(pad).group;
         return box->mapTo(frameOf(pad), box->rect().center());
     }
     // Drag enter, drag move and drop at `pos` of `target`, carrying `payload`
@@ -81,13 +81,13 @@ private:
     }
     soundKit &shownKit() const
     {
-        const KitSelector sel = w->window().curKit;
-        return sel.isUser() ? w->window().userKits[sel.index()] : w->window().presetKits[sel.index()];
+        const KitSelector sel = w->window().workspace()->curKit;
+        return sel.isUser() ? w->window().workspace()->userKits[sel.index()] : w->window().workspace()->presetKits[sel.index()];
     }
-    QGroupBox *box(int pad) const { return w->window().padWidget[pad].group; }
+    QGroupBox *box(int pad) const { return w->window().padWidgetOf(pad).group; }
     QLabel *lab(int pad, char line) const
     {
-        const auto &pw = w->window().padWidget[pad];
+        const auto &pw = w->window().padWidgetOf(pad);
         return line == 'a' ? pw.labA : line == 'b' ? pw.labB : pw.labC;
     }
 
@@ -262,9 +262,9 @@ void TestPadBoard::nothingWithoutKitOrPad()
 
     // No kit shown: the drop is taken and nothing changes.
     w->window().dispPadList(QVector<soundKit>(), KitSelector::none());
-    QCOMPARE(int(w->window().curKit.toByte()), 255);
+    QCOMPARE(int(w->window().workspace()->curKit.toByte()), 255);
     QVERIFY(dropOn(4, "Kick", "/s/kick.wav").dropConsumed);
-    QVERIFY(w->window().userKits[0].pad[4].soundNameA.isEmpty());
+    QVERIFY(w->window().workspace()->userKits[0].pad[4].soundNameA.isEmpty());
     QCOMPARE(box(4)->styleSheet(), frame("nNone"));
     QVERIFY(w->ui()->labelKitName->text().isEmpty());
 }
@@ -275,11 +275,11 @@ void TestPadBoard::presetKitsAcceptDrops()
     fx->addKits(2, 0);
     w->window().addKitToKitList(&fx->file, w->model(), kitlist::KitSource::PresetKits);
     w->click(w->presetGroup(), 1);
-    QCOMPARE(int(w->window().curKit.toByte()), 1);
+    QCOMPARE(int(w->window().workspace()->curKit.toByte()), 1);
     QVERIFY(dropOn(6, "Ride", "/s/ride.wav").dropConsumed);
-    QCOMPARE(w->window().presetKits[1].pad[6].soundNameA, QStringLiteral("Ride"));
-    QVERIFY(w->window().presetKits[0].pad[6].soundNameA.isEmpty());
-    QVERIFY(w->window().userKits[0].pad[6].soundNameA.isEmpty());
+    QCOMPARE(w->window().workspace()->presetKits[1].pad[6].soundNameA, QStringLiteral("Ride"));
+    QVERIFY(w->window().workspace()->presetKits[0].pad[6].soundNameA.isEmpty());
+    QVERIFY(w->window().workspace()->userKits[0].pad[6].soundNameA.isEmpty());
     QCOMPARE(box(6)->styleSheet(), frame("s4"));
 }
 
@@ -330,7 +330,7 @@ void TestPadBoard::screenshot()
     dropOn(4, "Snare", "/s/snare.wav");
     dropOn(4, "Rim", "/s/rim.wav");
     dropOn(9, "Clap", "/s/clap.wav");
-    w->ui()->labelKitName->setText(w->window().userKits[0].name);
+    w->ui()->labelKitName->setText(w->window().workspace()->userKits[0].name);
     QApplication::processEvents();
     // Through the central widget, so that its dark background is drawn too.
     const QPixmap shot = w->ui()->centralwidget->grab(w->ui()->middle_widget->geometry());

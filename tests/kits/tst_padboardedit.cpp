@@ -74,9 +74,9 @@ private:
     std::unique_ptr<QTemporaryDir> files;
 
     QWidget *frameOf(int pad) const { return pad < 9 ? w->ui()->widget_2 : w->ui()->bottom_widget; }
-    QGroupBox *box(int pad) const { return w->window().padWidget[pad].group; }
+    QGroupBox *box(int pad) const { return w->window().padWidgetOf(pad).group; }
     QPoint centreOf(int pad) const { return box(pad)->mapTo(frameOf(pad), box(pad)->rect().center()); }
-    soundKit &kit() const { return w->window().userKits[w->window().curKit.index()]; }
+    soundKit &kit() const { return w->window().workspace()->userKits[w->window().workspace()->curKit.index()]; }
     QString file(const QString &name) const { return QDir::toNativeSeparators(files->filePath(name)); }
     QString status() const { return w->window().statusBar()->currentMessage(); }
 
@@ -119,7 +119,7 @@ private:
     bool dragPad(int from, int to, bool ctrl)
     {
         QMimeData mime;
-        mime.setData(kPadMime, QByteArray::number(w->window().curKit.toByte()) + ':' + QByteArray::number(from));
+        mime.setData(kPadMime, QByteArray::number(w->window().workspace()->curKit.toByte()) + ':' + QByteArray::number(from));
         const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
         QDragEnterEvent enter(centreOf(to), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, mods);
         QApplication::sendEvent(frameOf(to), &enter);
@@ -151,7 +151,7 @@ private:
     }
     QStandardItem *soundGroup(const QString &name) const
     {
-        QStandardItemModel *m = w->window().soundItemModel;
+        QStandardItemModel *m = w->window().soundModel();
         for (int r = 0; r < m->rowCount(); ++r) {
             if (m->item(r)->text() == name)
                 return m->item(r);
@@ -298,25 +298,25 @@ void TestPadBoardEdit::marksNumbersAndPageName()
     fillBoard();
     MainWindow &mw = w->window();
     for (int p = 0; p < 9; ++p)
-        QCOMPARE(mw.padNumber[p]->text(), QString::number(p + 1));
-    QCOMPARE(mw.boardPageLabel->text(), QStringLiteral("Pads show: sounds"));
+        QCOMPARE(mw.padNumberLabel(p)->text(), QString::number(p + 1));
+    QCOMPARE(mw.boardPageName()->text(), QStringLiteral("Pads show: sounds"));
     // The sound page marks the pad that also carries the song.
-    QVERIFY(mw.padMark[0]->isVisible());
-    QCOMPARE(mw.padMark[0]->text(), QStringLiteral("MIDI"));
-    QCOMPARE(mw.padMark[0]->toolTip(), QStringLiteral("Song: Groove"));
-    QVERIFY(!mw.padMark[9]->isVisible());
+    QVERIFY(mw.padMarkLabel(0)->isVisible());
+    QCOMPARE(mw.padMarkLabel(0)->text(), QStringLiteral("MIDI"));
+    QCOMPARE(mw.padMarkLabel(0)->toolTip(), QStringLiteral("Song: Groove"));
+    QVERIFY(!mw.padMarkLabel(9)->isVisible());
     QVERIFY(box(0)->toolTip().contains("Sound B: Snare"));
 
     w->showPage(1);
-    QCOMPARE(mw.boardPageLabel->text(), QStringLiteral("Pads show: MIDI songs"));
+    QCOMPARE(mw.boardPageName()->text(), QStringLiteral("Pads show: MIDI songs"));
     // The MIDI page marks the pads with sounds.
-    QCOMPARE(mw.padMark[0]->text(), QStringLiteral("A+B"));
-    QVERIFY(mw.padMark[9]->isVisible());
-    QCOMPARE(mw.padMark[9]->text(), QStringLiteral("A"));
-    QVERIFY(!mw.padMark[4]->isVisible());
+    QCOMPARE(mw.padMarkLabel(0)->text(), QStringLiteral("A+B"));
+    QVERIFY(mw.padMarkLabel(9)->isVisible());
+    QCOMPARE(mw.padMarkLabel(9)->text(), QStringLiteral("A"));
+    QVERIFY(!mw.padMarkLabel(4)->isVisible());
     // The mark sits inside its pad, in the top right corner.
-    QVERIFY(box(0)->rect().contains(mw.padMark[0]->geometry()));
-    QVERIFY(mw.padMark[0]->x() > box(0)->width() / 2);
+    QVERIFY(box(0)->rect().contains(mw.padMarkLabel(0)->geometry()));
+    QVERIFY(mw.padMarkLabel(0)->x() > box(0)->width() / 2);
 }
 
 // The window's capacity line asks the conversion cache: once the sounds
@@ -325,8 +325,8 @@ void TestPadBoardEdit::capacityCountsSoundsConvertedAhead()
 {
     MainWindow &mw = w->window();
     fillBoard();
-    mw.preconvertSounds({file("kick.wav"), file("snare.wav"), file("clap.wav")});
-    QTRY_COMPARE_WITH_TIMEOUT(mw.capacityLargest->text(), QStringLiteral("Largest sound 28 KiB of 32 MiB"),
+    mw.workspace()->preconvertSounds({file("kick.wav"), file("snare.wav"), file("clap.wav")});
+    QTRY_COMPARE_WITH_TIMEOUT(mw.capacityLabels().largest->text(), QStringLiteral("Largest sound 28 KiB of 32 MiB"),
                               30000);
 }
 
@@ -335,62 +335,62 @@ void TestPadBoardEdit::capacityLine()
     MainWindow &mw = w->window();
     // Estimates first: no sound counts as converted ahead of time yet.
     mw.setConvertedSizeLookup([](const QString &) { return std::optional<qint64>(); });
-    QTRY_COMPARE(mw.capacitySounds->text(), QStringLiteral("Sounds 0 of 1200"));
-    QCOMPARE(mw.capacityKits->text(), QStringLiteral("Kits 1 of 50"));
+    QTRY_COMPARE(mw.capacityLabels().sounds->text(), QStringLiteral("Sounds 0 of 1200"));
+    QCOMPARE(mw.capacityLabels().kits->text(), QStringLiteral("Kits 1 of 50"));
     fillBoard();
     // Updated live, after the events are processed.
-    QTRY_COMPARE(mw.capacitySounds->text(), QStringLiteral("Sounds 3 of 1200"));
-    QCOMPARE(mw.capacitySongs->text(), QStringLiteral("Songs 1 of 100"));
+    QTRY_COMPARE(mw.capacityLabels().sounds->text(), QStringLiteral("Sounds 3 of 1200"));
+    QCOMPARE(mw.capacityLabels().songs->text(), QStringLiteral("Songs 1 of 100"));
     // Three 0.3 s sounds estimated from their headers, and the song's file.
-    QVERIFY(mw.capacitySize->text().startsWith("File about "));
-    QCOMPARE(mw.capacityLargest->text(), QStringLiteral("Largest sound about 28 KiB of 32 MiB"));
-    QVERIFY(!mw.capacityLargest->property("over").toBool());
+    QVERIFY(mw.capacityLabels().size->text().startsWith("File about "));
+    QCOMPARE(mw.capacityLabels().largest->text(), QStringLiteral("Largest sound about 28 KiB of 32 MiB"));
+    QVERIFY(!mw.capacityLabels().largest->property("over").toBool());
 
     // Sizes the conversion cache knows are exact; one over 32 MiB turns red.
     mw.setConvertedSizeLookup([this](const QString &f) -> std::optional<qint64> {
         return f == file("snare.wav") ? capacity::kSoundBytesLimit + 2 : 28800;
     });
     mw.updateCapacityLine();
-    QVERIFY(mw.capacityLargest->property("over").toBool());
-    QVERIFY(mw.capacityLargest->styleSheet().contains("#FF4040"));
-    QCOMPARE(mw.capacityLargest->toolTip(),
+    QVERIFY(mw.capacityLabels().largest->property("over").toBool());
+    QVERIFY(mw.capacityLabels().largest->styleSheet().contains("#FF4040"));
+    QCOMPARE(mw.capacityLabels().largest->toolTip(),
              QStringLiteral("Generation will refuse \"Snare\": a sound may have at most 32 MiB once converted."));
     trigger(0, "Clear sound B");
-    QTRY_VERIFY(!mw.capacityLargest->property("over").toBool());
+    QTRY_VERIFY(!mw.capacityLabels().largest->property("over").toBool());
 
     // More user kits than allowed: the kit figure turns red.
-    mw.maxUserKits = 1;
+    mw.workspace()->maxUserKits = 1;
     mw.addNewKit("Second");
-    QTRY_COMPARE(mw.capacityKits->text(), QStringLiteral("Kits 2 of 50"));
-    QVERIFY(mw.capacityKits->property("over").toBool());
-    QCOMPARE(mw.capacityKits->toolTip(), QStringLiteral("Generation will refuse: at most 1 user kits are allowed."));
+    QTRY_COMPARE(mw.capacityLabels().kits->text(), QStringLiteral("Kits 2 of 50"));
+    QVERIFY(mw.capacityLabels().kits->property("over").toBool());
+    QCOMPARE(mw.capacityLabels().kits->toolTip(), QStringLiteral("Generation will refuse: at most 1 user kits are allowed."));
 }
 
 void TestPadBoardEdit::previewOfAPad()
 {
     MainWindow &mw = w->window();
-    if (mw.playPath.isEmpty())
+    if (mw.playDirectory().isEmpty())
         QSKIP("no temporary directory");
     fillBoard();
     // A click plays sound A, the next one sound B, then A again.
     QTest::mouseClick(box(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSound, file("kick.wav"));
+    QCOMPARE(mw.loadedSoundFile(), file("kick.wav"));
     QCOMPARE(mw.widgets()->labSong->toolTip(), QStringLiteral("Kick"));
-    QVERIFY(QFileInfo(mw.playPath + "/play.wav").size() > 44);
+    QVERIFY(QFileInfo(mw.playDirectory() + "/play.wav").size() > 44);
     QTest::mouseClick(box(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSound, file("snare.wav"));
+    QCOMPARE(mw.loadedSoundFile(), file("snare.wav"));
     box(0)->setFocus();
     QTest::keyClick(box(0), Qt::Key_Space);
-    QCOMPARE(mw.loadedSound, file("kick.wav"));
+    QCOMPARE(mw.loadedSoundFile(), file("kick.wav"));
     // An external input plays its one sound.
     QTest::keyClick(box(9), Qt::Key_Space);
-    QCOMPARE(mw.loadedSound, file("clap.wav"));
+    QCOMPARE(mw.loadedSoundFile(), file("clap.wav"));
 
     // A built-in sound is not played, as in the library: no box, the player
     // buttons off and the reason on the status line.
     dropEntry(4, "Builtin", "/x/stock.prcd:I00003");
     QTest::mouseClick(box(4), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSound, file("clap.wav"));
+    QCOMPARE(mw.loadedSoundFile(), file("clap.wav"));
     QVERIFY(!mw.widgets()->btPlay->isEnabled());
     QCOMPARE(status(), QStringLiteral("Play preset sound is not supported!"));
 
@@ -403,8 +403,8 @@ void TestPadBoardEdit::previewOfAPad()
     QVERIFY(dropFiles(mw.widgets()->treeViewSoundList->viewport(), QPoint(5, 200), {prcd}));
     dropEntry(6, "Stored", prcd + ":U00000");
     QTest::mouseClick(box(6), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSound, prcd + ":U00000");
-    QCOMPARE(QFileInfo(mw.playPath + "/play.wav").size(), qint64(44 + 9600));
+    QCOMPARE(mw.loadedSoundFile(), prcd + ":U00000");
+    QCOMPARE(QFileInfo(mw.playDirectory() + "/play.wav").size(), qint64(44 + 9600));
     QVERIFY(w->prompter.messages().isEmpty());
 }
 
@@ -427,7 +427,7 @@ void TestPadBoardEdit::filesDroppedOnPads()
     // A song on a main pad goes to the MIDI library's "Dropped" group.
     QVERIFY(dropFilesOnPad(2, {file("groove.mid")}));
     QCOMPARE(pad(2), QStringLiteral("||groove"));
-    QCOMPARE(mw.midiItemModel->item(0)->text(), QStringLiteral("Dropped"));
+    QCOMPARE(mw.midiModel()->item(0)->text(), QStringLiteral("Dropped"));
     // Refused on a foot switch, with the reason on the status line.
     mw.statusBar()->clearMessage();
     QVERIFY(dropFilesOnPad(13, {file("groove.mid")}));
@@ -446,7 +446,7 @@ void TestPadBoardEdit::filesDroppedOnLibraryLists()
     strSoundOrMidiGroup batch;
     batch.name = "Kit A";
     batch.items = {{QString(), file("kick.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundItemModel, AddEntries::IntoNamedGroup);
+    mw.addFileToGroupList(0, &batch, mw.soundModel(), AddEntries::IntoNamedGroup);
     QApplication::processEvents();
     QStandardItem *group = soundGroup("Kit A");
     // Onto the group's entry: into that group, named after the file.
@@ -473,9 +473,9 @@ void TestPadBoardEdit::filesDroppedOnLibraryLists()
     // The MIDI list takes songs, not sounds.
     QVERIFY(dropFiles(mw.widgets()->treeViewMidiList->viewport(), QPoint(5, 5),
                       {file("groove.mid"), file("kick.wav")}));
-    QCOMPARE(mw.midiItemModel->rowCount(), 1);
-    QCOMPARE(mw.midiItemModel->item(0)->rowCount(), 1);
-    QCOMPARE(mw.midiItemModel->item(0)->child(0, 0)->text(), QStringLiteral("groove"));
+    QCOMPARE(mw.midiModel()->rowCount(), 1);
+    QCOMPARE(mw.midiModel()->item(0)->rowCount(), 1);
+    QCOMPARE(mw.midiModel()->item(0)->child(0, 0)->text(), QStringLiteral("groove"));
     QVERIFY(status().contains("kick"));
     // A library entry dragged over its own list is not taken as a file drop.
     QMimeData own;
@@ -502,9 +502,9 @@ void TestPadBoardEdit::dataFileDroppedOnWindow()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&mw, &drop);
-    QCOMPARE(w->names(mw.userKits), QStringList({"NewKit", "Rock", "Jazz"}));
-    QCOMPARE(mw.userKits[1].pad[3].soundNameA, QStringLiteral("Boom"));
-    QVERIFY(mw.prcdFileList.size() >= 1);
+    QCOMPARE(w->names(mw.workspace()->userKits), QStringList({"NewKit", "Rock", "Jazz"}));
+    QCOMPARE(mw.workspace()->userKits[1].pad[3].soundNameA, QStringLiteral("Boom"));
+    QVERIFY(mw.workspace()->prcdFileList.size() >= 1);
     // Other files dropped there are not taken.
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(file("kick.wav"))});
@@ -520,7 +520,7 @@ void TestPadBoardEdit::libraryDeleteKeyAndPlayerName()
     strSoundOrMidiGroup batch;
     batch.name = "G";
     batch.items = {{QString(), file("kick.wav")}, {QString(), file("snare.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundItemModel, AddEntries::IntoNamedGroup);
+    mw.addFileToGroupList(0, &batch, mw.soundModel(), AddEntries::IntoNamedGroup);
     QStandardItem *group = soundGroup("G");
     // Groups stay open after an add.
     QVERIFY(tree->isExpanded(group->index()));
@@ -558,7 +558,7 @@ void TestPadBoardEdit::longNamesNeverWidenTheWindow()
     strSoundOrMidiGroup batch;
     batch.name = "Long";
     batch.items = {{name, file("snare.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundItemModel, AddEntries::IntoNamedGroup);
+    mw.addFileToGroupList(0, &batch, mw.soundModel(), AddEntries::IntoNamedGroup);
     QStandardItem *group = soundGroup("Long");
     QTreeView *tree = mw.widgets()->treeViewSoundList;
     tree->selectionModel()->select(group->child(0, 0)->index(),
@@ -571,7 +571,7 @@ void TestPadBoardEdit::longNamesNeverWidenTheWindow()
     QVERIFY(mw.widgets()->btKitCreate->isVisible());
     // Pads, the player and the list show the name elided; the tool tips keep it whole.
     for (int p : {1, 11}) {
-        const QString shownText = mw.padWidget[p].labB->text();
+        const QString shownText = mw.padWidgetOf(p).labB->text();
         QVERIFY2(shownText.size() < 300, qPrintable(QString::number(shownText.size())));
         QVERIFY(shownText.contains(QChar(0x2026)));
         QVERIFY(box(p)->toolTip().contains(name));

@@ -36,17 +36,17 @@ private:
 
     QStandardItem *group(const QString &text) const
     {
-        for (int r = 0; r < w->kitItemModel->rowCount(); ++r) {
-            if (w->kitItemModel->item(r)->text() == text)
-                return w->kitItemModel->item(r);
+        for (int r = 0; r < w->kitModel()->rowCount(); ++r) {
+            if (w->kitModel()->item(r)->text() == text)
+                return w->kitModel()->item(r);
         }
         return nullptr;
     }
     QStringList rows() const
     {
         QStringList out;
-        for (int g = 0; g < w->kitItemModel->rowCount(); ++g) {
-            const QStandardItem *grp = w->kitItemModel->item(g);
+        for (int g = 0; g < w->kitModel()->rowCount(); ++g) {
+            const QStandardItem *grp = w->kitModel()->item(g);
             out << grp->text();
             for (int r = 0; r < grp->rowCount(); ++r)
                 out << QStringLiteral("  %1|%2|%3(%4)")
@@ -61,7 +61,7 @@ private:
     void dropOn(int pad, const QString &name, const QString &file)
     {
         QWidget *frame = pad < 9 ? w->widgets()->widget_2 : w->widgets()->bottom_widget;
-        QGroupBox *box = w->padWidget[pad].group;
+        QGroupBox *box = w->padWidgetOf(pad).group;
         const QPoint pos = box->mapTo(frame, box->rect().center());
         QMimeData mime;
         mime.setData(QStringLiteral("mimeformat"), (name + QLatin1Char('*') + file).toUtf8());
@@ -97,9 +97,9 @@ private:
     // The top-level row of the kit-list group `key`, found by its key.
     QStandardItem *groupByKey(const QString &key) const
     {
-        for (int r = 0; r < w->kitItemModel->rowCount(); ++r) {
-            if (w->kitItemModel->item(r)->data(kitlist::kGroupKeyRole).toString() == key)
-                return w->kitItemModel->item(r);
+        for (int r = 0; r < w->kitModel()->rowCount(); ++r) {
+            if (w->kitModel()->item(r)->data(kitlist::kGroupKeyRole).toString() == key)
+                return w->kitModel()->item(r);
         }
         return nullptr;
     }
@@ -116,12 +116,12 @@ private:
         QStandardItem *users = groupByKey(kitlist::userGroupKey());
         if (!presets || !users || presets->rowCount() == 0 || users->rowCount() < 2)
             return {};
-        for (int r = 0; r < w->kitItemModel->rowCount(); ++r)
-            *shownGroups << w->kitItemModel->item(r)->text();
+        for (int r = 0; r < w->kitModel()->rowCount(); ++r)
+            *shownGroups << w->kitModel()->item(r)->text();
 
         w->widgets()->treeViewKitList->setCurrentIndex(presets->child(0)->index());
         w->on_treeViewKitList_clicked(presets->child(0)->index());
-        const KitSelector presetShown = w->curKit;
+        const KitSelector presetShown = w->workspace()->curKit;
         sp.textAnswers << QStringLiteral("Added");
         w->on_btKitAdd_clicked();
         users->child(0, 1)->setText(QStringLiteral("Renamed"));
@@ -133,7 +133,7 @@ private:
         w->on_treeViewKitList_clicked(users->child(0)->index());
         sp.buttonAnswers << Prompter::Yes;
         w->on_btKitRemove_clicked();
-        *shownGroups << QString::number(presetShown.isPreset()) << w->userKits.first().name;
+        *shownGroups << QString::number(presetShown.isPreset()) << w->workspace()->userKits.first().name;
         close();
         QStringList files;
         for (const char *name : {"workspace.json", "soundlist.xml", "midilist.xml"}) {
@@ -156,7 +156,7 @@ private slots:
     {
         open();
         QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)"}));
-        QCOMPARE(w->curKit.toByte(), quint8(0x80));
+        QCOMPARE(w->workspace()->curKit.toByte(), quint8(0x80));
         QVERIFY(sp.records.isEmpty());
         close();
         // Closing writes the kit list.
@@ -178,9 +178,9 @@ private slots:
         dropOn(13, QString::fromUtf8("Hat \u00E9"), QStringLiteral("/data/stock.prcd:U00007"));
         w->on_btKitAdd_clicked();
         dropOn(4, QStringLiteral("Snare"), QStringLiteral("/s/snare.flac"));
-        w->userKits[2].pad[4].paramA = 42;
-        w->userKits[2].kitExtra[128] = 0xAB;
-        w->userKits[2].pad[14].padExtra[61] = 0xCD;
+        w->workspace()->userKits[2].pad[4].paramA = 42;
+        w->workspace()->userKits[2].kitExtra[128] = 0xAB;
+        w->workspace()->userKits[2].pad[14].padExtra[61] = 0xCD;
         // Every change is on disk at once: the last drop is already there.
         workspacefile::Workspace onDisk;
         QCOMPARE(workspacefile::read(workspacePath(), onDisk), workspacefile::Read::Read);
@@ -191,12 +191,12 @@ private slots:
         w->widgets()->treeViewKitList->setCurrentIndex(group(QStringLiteral("User Kit"))->child(0)->index());
         w->on_treeViewKitList_clicked(group(QStringLiteral("User Kit"))->child(0)->index());
         w->on_btKitDown_clicked();
-        w->maxUserKits = 33;
-        w->presetKitFile = QStringLiteral("/data/stock.prcd");
+        w->workspace()->maxUserKits = 33;
+        w->workspace()->presetKitFile = QStringLiteral("/data/stock.prcd");
 
         const QStringList rowsBefore = rows();
-        const QByteArray kitsBefore = kitBytes(w->userKits);
-        const KitSelector shownBefore = w->curKit;
+        const QByteArray kitsBefore = kitBytes(w->workspace()->userKits);
+        const KitSelector shownBefore = w->workspace()->curKit;
         QCOMPARE(rowsBefore, QStringList({"User Kit", "  1|Rock|(1)", "  2|Start|(1)",
                                           "  3|Jazz 2|(1)"}));
         close();
@@ -204,17 +204,17 @@ private slots:
         open();
         QVERIFY(sp.records.isEmpty());
         QCOMPARE(rows(), rowsBefore);
-        QCOMPARE(kitBytes(w->userKits), kitsBefore);
-        QVERIFY(w->curKit == shownBefore);
-        QCOMPARE(w->maxUserKits, quint8(33));
-        QCOMPARE(w->presetKitFile, QStringLiteral("/data/stock.prcd"));
+        QCOMPARE(kitBytes(w->workspace()->userKits), kitsBefore);
+        QVERIFY(w->workspace()->curKit == shownBefore);
+        QCOMPARE(w->workspace()->maxUserKits, quint8(33));
+        QCOMPARE(w->workspace()->presetKitFile, QStringLiteral("/data/stock.prcd"));
         // The slot whose file is gone is still there, and shown.
-        QCOMPARE(w->userKits[0].pad[0].soundFileA, path(QStringLiteral("gone/kick.wav")));
+        QCOMPARE(w->workspace()->userKits[0].pad[0].soundFileA, path(QStringLiteral("gone/kick.wav")));
         QCOMPARE(w->widgets()->labelKitName->text(), QStringLiteral("Start"));
         const QModelIndex rock = group(QStringLiteral("User Kit"))->child(0)->index();
         w->widgets()->treeViewKitList->setCurrentIndex(rock);
         w->on_treeViewKitList_clicked(rock);
-        QVERIFY(w->padWidget[13].labB->text().contains(QString::fromUtf8("Hat \u00E9")));
+        QVERIFY(w->padWidgetOf(13).labB->text().contains(QString::fromUtf8("Hat \u00E9")));
 
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -231,11 +231,11 @@ private slots:
         open();
         sp.fileListAnswers << QStringList{data};
         w->on_btKitImport_clicked();
-        QVERIFY(!w->presetKits.isEmpty());
+        QVERIFY(!w->workspace()->presetKits.isEmpty());
         const QStringList rowsBefore = rows();
-        const QByteArray presetsBefore = kitBytes(w->presetKits);
-        const QByteArray usersBefore = kitBytes(w->userKits);
-        const quint8 limit = w->maxUserKits;
+        const QByteArray presetsBefore = kitBytes(w->workspace()->presetKits);
+        const QByteArray usersBefore = kitBytes(w->workspace()->userKits);
+        const quint8 limit = w->workspace()->maxUserKits;
         // Killed now, the import would not be lost: it is on disk already.
         const QByteArray written = testsupport::readAll(workspacePath());
         close();
@@ -243,10 +243,10 @@ private slots:
 
         open();
         QCOMPARE(rows(), rowsBefore);
-        QCOMPARE(kitBytes(w->presetKits), presetsBefore);
-        QCOMPARE(kitBytes(w->userKits), usersBefore);
-        QCOMPARE(w->presetKitFile, data);
-        QCOMPARE(w->maxUserKits, limit);
+        QCOMPARE(kitBytes(w->workspace()->presetKits), presetsBefore);
+        QCOMPARE(kitBytes(w->workspace()->userKits), usersBefore);
+        QCOMPARE(w->workspace()->presetKitFile, data);
+        QCOMPARE(w->workspace()->maxUserKits, limit);
     }
 
     // The kit list shows its group names translated, while the edits find the
@@ -277,8 +277,8 @@ private slots:
         const QString shot = QStringLiteral(PADSMITH_BINARY_DIR "/kits_group_names_cn.png");
         const bool saved = w->grab().save(shot, "PNG");
         QStringList restored;
-        for (int r = 0; r < w->kitItemModel->rowCount(); ++r)
-            restored << w->kitItemModel->item(r)->text();
+        for (int r = 0; r < w->kitModel()->rowCount(); ++r)
+            restored << w->kitModel()->item(r)->text();
         close();
         QCoreApplication::removeTranslator(&chinese);
 
@@ -301,12 +301,12 @@ private slots:
         w->widgets()->treeViewKitList->setCurrentIndex(QModelIndex());
         sp.buttonAnswers << Prompter::Yes;
         w->on_btKitRemove_clicked();
-        QCOMPARE(w->kitItemModel->rowCount(), 0);
+        QCOMPARE(w->kitModel()->rowCount(), 0);
         close();
         open();
-        QCOMPARE(w->kitItemModel->rowCount(), 0);
-        QVERIFY(w->userKits.isEmpty());
-        QCOMPARE(w->curKit.toByte(), quint8(255));
+        QCOMPARE(w->kitModel()->rowCount(), 0);
+        QVERIFY(w->workspace()->userKits.isEmpty());
+        QCOMPARE(w->workspace()->curKit.toByte(), quint8(255));
     }
 
     void damagedWorkspace_data()

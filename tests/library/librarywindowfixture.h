@@ -68,7 +68,7 @@ public:
     }
 
     Ui::MainWindow *ui() const { return w->widgets(); }
-    QStandardItemModel *model(bool midi) const { return midi ? w->midiItemModel : w->soundItemModel; }
+    QStandardItemModel *model(bool midi) const { return midi ? w->midiModel() : w->soundModel(); }
     QTreeView *tree(bool midi) const
     {
         return midi ? static_cast<QTreeView *>(ui()->treeViewMidiList)
@@ -123,7 +123,7 @@ public:
     QString describeMirror(bool midi) const
     {
         QStringList groups;
-        for (const soundfilexml::strSoundGroup &g : midi ? w->midiGroups : w->soundGroups) {
+        for (const soundfilexml::strSoundGroup &g : midi ? w->workspace()->midiGroups : w->workspace()->soundGroups) {
             QStringList entries;
             for (const soundfilexml::strSoundItem &i : g.items)
                 entries << i.name;

@@ -74,9 +74,9 @@ private slots:
     void stepsThroughThreeHits()
     {
         search("Kick");
-        QCOMPARE(f->w->soundSearchHits.size(), 3);
+        QCOMPARE(f->w->searchHits(false).size(), 3);
         QCOMPARE(current(false), QStringLiteral("Kick 1"));
-        QCOMPARE(f->w->selectedSound, QStringLiteral("/s/Kick 1.wav"));
+        QCOMPARE(f->w->selectedSoundFile(), QStringLiteral("/s/Kick 1.wav"));
         QStringList shown;
         for (int i = 0; i < 3; ++i) {
             f->w->on_btFindNext_clicked();
@@ -88,7 +88,7 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"Kick 2", "Kick 3", "Kick 3", "Kick 2", "Kick 1", "Kick 1"}));
         // Every step makes the hit the preview target.
-        QCOMPARE(f->w->selectedSound, QStringLiteral("/s/Kick 1.wav"));
+        QCOMPARE(f->w->selectedSoundFile(), QStringLiteral("/s/Kick 1.wav"));
         QVERIFY(f->sp.messages().isEmpty());   // the MIDI list's group "Kick" was found
     }
 
@@ -116,7 +116,7 @@ private slots:
         search("Kick");
         QCOMPARE(current(true), QStringLiteral("Kick"));
         QVERIFY(!f->tree(true)->currentIndex().parent().isValid());
-        QVERIFY(f->w->midiSearchHits.isEmpty());
+        QVERIFY(f->w->searchHits(true).isEmpty());
         f->w->on_btFindNext_clicked();
         QCOMPARE(current(true), QStringLiteral("Kick"));
         QVERIFY(f->sp.messages().isEmpty());
@@ -125,8 +125,8 @@ private slots:
     void emptySearchMatchesEverything()
     {
         search("");
-        QCOMPARE(f->w->soundSearchHits.size(), 5);
-        QCOMPARE(f->w->midiSearchHits.size(), 3);
+        QCOMPARE(f->w->searchHits(false).size(), 5);
+        QCOMPARE(f->w->searchHits(true).size(), 3);
     }
 
     void hitsDroppedWhenRowsChange()
@@ -135,7 +135,7 @@ private slots:
         f->select(false, {"Perc"});
         f->sp.buttonAnswers << int(Prompter::Yes);
         f->w->on_btSoundRemove_clicked();
-        QVERIFY(f->w->soundSearchHits.isEmpty());
+        QVERIFY(f->w->searchHits(false).isEmpty());
         f->tree(false)->setCurrentIndex(f->group(false, "Drums")->child(0, 0)->index());
         f->w->on_btFindNext_clicked();   // nothing left to step to
         QCOMPARE(current(false), QStringLiteral("Kick 1"));
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(pages->currentIndex(), 1);
         QCOMPARE(actionStates(), (QStringList{"add_midi", "del_midi", "export_midi"}));
         QVERIFY(f->ui()->lineEdit->text().isEmpty());
-        QVERIFY(f->w->midiSearchHits.isEmpty());
+        QVERIFY(f->w->searchHits(true).isEmpty());
         QVERIFY(!f->tree(true)->selectionModel()->hasSelection());
         QVERIFY(!f->ui()->btMidi_2->isEnabled());
         QVERIFY(f->ui()->btYinSe_2->isEnabled());
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(takeDrag(&payload, &text));
         QCOMPARE(payload, QByteArray("Snare*/s/Snare.wav"));
         QCOMPARE(text, QStringLiteral("Snare"));
-        QCOMPARE(f->w->selectedSound, QStringLiteral("/s/Snare.wav"));
+        QCOMPARE(f->w->selectedSoundFile(), QStringLiteral("/s/Snare.wav"));
         QCOMPARE(f->ui()->btPlay->styleSheet(), QStringLiteral("border-image:url(:/new/prefix1/res/play4.png)"));
         QVERIFY(f->ui()->btPlay->isEnabled());
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, where);

@@ -54,7 +54,7 @@ private slots:
     {
         f->addGroup(false, "Mine", {"/s/kick.wav"});
         f->addDataGroup(false, "/d/Kit.prcd", {"Bell", "Gong"}, AddEntries::AsPresetGroup);
-        QCOMPARE(f->w->presetSoundGroup, QStringLiteral("Kit Preset Sound"));
+        QCOMPARE(f->w->workspace()->presetSoundGroup, QStringLiteral("Kit Preset Sound"));
         QStringList names;
         for (int i = 0; i < 8; ++i)
             names << QStringLiteral("U%1").arg(i);
@@ -131,7 +131,7 @@ private slots:
         entry->setText(name);
         const QString expected = message.isEmpty() ? name : QStringLiteral("e");
         QCOMPARE(entry->text(), expected);
-        QCOMPARE((midi ? f->w->midiGroups : f->w->soundGroups)[1].items[1].name, expected);
+        QCOMPARE((midi ? f->w->workspace()->midiGroups : f->w->workspace()->soundGroups)[1].items[1].name, expected);
         if (message.isEmpty()) {
             QVERIFY(f->sp.messages().isEmpty());
         } else {
@@ -146,11 +146,11 @@ private slots:
     void entryRenameReachesThePads()
     {
         fillLists();
-        f->w->userKits.append(soundKit());
-        f->w->userKits.last().pad[3].soundFileB = QStringLiteral("/s/d.wav");
-        f->w->userKits.last().pad[3].soundNameB = QStringLiteral("d");
+        f->w->workspace()->userKits.append(soundKit());
+        f->w->workspace()->userKits.last().pad[3].soundFileB = QStringLiteral("/s/d.wav");
+        f->w->workspace()->userKits.last().pad[3].soundNameB = QStringLiteral("d");
         f->group(false, "G1")->child(0, 0)->setText(QStringLiteral("Deep"));
-        QCOMPARE(f->w->userKits.last().pad[3].soundNameB, QStringLiteral("Deep"));
+        QCOMPARE(f->w->workspace()->userKits.last().pad[3].soundNameB, QStringLiteral("Deep"));
     }
 
     void groupRenames_data()
@@ -181,7 +181,7 @@ private slots:
         QStandardItem *g = f->group(midi, "G1");
         g->setText(typed);
         QCOMPARE(g->text(), text);
-        QCOMPARE((midi ? f->w->midiGroups : f->w->soundGroups)[1].name, stored);
+        QCOMPARE((midi ? f->w->workspace()->midiGroups : f->w->workspace()->soundGroups)[1].name, stored);
         if (message.isEmpty()) {
             QVERIFY(f->sp.messages().isEmpty());
         } else {
@@ -197,7 +197,7 @@ private slots:
     {
         f->addGroup(false, "G0", {"/s/a.wav"});
         f->model(false)->appendRow(new QStandardItem(QStringLiteral("Empty")));
-        f->w->updateSoundGroupList(f->model(false), f->w->soundGroups);
+        f->w->updateSoundGroupList(f->model(false), f->w->workspace()->soundGroups);
         f->group(false, "Empty")->setText(QStringLiteral("G0"));
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Don't create the same group name"));
         QCOMPARE(f->model(false)->item(1)->text(), QStringLiteral("Empty"));
@@ -290,12 +290,12 @@ private slots:
                  QStringLiteral("Mine[old,x,y] B User Sound[Tom B] A User Sound[Kick A,Snare A]"));
         QCOMPARE(f->group(false, "A User Sound")->child(1, 1)->text(), f->path("A.prcd") + ":U00001");
         QCOMPARE(f->group(false, "Mine")->child(2, 1)->text(), f->path("y.wav"));
-        QCOMPARE(f->w->prcdFileList.size(), 2);
-        QCOMPARE(f->w->prcdFileList[0].fileName, f->path("B.prcd"));
-        QCOMPARE(f->w->prcdFileList[1].fileName, f->path("A.prcd"));
-        QCOMPARE(int(f->w->prcdFileList[1].kind), 0);
-        QCOMPARE(int(f->w->prcdFileList[1].content.soundCount), 2);
-        QCOMPARE(int(f->w->prcdFileList[1].content.midiCount), 1);
+        QCOMPARE(f->w->workspace()->prcdFileList.size(), 2);
+        QCOMPARE(f->w->workspace()->prcdFileList[0].fileName, f->path("B.prcd"));
+        QCOMPARE(f->w->workspace()->prcdFileList[1].fileName, f->path("A.prcd"));
+        QCOMPARE(int(f->w->workspace()->prcdFileList[1].kind), 0);
+        QCOMPARE(int(f->w->workspace()->prcdFileList[1].content.soundCount), 2);
+        QCOMPARE(int(f->w->workspace()->prcdFileList[1].content.midiCount), 1);
         QCOMPARE(f->describeMirror(false), f->describe(false));
 
         // The same data file again gets its own group, ~1, with the same references.
@@ -324,8 +324,8 @@ private slots:
         f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
         f->sp.fileListAnswers << QStringList{f->path("Kit.prcd")};
         f->w->on_btSoundImport_clicked();
-        QCOMPARE(f->w->prcdFileList.size(), 1);
-        QCOMPARE(f->w->prcdFileList[0].content.filePath, f->path("Kit.prcd"));
+        QCOMPARE(f->w->workspace()->prcdFileList.size(), 1);
+        QCOMPARE(f->w->workspace()->prcdFileList[0].content.filePath, f->path("Kit.prcd"));
 
         f->tree(false)->selectionModel()->select(f->group(false, "Kit User Sound")->child(0, 0)->index(),
                                                  QItemSelectionModel::ClearAndSelect
@@ -346,7 +346,7 @@ private slots:
         f->sp.fileListAnswers << QStringList{f->path("kick.PRCD")};
         f->w->on_btSoundImport_clicked();
         QCOMPARE(f->describe(false), QStringLiteral("Mine[a,kick]"));
-        QVERIFY(f->w->prcdFileList.isEmpty());
+        QVERIFY(f->w->workspace()->prcdFileList.isEmpty());
     }
 
     // Files that do not exist are named together in one message and left
@@ -481,7 +481,7 @@ private slots:
         // Good.prcd came first (data files are read last to first) and stays.
         QCOMPARE(f->describe(false),
                  QStringLiteral("G0[a,b,c] G1[d,e,z] Good User Sound[Kick] Good~1 User Sound[Kick]"));
-        QCOMPARE(f->w->prcdFileList.size(), 2);
+        QCOMPARE(f->w->workspace()->prcdFileList.size(), 2);
     }
 
     // ---- removing -----------------------------------------------------------
@@ -508,14 +508,14 @@ private slots:
         QFETCH(QString, result);
         fillLists();
         f->addDataGroup(false, "/d/D.prcd", {"k"});
-        f->w->userKits.append(soundKit());
-        f->w->userKits.last().pad[0].soundNameA = QStringLiteral("a");
-        f->w->userKits.last().pad[0].soundFileA = QStringLiteral("/s/a.wav");
+        f->w->workspace()->userKits.append(soundKit());
+        f->w->workspace()->userKits.last().pad[0].soundNameA = QStringLiteral("a");
+        f->w->workspace()->userKits.last().pad[0].soundFileA = QStringLiteral("/s/a.wav");
         f->select(false, selection);
         f->w->on_btSoundRemove_clicked();
         QCOMPARE(f->describe(false), result);
         QCOMPARE(f->describeMirror(false), result);
-        QCOMPARE(f->w->userKits.last().pad[0].soundNameA, QStringLiteral("a"));
+        QCOMPARE(f->w->workspace()->userKits.last().pad[0].soundNameA, QStringLiteral("a"));
         const bool refused = result.endsWith(QStringLiteral("[k]")) && result.startsWith(QStringLiteral("G0[a,b,c] G1[d,e]"));
         QCOMPARE(f->sp.messages().size(), 1);
         if (refused) {
@@ -552,7 +552,7 @@ private slots:
         f->addGroup(false, "Mine", {"/s/a.wav"});
         f->select(false, {"Kit Preset Sound"});
         f->w->on_btSoundRemove_clicked();
-        QVERIFY(f->w->presetSoundGroup.isEmpty());
+        QVERIFY(f->w->workspace()->presetSoundGroup.isEmpty());
         // A later group of that name is an ordinary group with editable names.
         f->addGroup(false, "Kit Preset Sound", {"/s/b.wav"});
         QVERIFY(f->group(false, "Kit Preset Sound")->child(0, 0)->flags() & Qt::ItemIsEditable);

@@ -25,7 +25,7 @@ private:
 
     QString previewFile() const
     {
-        return QDir::toNativeSeparators(f->w->playPath + QDir::separator() + QStringLiteral("play.wav"));
+        return QDir::toNativeSeparators(f->w->playDirectory() + QDir::separator() + QStringLiteral("play.wav"));
     }
 
     // Makes the entry current and pressed in the sound tree (the preview target).
@@ -77,8 +77,8 @@ private slots:
     {
         expectStoppedLook();
         QVERIFY(!f->ui()->btPlay->isEnabled());
-        QCOMPARE(f->w->player->volume(), 50);
-        QCOMPARE(f->w->player->notifyInterval(), 10);
+        QCOMPARE(f->w->mediaPlayer()->volume(), 50);
+        QCOMPARE(f->w->mediaPlayer()->notifyInterval(), 10);
     }
 
     void playPauseResumeStop()
@@ -90,55 +90,55 @@ private slots:
         f->w->on_btPlay_clicked();
         QVERIFY(f->sp.messages().isEmpty());
         QVERIFY(QFileInfo(previewFile()).size() > 44);
-        QCOMPARE(f->w->loadedSound, f->path("tone.flac"));
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
+        QCOMPARE(f->w->loadedSoundFile(), f->path("tone.flac"));
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
         QCOMPARE(f->ui()->btPlay->styleSheet(), kPauseLook);
         QCOMPARE(f->ui()->btPlay->toolTip(), QStringLiteral("Pause"));
         QVERIFY(f->ui()->btStop->isEnabled());
         QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:02"));
-        QTRY_VERIFY(f->w->playPosition > 0);
-        QCOMPARE(f->ui()->horizontalSliderPlay->maximum(), int(f->w->player->duration()));
+        QTRY_VERIFY(f->w->playbackPosition() > 0);
+        QCOMPARE(f->ui()->horizontalSliderPlay->maximum(), int(f->w->mediaPlayer()->duration()));
 
         f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PausedState);
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PausedState);
         QCOMPARE(f->ui()->btPlay->styleSheet(), kPlayLook);
         QCOMPARE(f->ui()->btPlay->toolTip(), QStringLiteral("Play"));
         QVERIFY(f->ui()->btStop->isEnabled());
-        const qint64 pausedAt = f->w->player->position();
+        const qint64 pausedAt = f->w->mediaPlayer()->position();
 
         // Resuming plays the loaded file on: nothing is rendered again.
         QVERIFY(QFile::remove(previewFile()));
         f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
         QVERIFY(!QFileInfo::exists(previewFile()));
-        QTRY_VERIFY(f->w->player->position() > pausedAt);
+        QTRY_VERIFY(f->w->mediaPlayer()->position() > pausedAt);
 
         f->w->on_btStop_clicked();
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
         expectStoppedLook();
         QCOMPARE(f->ui()->labProcessTime->text(), QStringLiteral("00:00"));
         QCOMPARE(f->ui()->horizontalSliderPlay->value(), 0);
-        QCOMPARE(f->w->playPosition, qint64(0));
+        QCOMPARE(f->w->playbackPosition(), qint64(0));
     }
 
     void anotherEntryStopsAndLoadsAnew()
     {
         choose("Mine", 0);
         f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
 
         choose("Mine", 1);
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
         QVERIFY(f->ui()->btPlay->isEnabled());
         expectStoppedLook();
-        QCOMPARE(f->w->selectedSound, f->path("short.ogg"));
+        QCOMPARE(f->w->selectedSoundFile(), f->path("short.ogg"));
 
         // The short sound is rendered, loaded and played to its end.
         f->w->on_btPlay_clicked();
-        QCOMPARE(f->w->loadedSound, f->path("short.ogg"));
+        QCOMPARE(f->w->loadedSoundFile(), f->path("short.ogg"));
         QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:01"));
-        QTRY_COMPARE_WITH_TIMEOUT(f->w->player->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
-        QCOMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE_WITH_TIMEOUT(f->w->mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
+        QCOMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
         expectStoppedLook();
     }
 
@@ -146,14 +146,14 @@ private slots:
     {
         choose("Mine", 0);
         f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PlayingState);
-        QTRY_VERIFY(f->w->player->duration() > 0);
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY(f->w->mediaPlayer()->duration() > 0);
         f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->player->state(), QMediaPlayer::PausedState);
+        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PausedState);
         emit f->ui()->horizontalSliderPlay->sliderMoved(2100);
-        QCOMPARE(f->w->playPosition, qint64(2100));
+        QCOMPARE(f->w->playbackPosition(), qint64(2100));
         QCOMPARE(f->ui()->labProcessTime->text(), QStringLiteral("00:02"));
-        QTRY_VERIFY(f->w->player->position() >= 2000);
+        QTRY_VERIFY(f->w->mediaPlayer()->position() >= 2000);
     }
 
     void refusals()
@@ -177,14 +177,14 @@ private slots:
         QCOMPARE(f->sp.messages().at(0).text, QStringLiteral("File not found:") + f->path("gone.wav"));
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Play error!"));
-        QVERIFY(f->w->loadedSound.isEmpty());
-        QCOMPARE(f->w->player->state(), QMediaPlayer::StoppedState);
+        QVERIFY(f->w->loadedSoundFile().isEmpty());
+        QCOMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
 
         // A group row is no target.
         f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
         f->w->searchSoundPlay();
         QVERIFY(!f->ui()->btPlay->isEnabled());
-        QCOMPARE(f->w->selectedSound, f->path("gone.wav"));
+        QCOMPARE(f->w->selectedSoundFile(), f->path("gone.wav"));
     }
 };
 

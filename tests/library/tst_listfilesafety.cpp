@@ -79,7 +79,7 @@ int childAddsAndWaits(const QString &dir)
     batch.name = QStringLiteral("Mine");
     for (int i = 0; i < kChildFiles; ++i)
         batch.items.append({QString(), QStringLiteral("/samples/take %1.wav").arg(i)});
-    w.addFileToGroupList(0, &batch, w.soundItemModel, AddEntries::IntoNamedGroup);
+    w.addFileToGroupList(0, &batch, w.soundModel(), AddEntries::IntoNamedGroup);
     std::printf("added\n");
     std::fflush(stdout);
     for (;;)
@@ -108,7 +108,7 @@ private:
     QStringList entryNames(bool midi) const
     {
         QStringList names;
-        const QStandardItemModel *model = midi ? w->midiItemModel : w->soundItemModel;
+        const QStandardItemModel *model = midi ? w->midiModel() : w->soundModel();
         for (int g = 0; g < model->rowCount(); ++g) {
             for (int e = 0; e < model->item(g)->rowCount(); ++e)
                 names << model->item(g)->child(e, 0)->text();
@@ -202,20 +202,20 @@ private slots:
         open();
         strSoundOrMidiGroup batch{QStringLiteral("Mine"), {{QString(), QStringLiteral("/s/kick.wav")},
                                                            {QString(), QStringLiteral("/s/snare.wav")}}};
-        w->addFileToGroupList(0, &batch, w->soundItemModel, AddEntries::IntoNamedGroup);
+        w->addFileToGroupList(0, &batch, w->soundModel(), AddEntries::IntoNamedGroup);
         QVector<soundfilexml::strSoundGroup> onDisk;
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("soundlist.xml")), onDisk));
         QCOMPARE(onDisk.size(), 1);
         QCOMPARE(onDisk[0].items.size(), 2);
 
         // A rename is on disk at once too.
-        w->soundItemModel->item(0)->child(1, 0)->setText(QStringLiteral("Snare 2"));
+        w->soundModel()->item(0)->child(1, 0)->setText(QStringLiteral("Snare 2"));
         onDisk.clear();
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("soundlist.xml")), onDisk));
         QCOMPARE(onDisk[0].items[1].name, QStringLiteral("Snare 2"));
 
         strSoundOrMidiGroup songs{QStringLiteral("Songs"), {{QString(), QStringLiteral("/m/funk.mid")}}};
-        w->addFileToGroupList(1, &songs, w->midiItemModel, AddEntries::IntoNamedGroup);
+        w->addFileToGroupList(1, &songs, w->midiModel(), AddEntries::IntoNamedGroup);
         onDisk.clear();
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("midilist.xml")), onDisk));
         QCOMPARE(onDisk.size(), 1);

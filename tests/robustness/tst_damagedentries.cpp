@@ -162,7 +162,7 @@ void tst_DamagedEntries::everyReader()
         f.start();
         f.addGroup(false, "Mine", {"/s/a.wav"});
         f.tree(false)->setCurrentIndex(f.group(false, "Mine")->index());
-        const int loaded = f.w->prcdFileList.size();
+        const int loaded = f.w->workspace()->prcdFileList.size();
         f.sp.fileListAnswers << QStringList{path};
         f.w->on_btSoundImport_clicked();
         if (refused) {
@@ -170,7 +170,7 @@ void tst_DamagedEntries::everyReader()
             QCOMPARE(f.sp.lastMessage().kind, QStringLiteral("warning"));
             QCOMPARE(f.sp.lastMessage().text, refusal);
             QCOMPARE(f.describe(false), QStringLiteral("Mine[a]"));
-            QCOMPARE(f.w->prcdFileList.size(), loaded);
+            QCOMPARE(f.w->workspace()->prcdFileList.size(), loaded);
         } else {
             QVERIFY(f.sp.messages().isEmpty());
             QCOMPARE(f.describe(false), QStringLiteral("Mine[a] damaged User Sound[Kick,Snare]"));

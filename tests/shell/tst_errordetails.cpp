@@ -49,7 +49,7 @@ private slots:
     {
         QVERIFY(QRegularExpression(QStringLiteral("^padsmith-%1-[A-Za-z0-9]{6}$")
                                        .arg(QCoreApplication::applicationPid()))
-                    .match(QFileInfo(w->tempPath).fileName())
+                    .match(QFileInfo(w->workspace()->tempPath()).fileName())
                     .hasMatch());
     }
 
@@ -68,8 +68,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
         f.close();
-        w->userKits[0].pad[2].soundNameA = QStringLiteral("fake");
-        w->userKits[0].pad[2].soundFileA = sound;
+        w->workspace()->userKits[0].pad[2].soundNameA = QStringLiteral("fake");
+        w->workspace()->userKits[0].pad[2].soundFileA = sound;
         const QString out = QDir::toNativeSeparators(dir.filePath(QStringLiteral("out.prcd")));
         prompter.fileAnswers.enqueue(out);
         w->on_btKitCreate_clicked();

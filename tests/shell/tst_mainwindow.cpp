@@ -368,13 +368,13 @@ void TestMainWindow::startState()
     MainWindow w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Padsmith V0.30"));
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.maxUserKits, quint8(20));
-    QCOMPARE(w.soundSearchPos, 0);
-    QCOMPARE(w.midiSearchPos, 0);
-    QCOMPARE(w.mimeFormat, QStringLiteral("mimeformat"));
-    QCOMPARE(w.soundListFile, QDir(workDir.path()).filePath(QStringLiteral("soundlist.xml")));
-    QCOMPARE(w.midiListFile, QDir(workDir.path()).filePath(QStringLiteral("midilist.xml")));
-    QCOMPARE(w.padFontFamily, QStringLiteral("Arial"));
+    QCOMPARE(w.workspace()->maxUserKits, quint8(20));
+    QCOMPARE(w.searchPosition(false), 0);
+    QCOMPARE(w.searchPosition(true), 0);
+    QCOMPARE(w.libraryMimeFormat(), QStringLiteral("mimeformat"));
+    QCOMPARE(w.libraryListFile(false), QDir(workDir.path()).filePath(QStringLiteral("soundlist.xml")));
+    QCOMPARE(w.libraryListFile(true), QDir(workDir.path()).filePath(QStringLiteral("midilist.xml")));
+    QCOMPARE(w.padFont(), QStringLiteral("Arial"));
     QVERIFY(child<QCheckBox>(w, "checkBox_PersetKit")->isChecked());
     QVERIFY(child<QCheckBox>(w, "checkBox_UserKit")->isChecked());
 
@@ -394,18 +394,18 @@ void TestMainWindow::startState()
     auto *sound = child<QTreeView>(w, "treeViewSoundList");
     auto *midi = child<QTreeView>(w, "treeViewMidiList");
     auto *kits = child<QTreeView>(w, "treeViewKitList");
-    QCOMPARE(sound->model(), w.soundItemModel);
-    QCOMPARE(midi->model(), w.midiItemModel);
-    QCOMPARE(kits->model(), w.kitItemModel);
-    QCOMPARE(w.soundItemModel->parent(), sound);
-    QCOMPARE(w.midiItemModel->parent(), midi);
-    QCOMPARE(w.kitItemModel->parent(), kits);
-    QCOMPARE(w.soundItemModel->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
-    QCOMPARE(w.soundItemModel->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
-    QCOMPARE(w.midiItemModel->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
-    QCOMPARE(w.kitItemModel->horizontalHeaderItem(0)->text(), QStringLiteral("Kit No."));
-    QCOMPARE(w.kitItemModel->horizontalHeaderItem(1)->text(), QStringLiteral("Kit Name"));
-    QCOMPARE(w.kitItemModel->columnCount(), 3);
+    QCOMPARE(sound->model(), w.soundModel());
+    QCOMPARE(midi->model(), w.midiModel());
+    QCOMPARE(kits->model(), w.kitModel());
+    QCOMPARE(w.soundModel()->parent(), sound);
+    QCOMPARE(w.midiModel()->parent(), midi);
+    QCOMPARE(w.kitModel()->parent(), kits);
+    QCOMPARE(w.soundModel()->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
+    QCOMPARE(w.soundModel()->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
+    QCOMPARE(w.midiModel()->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
+    QCOMPARE(w.kitModel()->horizontalHeaderItem(0)->text(), QStringLiteral("Kit No."));
+    QCOMPARE(w.kitModel()->horizontalHeaderItem(1)->text(), QStringLiteral("Kit Name"));
+    QCOMPARE(w.kitModel()->columnCount(), 3);
 
     // The library views only drag (onto the pads), copying.
     for (QTreeView *view : {sound, midi}) {
@@ -428,7 +428,7 @@ void TestMainWindow::padTable()
 {
     MainWindow w;
     for (int pad = 0; pad < 15; ++pad) {
-        const MainWindow::PAD_WIDGET &p = w.padWidget[pad];
+        const MainWindow::PAD_WIDGET &p = w.padWidgetOf(pad);
         QVERIFY(p.group);
         QCOMPARE(p.group->objectName(), QStringLiteral("groupPad%1").arg(pad + 1));
         QVERIFY(p.labB);
@@ -481,7 +481,7 @@ void TestMainWindow::fontsFollowLanguage()
     LanguageScope language(locale);
     QVERIFY(language.loaded);
     MainWindow w;
-    QCOMPARE(w.uiFontFamily, family);
+    QCOMPARE(w.interfaceFont(), family);
     QCOMPARE(child<QAbstractButton>(w, "btKitCreate")->text(), exportText);
     QCOMPARE(child<QAbstractButton>(w, "checkBox_PersetKit")->text(), presetText);
 
@@ -544,9 +544,9 @@ void TestMainWindow::enterKeyFocus()
 
     child<QStackedWidget>(w, "stackedWidget_SoundMidi")->setCurrentIndex(page);
     for (int i = 0; i < soundHits; ++i)
-        w.soundSearchHits.append(w.kitItemModel->index(0, 0));
+        w.searchHits(false).append(w.kitModel()->index(0, 0));
     for (int i = 0; i < midiHits; ++i)
-        w.midiSearchHits.append(w.kitItemModel->index(0, 0));
+        w.searchHits(true).append(w.kitModel()->index(0, 0));
 
     auto *field = child<QLineEdit>(w, "lineEdit");
     QWidget *start = startInField ? static_cast<QWidget *>(field) : child(w, "treeViewKitList");
@@ -579,8 +579,8 @@ void TestMainWindow::tempDirLivesWithWindow()
     QString playPath;
     {
         MainWindow w;
-        tempPath = w.tempPath;
-        playPath = w.playPath;
+        tempPath = w.workspace()->tempPath();
+        playPath = w.playDirectory();
         QVERIFY(!tempPath.isEmpty());
         QVERIFY(QFileInfo(tempPath).isDir());
         QCOMPARE(playPath, tempPath + QDir::separator() + QStringLiteral("play"));
@@ -592,7 +592,7 @@ void TestMainWindow::tempDirLivesWithWindow()
         scratch.close();
 
         MainWindow other;
-        QVERIFY(other.tempPath != tempPath);
+        QVERIFY(other.workspace()->tempPath() != tempPath);
     }
     QVERIFY(!QFileInfo::exists(playPath));
     QVERIFY(!QFileInfo::exists(tempPath));
@@ -675,8 +675,8 @@ void TestMainWindow::tempDirFailureReported()
 
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("Failed to create temporary directory!"));
-    QVERIFY(w->tempPath.isEmpty());
-    QVERIFY(w->playPath.isEmpty());
+    QVERIFY(w->workspace()->tempPath().isEmpty());
+    QVERIFY(w->playDirectory().isEmpty());
     // Start-up went on without the connections that need the directory.
     QVERIFY(child<MyTreeView>(*w, "treeViewSoundList")->add_midi->isEnabled());
     QVERIFY(child<MyTreeView>(*w, "treeViewMidiList")->add_midi->isEnabled());

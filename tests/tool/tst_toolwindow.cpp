@@ -104,11 +104,11 @@ void TstToolWindow::buildMatchesWindow()
     sp.fileListAnswers.enqueue({path("stock.prcd")});
     w.on_btKitImport_clicked();
     QCOMPARE(sp.messages().size(), 0);
-    QCOMPARE(w.presetKitFile, path("stock.prcd"));
-    QCOMPARE(w.maxUserKits, quint8(49));
-    QCOMPARE(w.presetKits.size(), 1);
-    QCOMPARE(w.userKits.size(), 2);   // "NewKit" and the imported "Rock"
-    soundKit copyKit = w.userKits.at(1);
+    QCOMPARE(w.workspace()->presetKitFile, path("stock.prcd"));
+    QCOMPARE(w.workspace()->maxUserKits, quint8(49));
+    QCOMPARE(w.workspace()->presetKits.size(), 1);
+    QCOMPARE(w.workspace()->userKits.size(), 2);   // "NewKit" and the imported "Rock"
+    soundKit copyKit = w.workspace()->userKits.at(1);
     soundKit rock2;
     soundKitInit(&rock2);
     rock2.name = QStringLiteral("Rock2");
@@ -145,13 +145,13 @@ void TstToolWindow::buildMatchesWindow()
     foot2.padExtra[0] = 9;
     foot2.padExtra[1] = 8;
     foot2.padExtra[2] = 7;
-    w.userKits = {rock2, copyKit};
+    w.workspace()->userKits = {rock2, copyKit};
 
     strSoundOrMidiGroup songs;
     songs.name = QStringLiteral("Songs");
     songs.items = {{"fill", path("media/fill.mid")}, {"Again", path("media/groove.mid")},
                    {"Groove", path("stock.prcd") + ":U00000"}};
-    w.addFileToGroupList(1, &songs, w.midiItemModel, AddEntries::IntoNamedGroup);
+    w.addFileToGroupList(1, &songs, w.midiModel(), AddEntries::IntoNamedGroup);
 
     sp.fileAnswers.enqueue(path("window.prcd"));
     w.on_btKitCreate_clicked();
@@ -201,8 +201,8 @@ void TstToolWindow::extractMatchesWindowExport()
         sp.fileAnswers.enqueue(windowDir);
         midi ? w.exportMidi() : w.exportSound();
     };
-    exportGroup(w.soundItemModel, w.widgets()->treeViewSoundList, QStringLiteral("User Sound"), false);
-    exportGroup(w.midiItemModel, w.widgets()->treeViewMidiList, QStringLiteral("User MIDI"), true);
+    exportGroup(w.soundModel(), w.widgets()->treeViewSoundList, QStringLiteral("User Sound"), false);
+    exportGroup(w.midiModel(), w.widgets()->treeViewMidiList, QStringLiteral("User MIDI"), true);
     QCOMPARE(sp.lastMessage().title, QStringLiteral("Done"));
 
     // The tool.

@@ -1,0 +1,168 @@
+#ifndef WORKSPACE_H
+#define WORKSPACE_H
+
+// The editor's state, owned in one place and free of widgets: the preset and
+// user kits, the two library lists, the data files loaded, the preset source
+// and the scratch directory of the run, with the operations on them that need
+// no window. The main window shows this state and edits it; the command-line
+// tool fills one from a project and generates from it with the same code.
+
+#include "app/prompter.h"
+#include "app/tempfiles.h"
+#include "content/contentcontext.h"
+#include "content/contentrecords.h"
+#include "content/generate.h"
+#include "content/mediatools.h"
+#include "content/preconverter.h"
+#include "content/soundconversion.h"
+#include "datafile/percussionpadfile.h"
+#include "kits/kitselector.h"
+#include "kits/soundkit.h"
+#include "library/libraryrecords.h"
+#include "library/soundfilexml.h"
+#include "media/conversioncache.h"
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+    // Large (entry storage), so on the heap; first, so padFile can bind to it.
+    std::unique_ptr<percussionpadfile> padFileStorage;
+
+public:
+    // scratchPrefix names the scratch directory made under the system's
+    // temporary directory ("padsmith" for the window).
+    explicit Workspace(const QString &scratchPrefix = QStringLiteral("padsmith"),
+                       QObject *parent = nullptr);
+    ~Workspace() override;
+
+    // ------------------------------------------------------------------ kits
+    QVector<soundKit> presetKits;
+    QVector<soundKit> userKits;
+    // The kit on the pad board.
+    KitSelector curKit = KitSelector::preset(0);
+    // The data file the preset kits came from; empty without one.
+    QString presetKitFile;
+    quint8 maxUserKits = 20;
+
+    // --------------------------------------------------------------- library
+    // The two lists in list order, as they are saved and generated from.
+    QVector<soundfilexml::strSoundGroup> soundGroups;
+    QVector<soundfilexml::strSoundGroup> midiGroups;
+    // The group holding the built-in entries of the last preset import.
+    QString presetSoundGroup;
+    QString presetMidiGroup;
+    // The MIDI library as generation reads it: per group, (name, reference).
+    QVector<strSoundOrMidiGroup> midiLibrary() const;
+
+    // ------------------------------------------------------------ data files
+    QVector<READ_PRCD_FILE> prcdFileList;
+    // The working data-file object and its kit and pad tables.
+    percussionpadfile &padFile;
+    kitRecord *kitTable() const { return kitRecords.get(); }
+    padTableType *padTable() const { return padRecords.get(); }
+    // The sounds and songs the last generation collected, in file order.
+    QVector<SOUND_LIST_INFO> userSoundInfo;
+    QVector<SOUND_LIST_INFO> userMidiInfo;
+
+    // ------------------------------------------------------------ scratch dir
+    // Empty when the directory could not be made.
+    QString tempPath() const { return scratchPath; }
+    bool hasScratchDirectory() const { return !scratchPath.isEmpty(); }
+
+    // ------------------------------------------------------------ generation
+    // The converter and MIDI writer generation uses; tests may replace them.
+    MediaTools generationMedia = MediaTools::standard();
+    content::BatchLimits generationBatches;
+    // The conversion cache, made on first use; null when PADSMITH_NO_CACHE
+    // turns it off.
+    ConversionCache *cache();
+    void setCacheEnabled(bool enabled) { cacheEnabled = enabled; }
+    // Queues plain audio files of the sound library for conversion ahead of
+    // generation, at low priority; reported by soundConverted and
+    // soundUnconvertible.
+    void preconvertSounds(const QStringList &files);
+    Preconverter *preconversion() const { return preconverter.get(); }
+
+    // The state collection and generation work on, bound to this workspace.
+    ContentContext contentContext(Prompter *prompter);
+
+    // One generation on copies of the kits and loaded files: a run that
+    // fails or is cancelled leaves the workspace as it was. Begin on the
+    // owner's thread, run anywhere, finish on the owner's thread.
+    class Generation
+    {
+    public:
+        content::GenerationResult run(const QString &chosenPath, GenerationProgress *progress);
+        ContentContext &context() { return c; }
+
+    private:
+        friend class Workspace;
+        explicit Generation(Workspace &ws);
+        QVector<soundKit> presetKits;
+        QVector<soundKit> userKits;
+        QVector<READ_PRCD_FILE> files;
+        QVector<SOUND_LIST_INFO> sounds;
+        QVector<SOUND_LIST_INFO> midis;
+        ContentContext c;
+    };
+    std::unique_ptr<Generation> beginGeneration(Prompter *prompter, const std::atomic_bool *cancel);
+    // Takes over what a successful run renumbered and collected.
+    void finishGeneration(const Generation &run);
+    // Runs the whole generation here, for callers without a window.
+    content::GenerationResult generate(const QString &chosenPath, Prompter *prompter,
+                                       GenerationProgress *progress,
+                                       const std::atomic_bool *cancel = nullptr);
+
+    // ----------------------------------------------------------------- state
+    // Everything an edit of kits or library can change, as values: what undo
+    // goes back to. The kit list's row marks and whether the "User Kit"
+    // group is there are shown by the window's list and travel with it.
+    struct State {
+        QVector<soundKit> presetKits;
+        QVector<soundKit> userKits;
+        QVector<QString> userMarks;
+        bool userGroup = true;
+        KitSelector curKit = KitSelector::preset(0);
+        QString presetKitFile;
+        quint8 maxUserKits = 20;
+        QVector<soundfilexml::strSoundGroup> soundGroups;
+        QVector<soundfilexml::strSoundGroup> midiGroups;
+        QString presetSoundGroup;
+        QString presetMidiGroup;
+        QVector<READ_PRCD_FILE> prcdFileList;
+
+        // Kits, library and the data files loaded (by name) are the same.
+        bool sameAs(const State &other) const;
+    };
+    // The state of the workspace's own members (marks and group left as given).
+    State state(const QVector<QString> &userMarks, bool userGroup) const;
+    // Puts a state back and announces it with restored().
+    void restore(const State &state);
+
+signals:
+    void soundConverted(const QString &file);
+    void soundUnconvertible(const QString &file, const QString &reason);
+    // A state was put back as a whole (undo, redo): every view redraws.
+    void restored(const Workspace::State &state);
+
+private:
+    std::unique_ptr<kitRecord[]> kitRecords;
+    std::unique_ptr<padTableType[]> padRecords;
+    QTemporaryDir scratch;
+    QString scratchPath;
+    bool cacheEnabled = true;
+    // In this order, so the background work ends before its cache goes.
+    std::unique_ptr<ConversionCache> conversionCache;
+    std::unique_ptr<Preconverter> preconverter;
+};
+
+#endif // WORKSPACE_H
