@@ -33,6 +33,18 @@ QVector<strSoundOrMidiGroup> Workspace::midiLibrary() const
     return groups;
 }
 
+void Workspace::setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups)
+{
+    midiGroups.clear();
+    for (const strSoundOrMidiGroup &group : groups) {
+        soundfilexml::strSoundGroup record;
+        record.name = group.name;
+        for (const strSoundOrMidiItem &item : group.items)
+            record.items.append({item.name, item.file});
+        midiGroups.append(record);
+    }
+}
+
 ConversionCache *Workspace::cache()
 {
     if (!cacheEnabled || ConversionCache::disabledByEnvironment())

@@ -62,6 +62,7 @@ public:
     QString presetMidiGroup;
     // The MIDI library as generation reads it: per group, (name, reference).
     QVector<strSoundOrMidiGroup> midiLibrary() const;
+    void setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups);
 
     // ------------------------------------------------------------ data files
     QVector<READ_PRCD_FILE> prcdFileList;
@@ -77,6 +78,7 @@ public:
     // Empty when the directory could not be made.
     QString tempPath() const { return scratchPath; }
     bool hasScratchDirectory() const { return !scratchPath.isEmpty(); }
+    QString scratchError() const { return scratch.errorString(); }
 
     // ------------------------------------------------------------ generation
     // The converter and MIDI writer generation uses; tests may replace them.

@@ -6,16 +6,11 @@
 #include "project.h"
 #include "toolcli.h"
 
+#include "app/workspace.h"
 #include "content/generate.h"
-#include "media/conversioncache.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
-
-#include "app/tempfiles.h"
-
-#include <memory>
 
 namespace {
 
@@ -98,31 +93,23 @@ int runBuild(const QStringList &args)
         return tool::ExitUsage;
     }
 
-    QTemporaryDir temp(tempfiles::folderTemplate(QStringLiteral("padsmith-tool")));
-    if (!temp.isValid()) {
-        tool::printError(QStringLiteral("cannot make a temporary directory: %1").arg(temp.errorString()));
+    // The same state the window edits, filled from the project.
+    Workspace workspace(QStringLiteral("padsmith-tool"));
+    if (!workspace.hasScratchDirectory()) {
+        tool::printError(
+            QStringLiteral("cannot make a temporary directory: %1").arg(workspace.scratchError()));
         return tool::ExitFailed;
     }
-    // The records the window holds at the moment of generation.
-    QVector<READ_PRCD_FILE> prcdFileList = project.prcdFileList();
-    QVector<SOUND_LIST_INFO> userSoundInfo, userMidiInfo;
-    auto padFile = std::make_unique<percussionpadfile>();
-    auto kitTable = std::make_unique<kitRecord[]>(prcd::kMaxKits);
-    auto padTable = std::make_unique<padTableType[]>(1);
-    padFile->initFileChunk();
-    ContentContext c(project.presetKits, project.userKits, prcdFileList, userSoundInfo, userMidiInfo, *padFile,
-                     kitTable.get(), &padTable[0]);
-    c.presetKitFile = project.presetSource;
-    c.maxUserKits = project.maxUserKits();
-    c.tempPath = QDir::toNativeSeparators(temp.path());
-    c.midiLibrary = project.midiLibrary;
-    c.prompter = &prompter;
-    ConversionCache cache;
-    if (!parser.isSet(noCache) && !ConversionCache::disabledByEnvironment())
-        c.cache = &cache;
+    workspace.presetKits = project.presetKits;
+    workspace.userKits = project.userKits;
+    workspace.presetKitFile = project.presetSource;
+    workspace.maxUserKits = quint8(project.maxUserKits());
+    workspace.setMidiLibrary(project.midiLibrary);
+    workspace.prcdFileList = project.prcdFileList();
+    workspace.setCacheEnabled(!parser.isSet(noCache));
 
     ProgressLine progress(out);
-    const content::GenerationResult result = content::generateDataFile(c, out, &progress);
+    const content::GenerationResult result = workspace.generate(out, &prompter, &progress);
     if (!result.ok)
         return tool::ExitFailed;
     content::reportGenerated(&prompter, &progress, out);
