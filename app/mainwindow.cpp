@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -125,6 +126,8 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
             &MainWindow::midiListItemModelChanged);
 
     loadLibraryLists();
+    syncLibrary();
+    initUndo();
     // Sounds the converter cannot read get a mark; one converted ahead of
     // time now counts with its exact size.
     connect(ws, &Workspace::soundUnconvertible, this, &MainWindow::markUnconvertible);
@@ -183,6 +186,9 @@ MainWindow::~MainWindow()
         libraryChanged();
         saveWorkspace();
     }
+    // The history goes before the buttons it updates.
+    delete undoStack;
+    undoStack = nullptr;
     delete ui;
     ui = nullptr;
     // The workspace removes the scratch directory with everything in it.

@@ -27,6 +27,7 @@
 #include <QMediaPlayer>
 #include <QModelIndex>
 #include <QPoint>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -35,6 +36,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -49,6 +51,7 @@ class QProgressDialog;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
+class QUndoStack;
 
 QT_BEGIN_NAMESPACE
 namespace Ui {
@@ -208,6 +211,8 @@ public:
     // redraws what it touched and reports the change; false when nothing changed.
     enum class PadEdit { ClearSoundA, ClearSoundB, ClearSong, ClearPad, ClearPage, Paste };
     bool editPad(int pad, PadEdit edit);
+    // The edit's name in the undo history.
+    static QString padEditName(PadEdit edit);
     // Moves (copy false) or copies the content of pad `from` onto pad `to`.
     bool transferPad(int from, int to, bool copy);
     // Keeps the pad's content for "Paste pad".
@@ -364,6 +369,9 @@ private:
     void setEditingLocked(bool locked);
     // Sounds of the library the converter cannot read get a warning mark.
     void markUnconvertible(const QString &file, const QString &reason);
+    // The marks again, after the sound list was rebuilt.
+    void reapplyUnconvertibleMarks();
+    QHash<QString, QString> unconvertibleSounds;
     bool closeAfterGeneration = false;
 
     // Generation runs in a worker thread; Cancel in its progress dialog (or
@@ -378,6 +386,26 @@ public:
     void kitListChanged();
     void libraryChanged();
 
+    // ------------------------------------------------------------ undo, redo
+    // Every edit of kits, pads and library is one step of the undo history.
+    // An edit opens with the name the undo button shows; edits opened while
+    // one is open join it. When the outermost one closes and the kit list or
+    // library changed, the step is recorded.
+    class Edit
+    {
+    public:
+        Edit(MainWindow *window, const QString &name);
+        ~Edit();
+        Edit(const Edit &) = delete;
+        Edit &operator=(const Edit &) = delete;
+
+    private:
+        MainWindow *w;
+    };
+    QUndoStack *undoHistory() const { return undoStack; }
+    // The kit list and library as they are now, with the kit list's marks.
+    Workspace::State currentState();
+
     // ------------------------------------------------------- the user's files
     // Reads the workspace file into the kit list. False when there is none
     // or it could not be read (then kept aside and reported); the kit list
@@ -391,6 +419,21 @@ public:
     QStringList pendingStartupProblems() const { return startupProblems; }
 
 private:
+    QUndoStack *undoStack = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    int openEdits = 0;
+    Workspace::State stateBeforeEdit;
+    QString openEditName;
+    void initUndo();
+    void updateUndoControls();
+    void beginEdit(const QString &name);
+    void endEdit();
+    // Shows a state the workspace was taken back (or forward) to.
+    void showState(const Workspace::State &state);
+    // The library models' groups into the workspace's lists.
+    void syncLibrary();
+
     // The workspace file (the kit list between runs) in the data directory.
     QString workspaceFile;
     // A user file that could not be read: renamed aside, or, if even that

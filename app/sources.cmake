@@ -21,6 +21,7 @@ list(APPEND PADSMITH_CORE_SOURCES
 list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h
   app/mainwindow.cpp
+  app/mainwindow_undo.cpp
   app/mainwindow.ui
   app/qtprompter.cpp
   app/windowstate.h

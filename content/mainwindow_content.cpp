@@ -175,8 +175,8 @@ void MainWindow::on_btKitCreate_clicked()
     wait.exec();
     worker->wait();
     delete worker;
-    setEditingLocked(false);
     generationRunning = false;
+    setEditingLocked(false);
 
     // A close asked for during the run happens once it has ended, however.
     if (closeAfterGeneration)
@@ -250,11 +250,18 @@ void MainWindow::setEditingLocked(bool locked)
              ui->btKitDown, ui->btKitConfigClear, ui->btKitCreate, ui->groupPadGroup,
              ui->bottom_widget, ui->stackedWidget_SoundMidi})
         w->setEnabled(!locked);
+    updateUndoControls();
 }
 
 void MainWindow::markUnconvertible(const QString &file, const QString &reason)
 {
-    if (!soundItemModel)
+    unconvertibleSounds.insert(file, reason);
+    reapplyUnconvertibleMarks();
+}
+
+void MainWindow::reapplyUnconvertibleMarks()
+{
+    if (!soundItemModel || unconvertibleSounds.isEmpty())
         return;
     // Icon and tool tip are not a rename: the model's change signal stays quiet.
     const QSignalBlocker quiet(soundItemModel);
@@ -263,10 +270,12 @@ void MainWindow::markUnconvertible(const QString &file, const QString &reason)
         for (int i = 0; group && i < group->rowCount(); ++i) {
             QStandardItem *name = group->child(i, 0);
             const QStandardItem *ref = group->child(i, 1);
-            if (!name || !ref || ref->text().trimmed() != file)
+            const auto reason = ref ? unconvertibleSounds.constFind(ref->text().trimmed())
+                                    : unconvertibleSounds.constEnd();
+            if (!name || reason == unconvertibleSounds.constEnd())
                 continue;
             name->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-            name->setToolTip(reason);
+            name->setToolTip(*reason);
         }
     }
     ui->treeViewSoundList->viewport()->update();
@@ -294,6 +303,7 @@ void MainWindow::importDataFile(const QString &chosenPath)
 
 bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool takeUserKits)
 {
+    const Edit edit(this, tr("Import"));
     std::unique_ptr<READ_PRCD_FILE> record =
         content::readDataFileForImport(path, content::reservedOutputPath(), ws->padTable(), prompter);
     if (!record)

@@ -99,6 +99,7 @@ void MainWindow::addNewKit(QString name)
 
 void MainWindow::on_btKitAdd_clicked()
 {
+    const Edit edit(this, tr("Add kit"));
     if (ws->userKits.size() >= ws->maxUserKits) {
         prompter->warning(tr("Warning"),
                           tr("The number of drum kits has reached its maximum. If you want to "
@@ -133,6 +134,7 @@ QStandardItem *MainWindow::newKitGroup(const QString &key) const
 
 void MainWindow::kitListItemModelChanged(QStandardItem *item)
 {
+    const Edit edit(this, tr("Rename kit"));
     if (!item || !(item->flags() & Qt::ItemIsEditable))
         return;
     QStandardItem *parent = item->parent();
@@ -210,6 +212,7 @@ void MainWindow::dispKitinList(bool isUser, unsigned char index)
 
 void MainWindow::on_btKitRemove_clicked()
 {
+    const Edit edit(this, tr("Remove kit"));
     const QModelIndex current = ui->treeViewKitList->currentIndex();
     const int answer =
         prompter->warning(tr("Delete"), tr("Are you sure to Delete?"), Prompter::Yes | Prompter::No);
@@ -260,6 +263,7 @@ void MainWindow::on_btKitRemove_clicked()
 
 void MainWindow::moveCurrentUserKit(int step)
 {
+    const Edit edit(this, tr("Move kit"));
     const QModelIndex current = ui->treeViewKitList->currentIndex();
     QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
     const int row = current.row();
@@ -306,6 +310,7 @@ void MainWindow::on_btKitDown_clicked()
 
 void MainWindow::on_btKitConfigClear_clicked()
 {
+    const Edit edit(this, tr("Clear All"));
     soundKit *kit = kitlist::selectedKit(ws->presetKits, ws->userKits, ws->curKit);
     if (!kit)
         return;
@@ -557,6 +562,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
 
     auto *drop = static_cast<QDropEvent *>(event);
+    const Edit edit(this, tr("Drop"));
     drop->acceptProposedAction();
     const QMimeData *mime = drop->mimeData();
     if (!mime || !mime->hasFormat(mimeFormat))

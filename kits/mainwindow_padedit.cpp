@@ -71,6 +71,19 @@ void MainWindow::afterPadEdit(const QVector<int> &pads)
     scheduleCapacityLine();
 }
 
+QString MainWindow::padEditName(PadEdit edit)
+{
+    switch (edit) {
+    case PadEdit::ClearSoundA: return tr("Clear sound A");
+    case PadEdit::ClearSoundB: return tr("Clear sound B");
+    case PadEdit::ClearSong: return tr("Clear song");
+    case PadEdit::ClearPad: return tr("Clear pad");
+    case PadEdit::ClearPage: return tr("Clear page");
+    case PadEdit::Paste: return tr("Paste pad");
+    }
+    return QString();
+}
+
 bool MainWindow::editPad(int pad, PadEdit edit)
 {
     soundKit *kit = shownKit();
@@ -79,6 +92,7 @@ bool MainWindow::editPad(int pad, PadEdit edit)
     const bool main = padassign::isMainPad(pad);
     QVector<int> touched{pad};
     bool changed = false;
+    const Edit step(this, padEditName(edit));
     switch (edit) {
     case PadEdit::ClearSoundA: changed = padedit::clearSoundA(*kit, pad); break;
     case PadEdit::ClearSoundB: changed = padedit::clearSoundB(*kit, pad); break;
@@ -109,6 +123,7 @@ bool MainWindow::editPad(int pad, PadEdit edit)
 
 bool MainWindow::transferPad(int from, int to, bool copy)
 {
+    const Edit step(this, copy ? tr("Copy pad") : tr("Move pad"));
     soundKit *kit = shownKit();
     if (!kit || from == to || from < 0 || to < 0 || from >= padassign::kPadCount
         || to >= padassign::kPadCount)

@@ -106,6 +106,7 @@ QString droppedGroupName(const MainWindow *w, const QStandardItemModel *model, b
 QVector<strSoundOrMidiItem> MainWindow::addDroppedFiles(bool isMidi, const QStringList &files,
                                                         const QModelIndex &at)
 {
+    const Edit edit(this, tr("Add files"));
     QVector<strSoundOrMidiItem> entries;
     QStandardItemModel *model = isMidi ? midiItemModel : soundItemModel;
     QTreeView *tree = isMidi ? static_cast<QTreeView *>(ui->treeViewMidiList)
@@ -157,6 +158,7 @@ QVector<strSoundOrMidiItem> MainWindow::addDroppedFiles(bool isMidi, const QStri
 
 void MainWindow::dropFilesOnPad(int pad, const QStringList &files)
 {
+    const Edit edit(this, tr("Drop"));
     soundKit *kit = shownKit();
     if (!kit || pad < 0 || pad >= padassign::kPadCount)
         return;
@@ -213,6 +215,7 @@ void MainWindow::dropFilesOnPad(int pad, const QStringList &files)
 
 void MainWindow::importDroppedDataFiles(const QStringList &files)
 {
+    const Edit edit(this, tr("Import"));
     for (const QString &f : files)
         importDataFile(f);
 }

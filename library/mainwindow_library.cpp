@@ -257,11 +257,13 @@ void listItemChanged(MainWindow *w, QStandardItem *item, bool isMidi)
 
 void MainWindow::soundListItemModelChanged(QStandardItem *item)
 {
+    const Edit edit(this, tr("Rename"));
     listItemChanged(this, item, false);
 }
 
 void MainWindow::midiListItemModelChanged(QStandardItem *item)
 {
+    const Edit edit(this, tr("Rename"));
     listItemChanged(this, item, true);
 }
 
@@ -308,11 +310,13 @@ void addNewGroup(MainWindow *w, bool isMidi, const QString &title, const QString
 
 void MainWindow::on_btSoundAdd_clicked()
 {
+    const Edit edit(this, tr("New group"));
     addNewGroup(this, false, tr("Create a new group"), tr("Please enter name for the group"));
 }
 
 void MainWindow::on_btMidiAdd_clicked()
 {
+    const Edit edit(this, tr("New group"));
     addNewGroup(this, true, tr("Create new group"), tr("Please enter name for new group."));
 }
 

@@ -296,20 +296,24 @@ void libraryadd::forgetPreviewTarget(MainWindow *w)
 
 void MainWindow::on_btSoundImport_clicked()
 {
+    const Edit edit(this, tr("Add sounds"));
     addFiles(this, false);
 }
 
 void MainWindow::on_btMidiImport_clicked()
 {
+    const Edit edit(this, tr("Add songs"));
     addFiles(this, true);
 }
 
 void MainWindow::on_btSoundRemove_clicked()
 {
+    const Edit edit(this, tr("Remove sounds"));
     removeSelection(this, false);
 }
 
 void MainWindow::on_btMidiRemove_clicked()
 {
+    const Edit edit(this, tr("Remove songs"));
     removeSelection(this, true);
 }

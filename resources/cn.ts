@@ -827,5 +827,85 @@
         <source>%1 bytes</source>
         <translation>%1 字节</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>撤销：%1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>没有可撤销的操作</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>重做：%1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>没有可重做的操作</translation>
+    </message>
+    <message>
+        <source>Add kit</source>
+        <translation>添加鼓组</translation>
+    </message>
+    <message>
+        <source>Rename kit</source>
+        <translation>重命名鼓组</translation>
+    </message>
+    <message>
+        <source>Remove kit</source>
+        <translation>删除鼓组</translation>
+    </message>
+    <message>
+        <source>Move kit</source>
+        <translation>移动鼓组</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>拖放</translation>
+    </message>
+    <message>
+        <source>Clear page</source>
+        <translation>清除本页</translation>
+    </message>
+    <message>
+        <source>Move pad</source>
+        <translation>移动打击垫</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Add sounds</source>
+        <translation>添加音色</translation>
+    </message>
+    <message>
+        <source>Add songs</source>
+        <translation>添加歌曲</translation>
+    </message>
+    <message>
+        <source>Remove sounds</source>
+        <translation>删除音色</translation>
+    </message>
+    <message>
+        <source>Remove songs</source>
+        <translation>删除歌曲</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,85 @@
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>Add kit</source>
+        <translation>Add kit</translation>
+    </message>
+    <message>
+        <source>Rename kit</source>
+        <translation>Rename kit</translation>
+    </message>
+    <message>
+        <source>Remove kit</source>
+        <translation>Remove kit</translation>
+    </message>
+    <message>
+        <source>Move kit</source>
+        <translation>Move kit</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Clear page</source>
+        <translation>Clear page</translation>
+    </message>
+    <message>
+        <source>Move pad</source>
+        <translation>Move pad</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Add sounds</source>
+        <translation>Add sounds</translation>
+    </message>
+    <message>
+        <source>Add songs</source>
+        <translation>Add songs</translation>
+    </message>
+    <message>
+        <source>Remove sounds</source>
+        <translation>Remove sounds</translation>
+    </message>
+    <message>
+        <source>Remove songs</source>
+        <translation>Remove songs</translation>
+    </message>
 </context>
 </TS>

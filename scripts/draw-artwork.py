@@ -154,6 +154,15 @@ def icons():
          f"polyline {arc} "
          f"stroke none fill {LIGHT} polygon 29.5,8.8 20.6,15.8 19.6,4.2\n")
 
+    # Undo / redo: a U-turn arrow pointing back (left) and its mirror image.
+    turn = " ".join(f"{26 + 11 * math.cos(math.radians(a)):.2f},{26 + 11 * math.sin(math.radians(a)):.2f}"
+                    for a in range(90, -95, -5))
+    u_turn = (f"fill none stroke {LIGHT} stroke-width 3 stroke-linecap round stroke-linejoin round "
+              f"polyline 14,37 {turn} 14,15 "
+              f"stroke none fill {BLUE} polygon 4,15 15,6.5 15,23.5\n")
+    draw("undo.png", 48, 48, u_turn)
+    draw("redo.png", 48, 48, "affine -1,0,0,1,48,0 " + u_turn)
+
     # Search field action: a magnifier, dark on the white field.
     draw("find.png", 16, 16,
          "fill none stroke #606060 stroke-width 1.8 stroke-linecap round "
