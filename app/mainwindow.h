@@ -423,6 +423,7 @@ private:
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     int openEdits = 0;
+    bool showingState = false;
     Workspace::State stateBeforeEdit;
     QString openEditName;
     void initUndo();

@@ -146,13 +146,15 @@ void MainWindow::endEdit()
         return;
     syncLibrary();
     Workspace::State after = currentState();
-    if (!stateBeforeEdit.sameAs(after) && undoStack)
+    // Redrawing a state undo put back is not an edit of its own.
+    if (!showingState && !stateBeforeEdit.sameAs(after) && undoStack)
         undoStack->push(new WorkspaceStep(ws, openEditName, std::move(stateBeforeEdit), std::move(after)));
     stateBeforeEdit = Workspace::State();
 }
 
 void MainWindow::showState(const Workspace::State &state)
 {
+    showingState = true;
     // The kit list and the board.
     showRestoredKits(state.presetKits, state.userKits, state.userMarks, state.userGroup, state.curKit);
 
@@ -174,4 +176,5 @@ void MainWindow::showState(const Workspace::State &state)
     kitListChanged();
     libraryChanged();
     scheduleCapacityLine();
+    showingState = false;
 }

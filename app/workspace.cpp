@@ -190,6 +190,10 @@ Workspace::State Workspace::state(const QVector<QString> &userMarks, bool userGr
     State s;
     s.presetKits = presetKits;
     s.userKits = userKits;
+    // Edits change kits through pointers into the workspace's vectors: the
+    // state keeps a copy of its own, not a share of those.
+    s.presetKits.detach();
+    s.userKits.detach();
     s.userMarks = userMarks;
     s.userGroup = userGroup;
     s.curKit = curKit;

@@ -86,13 +86,13 @@ QString MainWindow::padEditName(PadEdit edit)
 
 bool MainWindow::editPad(int pad, PadEdit edit)
 {
+    const Edit step(this, padEditName(edit));
     soundKit *kit = shownKit();
     if (!kit || pad < 0 || pad >= padassign::kPadCount)
         return false;
     const bool main = padassign::isMainPad(pad);
     QVector<int> touched{pad};
     bool changed = false;
-    const Edit step(this, padEditName(edit));
     switch (edit) {
     case PadEdit::ClearSoundA: changed = padedit::clearSoundA(*kit, pad); break;
     case PadEdit::ClearSoundB: changed = padedit::clearSoundB(*kit, pad); break;

@@ -14,6 +14,11 @@ padsmith_add_test(tst_padboardedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_padboar
   LIBS content_testsupport)
 add_dependencies(tst_padboardedit padsmith_gui)
 
+# Undo and redo of every edit kind, through the window's slots and events.
+padsmith_add_test(tst_undo SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_undo.cpp GUI
+  LIBS content_testsupport)
+add_dependencies(tst_undo padsmith_gui)
+
 # The same pad board drawn on a real X display (Xvfb), kept as a picture.
 add_test(NAME padboard_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/padboard-xvfb.sh $<TARGET_FILE:tst_padboard> ${CMAKE_BINARY_DIR})
