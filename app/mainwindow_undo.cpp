@@ -2,6 +2,7 @@
 // recorded as the workspace's state before and after it, and undo or redo
 // puts one of the two back whole.
 #include "app/mainwindow.h"
+#include "library/librarygroupitem.h"
 #include "kits/kitlist.h"
 #include "kits/kitlistrows.h"
 #include "ui_mainwindow.h"
@@ -46,7 +47,7 @@ QSet<QString> expandedGroups(const QTreeView *view, const QStandardItemModel *mo
     QSet<QString> open;
     for (int r = 0; r < model->rowCount(); ++r) {
         if (view->isExpanded(model->index(r, 0)))
-            open.insert(model->item(r)->text());
+            open.insert(librarygroup::key(model->item(r)));
     }
     return open;
 }
@@ -54,7 +55,7 @@ QSet<QString> expandedGroups(const QTreeView *view, const QStandardItemModel *mo
 void expandGroups(QTreeView *view, const QStandardItemModel *model, const QSet<QString> &open)
 {
     for (int r = 0; r < model->rowCount(); ++r) {
-        if (open.contains(model->item(r)->text()))
+        if (open.contains(librarygroup::key(model->item(r))))
             view->expand(model->index(r, 0));
     }
 }

@@ -3,6 +3,7 @@
 // and applying what the results mean for the kit list and the libraries.
 #include "app/dialogfolders.h"
 #include "app/mainwindow.h"
+#include "library/librarygroupitem.h"
 
 #include "content/collect.h"
 #include "content/exportentries.h"
@@ -47,7 +48,7 @@ QStringList removeGroupsOfFile(QStandardItemModel *model, const QString &path)
         const QString ref = file->text().trimmed();
         const QString dataFile = fileref::isDataFileRef(ref) ? fileref::dataFilePath(ref) : ref;
         if (dataFile == path) {
-            removed.append(group->text());
+            removed.append(librarygroup::key(group));
             model->removeRow(g);
         }
     }
@@ -61,7 +62,7 @@ void removePresetGroup(QStandardItemModel *model, QString &presetGroup)
     if (presetGroup.isEmpty() || !model)
         return;
     const QStandardItem *first = model->item(0, 0);
-    if (first && first->text().trimmed() == presetGroup.trimmed())
+    if (first && librarygroup::key(first).trimmed() == presetGroup.trimmed())
         model->removeRow(0);
     presetGroup.clear();
 }
@@ -80,7 +81,7 @@ QVector<content::ExportRow> selectedRows(const QTreeView *view)
         seen.insert(name);
         content::ExportRow row;
         row.isGroup = !name.parent().isValid();
-        row.name = name.data().toString();
+        row.name = row.isGroup ? librarygroup::key(name) : name.data().toString();
         row.key = index.sibling(index.row(), 1).data().toString();
         row.entry = name.row();
         rows.append(row);

@@ -4,6 +4,7 @@
 // imported. Also the library views' own keys and tool tips.
 
 #include "app/mainwindow.h"
+#include "library/librarygroupitem.h"
 #include "kits/padassign.h"
 #include "library/droppedfiles.h"
 #include "library/libraryadd.h"
@@ -70,7 +71,7 @@ QString freeGroupName(const QStandardItemModel *model, const QString &base)
 {
     QStringList taken;
     for (int g = 0; g < model->rowCount(); ++g)
-        taken << (model->item(g) ? model->item(g)->text().trimmed() : QString());
+        taken << librarygroup::key(model->item(g)).trimmed();
     QString name = base;
     for (int n = 1; taken.contains(name); ++n)
         name = base + QLatin1Char('~') + QString::number(n);
@@ -86,7 +87,7 @@ QString droppedGroupName(const MainWindow *w, const QStandardItemModel *model, b
     for (int n = 1;; ++n) {
         int row = -1;
         for (int g = 0; g < model->rowCount(); ++g) {
-            if (model->item(g) && model->item(g)->text().trimmed() == name)
+            if (model->item(g) && librarygroup::key(model->item(g)).trimmed() == name)
                 row = g;
         }
         if (row < 0)
@@ -128,10 +129,10 @@ QVector<strSoundOrMidiItem> MainWindow::addDroppedFiles(bool isMidi, const QStri
     QStandardItem *newGroup = nullptr;
     if (at.isValid()) {
         const QModelIndex group = at.parent().isValid() ? at.parent() : at.sibling(at.row(), 0);
-        groupName = group.data().toString();
+        groupName = librarygroup::key(group);
     } else {
         groupName = freeGroupName(model, tr("Dropped"));
-        newGroup = new QStandardItem(groupName);
+        newGroup = librarygroup::make(groupName);
         model->appendRow(newGroup);
         updateSoundGroupList(model, isMidi ? ws->midiGroups : ws->soundGroups);
     }

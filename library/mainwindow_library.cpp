@@ -3,10 +3,12 @@
 #include "app/mainwindow.h"
 #include "app/datalocation.h"
 #include "content/filereference.h"
+#include "library/librarygroupitem.h"
 #include "library/librarynaming.h"
 #include "ui_mainwindow.h"
 
 #include <QIcon>
+#include <QSignalBlocker>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -15,12 +17,13 @@ namespace {
 
 const char *const kEntryIcon = ":/new/prefix1/res/song16x16.png";
 
+// The stored names of the groups of a list, in list order.
 QStringList groupTexts(const QStandardItemModel *model)
 {
     QStringList texts;
     for (int r = 0; r < model->rowCount(); ++r) {
         const QStandardItem *group = model->item(r);
-        texts.append(group ? group->text() : QString());
+        texts.append(librarygroup::key(group));
     }
     return texts;
 }
@@ -50,14 +53,14 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
                                                                : QStringLiteral("User");
         targetName = libraryname::uniqueGroupName(getNameFromFile(group->name), kind, midi,
                                                   groupTexts(model));
-        target = new QStandardItem(targetName);
+        target = librarygroup::make(targetName);
         if (mode == AddEntries::AsPresetGroup) {
             model->insertRow(0, target);
             (midi ? ws->presetMidiGroup : ws->presetSoundGroup) = targetName;
         } else if (mode == AddEntries::AsDataFileGroup) {
             const QStandardItem *first = model->item(0);
             model->insertRow(libraryname::userGroupRow(model->rowCount(),
-                                                       first ? first->text() : QString(), midi),
+                                                       librarygroup::key(first), midi),
                              target);
         } else {
             model->appendRow(target);
@@ -70,10 +73,10 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
         if (row < model->rowCount()) {
             target = model->item(row);
         } else {
-            target = new QStandardItem(group->name);
+            target = librarygroup::make(group->name);
             model->appendRow(target);
         }
-        targetName = target->text();
+        targetName = librarygroup::key(target);
         break;
     }
     default:
@@ -135,7 +138,7 @@ int MainWindow::getGroupIndexFromModel(QString name, QStandardItemModel *model)
 {
     for (int r = 0; r < model->rowCount(); ++r) {
         const QStandardItem *group = model->item(r);
-        if (group && group->text().trimmed() == name)
+        if (group && librarygroup::key(group).trimmed() == name)
             return r;
     }
     return model->rowCount();
@@ -163,7 +166,7 @@ void MainWindow::updateSoundGroupList(QStandardItemModel *model,
     for (int r = 0; r < model->rowCount(); ++r) {
         const QStandardItem *group = model->item(r);
         soundfilexml::strSoundGroup record;
-        record.name = group ? group->text() : QString();
+        record.name = librarygroup::key(group);
         for (int e = 0; group && e < group->rowCount(); ++e)
             record.items.append({childText(group, e, 0), childText(group, e, 1)});
         list.append(record);
@@ -182,6 +185,10 @@ void renameGroup(MainWindow *w, QStandardItem *item, bool isMidi)
     const int row = item->row();
     if (row >= mirror.size())
         w->updateSoundGroupList(model, mirror);
+    // The text shown for the stored name is no rename.
+    const QVariant stored = item->data(librarygroup::kKeyRole);
+    if (stored.isValid() && item->text() == librarygroup::display(stored.toString()))
+        return;
 
     // The MIDI list keeps group names trimmed; the trimmed text comes back
     // through this handler as an edit of its own.
@@ -190,13 +197,19 @@ void renameGroup(MainWindow *w, QStandardItem *item, bool isMidi)
         return;
     }
 
+    // The stored name changes without another round through this handler.
+    const auto storeQuietly = [model, item](const QString &name) {
+        const QSignalBlocker quiet(model);
+        librarygroup::setKey(item, name);
+    };
     const libraryname::GroupRename check =
         libraryname::checkGroupRename(item->text(), row, groupTexts(model), isMidi);
     if (check.outcome != libraryname::GroupRename::Accepted) {
         w->currentPrompter()->question(MainWindow::tr("warning"), check.message, Prompter::Ok);
-        item->setText(mirror.at(row).name);
+        storeQuietly(mirror.at(row).name);
         return;
     }
+    storeQuietly(check.storedName);
     mirror[row].name = check.storedName;
     w->libraryChanged();
 }
@@ -287,7 +300,7 @@ void addNewGroup(MainWindow *w, bool isMidi, const QString &title, const QString
         return;
     }
 
-    auto *group = new QStandardItem(name);
+    QStandardItem *group = librarygroup::make(name);
     model->appendRow(group);
     if (w->getGroupIndexFromModel(name, model) != group->row()) {
         prompter->information(MainWindow::tr("Tip"),
@@ -337,7 +350,7 @@ void MainWindow::soundListToItemModel(QVector<soundfilexml::strSoundGroup> list,
     model->setHorizontalHeaderLabels({tr("Name"), tr("File")});
     const QIcon icon(QString::fromLatin1(kEntryIcon));
     for (const soundfilexml::strSoundGroup &record : list) {
-        auto *group = new QStandardItem(record.name);
+        QStandardItem *group = librarygroup::make(record.name);
         for (int i = 0; i < record.items.size(); ++i) {
             auto *nameItem = new QStandardItem(icon, record.items.at(i).name);
             auto *fileItem = new QStandardItem(record.items.at(i).file);
@@ -362,7 +375,7 @@ void MainWindow::saveSoundList(QString path, QStandardItemModel *model)
         if (libraryname::isDataFileReference(childText(group, 0, 1)))
             continue;
         soundfilexml::strSoundGroup record;
-        record.name = group->text();
+        record.name = librarygroup::key(group);
         for (int e = 0; e < group->rowCount(); ++e)
             record.items.append({childText(group, e, 0), childText(group, e, 1)});
         list.append(record);

@@ -1,6 +1,7 @@
 // Adding files and data files to the library lists, and removing entries.
 #include "app/dialogfolders.h"
 #include "app/mainwindow.h"
+#include "library/librarygroupitem.h"
 #include "datafile/prcdread.h"
 #include "library/droppedfiles.h"
 #include "library/libraryadd.h"
@@ -185,7 +186,7 @@ void addFiles(MainWindow *w, bool isMidi)
     }
     const QModelIndex groupIndex = current.parent().isValid() ? current.parent()
                                                               : current.sibling(current.row(), 0);
-    const QString groupName = groupIndex.data().toString();
+    const QString groupName = librarygroup::key(groupIndex);
 
     // One filter with every audio extension the converter takes comes first.
     const QString folderKey = isMidi ? dialogfolders::kAddMidi : dialogfolders::kAddSound;
@@ -260,7 +261,7 @@ void removeSelection(MainWindow *w, bool isMidi)
     QString &presetGroup = isMidi ? w->workspace()->presetMidiGroup : w->workspace()->presetSoundGroup;
     for (int row : plan.groups) {
         // Without its group the preset name would lock entries of a later group.
-        if (!presetGroup.isEmpty() && list.model->item(row)->text() == presetGroup)
+        if (!presetGroup.isEmpty() && librarygroup::key(list.model->item(row)) == presetGroup)
             presetGroup.clear();
         list.model->removeRow(row);
     }

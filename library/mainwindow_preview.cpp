@@ -1,6 +1,7 @@
 // Preview of sound entries with the player below the sound tree, and search
 // over both lists with the step buttons.
 #include "app/mainwindow.h"
+#include "library/librarygroupitem.h"
 #include "library/librarynaming.h"
 #include "library/librarywindow.h"
 #include "library/searchstep.h"
@@ -248,7 +249,7 @@ void MainWindow::GetSoundNode()
         QStandardItem *group = soundItemModel->item(r);
         if (!group)
             continue;
-        if (group->text() == text) {
+        if (group->text() == text || librarygroup::key(group) == text) {
             ui->treeViewSoundList->setCurrentIndex(group->index());
             return;
         }
@@ -274,7 +275,7 @@ void MainWindow::GetMidiNode()
         QStandardItem *group = midiItemModel->item(r);
         if (!group)
             continue;
-        if (group->text() == text) {
+        if (group->text() == text || librarygroup::key(group) == text) {
             ui->treeViewMidiList->setCurrentIndex(group->index());
             return;
         }

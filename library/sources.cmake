@@ -15,6 +15,8 @@ list(APPEND PADSMITH_CORE_SOURCES
 )
 list(APPEND PADSMITH_GUI_SOURCES
   library/librarywindow.h
+  library/librarygroupitem.h
+  library/librarygroupitem.cpp
   library/libraryadd.h
   library/mainwindow_filedrop.cpp
   library/mainwindow_library.cpp

@@ -907,5 +907,40 @@
         <source>Remove songs</source>
         <translation>删除歌曲</translation>
     </message>
+    <message>
+        <source>Preset Sound</source>
+        <translation>预设音色</translation>
+    </message>
+    <message>
+        <source>User Sound</source>
+        <translation>用户音色</translation>
+    </message>
+    <message>
+        <source>Preset MIDI</source>
+        <translation>预设 MIDI</translation>
+    </message>
+    <message>
+        <source>User MIDI</source>
+        <translation>用户 MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>librarygroup</name>
+    <message>
+        <source>Preset Sound</source>
+        <translation>预设音色</translation>
+    </message>
+    <message>
+        <source>User Sound</source>
+        <translation>用户音色</translation>
+    </message>
+    <message>
+        <source>Preset MIDI</source>
+        <translation>预设 MIDI</translation>
+    </message>
+    <message>
+        <source>User MIDI</source>
+        <translation>用户 MIDI</translation>
+    </message>
 </context>
 </TS>

@@ -907,5 +907,40 @@
         <source>Remove songs</source>
         <translation>Remove songs</translation>
     </message>
+    <message>
+        <source>Preset Sound</source>
+        <translation>Preset Sound</translation>
+    </message>
+    <message>
+        <source>User Sound</source>
+        <translation>User Sound</translation>
+    </message>
+    <message>
+        <source>Preset MIDI</source>
+        <translation>Preset MIDI</translation>
+    </message>
+    <message>
+        <source>User MIDI</source>
+        <translation>User MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>librarygroup</name>
+    <message>
+        <source>Preset Sound</source>
+        <translation>Preset Sound</translation>
+    </message>
+    <message>
+        <source>User Sound</source>
+        <translation>User Sound</translation>
+    </message>
+    <message>
+        <source>Preset MIDI</source>
+        <translation>Preset MIDI</translation>
+    </message>
+    <message>
+        <source>User MIDI</source>
+        <translation>User MIDI</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@ padsmith_add_test(tst_soundfilexml SOURCES library/tst_soundfilexml.cpp)
 padsmith_add_test(tst_librarylogic SOURCES library/tst_librarylogic.cpp)
 
 # The window tests reach the widgets through the generated form header.
-foreach(t tst_librarylists tst_librarybrowse tst_librarypreview tst_listfilesafety)
+foreach(t tst_librarylists tst_librarybrowse tst_librarypreview tst_listfilesafety tst_librarygroupnames)
   padsmith_add_test(${t} SOURCES library/${t}.cpp GUI)
 endforeach()
 # A second start is tried with the program itself.

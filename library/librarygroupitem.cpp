@@ -1,0 +1,63 @@
+#include "library/librarygroupitem.h"
+
+#include <QCoreApplication>
+#include <QModelIndex>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+namespace librarygroup {
+
+namespace {
+
+// The last words of the groups made for a data file's entries.
+const char *const kGroupWords[] = {
+    QT_TRANSLATE_NOOP("librarygroup", "Preset Sound"),
+    QT_TRANSLATE_NOOP("librarygroup", "User Sound"),
+    QT_TRANSLATE_NOOP("librarygroup", "Preset MIDI"),
+    QT_TRANSLATE_NOOP("librarygroup", "User MIDI"),
+};
+
+} // namespace
+
+QString key(const QStandardItem *group)
+{
+    if (!group)
+        return QString();
+    const QVariant stored = group->data(kKeyRole);
+    return stored.isValid() ? stored.toString() : group->text();
+}
+
+QString key(const QModelIndex &group)
+{
+    const QVariant stored = group.data(kKeyRole);
+    return stored.isValid() ? stored.toString() : group.data().toString();
+}
+
+QString display(const QString &key)
+{
+    for (const char *words : kGroupWords) {
+        const QString tail = QLatin1Char(' ') + QLatin1String(words);
+        if (key.endsWith(tail))
+            return key.left(key.size() - tail.size() + 1)
+                   + QCoreApplication::translate("librarygroup", words);
+    }
+    return key;
+}
+
+QStandardItem *make(const QString &key)
+{
+    auto *group = new QStandardItem(display(key));
+    group->setData(key, kKeyRole);
+    return group;
+}
+
+void setKey(QStandardItem *group, const QString &key)
+{
+    if (!group)
+        return;
+    // The key first: a change of the text is seen as a rename of the stored name.
+    group->setData(key, kKeyRole);
+    group->setText(display(key));
+}
+
+} // namespace librarygroup

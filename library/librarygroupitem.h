@@ -1,0 +1,34 @@
+#ifndef LIBRARYGROUPITEM_H
+#define LIBRARYGROUPITEM_H
+
+// A group row of a library tree. The group's stored name (its key: what the
+// list file, the workspace and every lookup use) is kept in a data role of
+// its own, and the row shows it with the words Padsmith gives data-file
+// groups ("Preset Sound", "User MIDI", ...) in the user's language.
+
+#include <QString>
+#include <Qt>
+
+class QModelIndex;
+class QStandardItem;
+
+namespace librarygroup {
+
+constexpr int kKeyRole = Qt::UserRole + 21;
+
+// The stored name of a group row (its text for a row made elsewhere).
+QString key(const QStandardItem *group);
+QString key(const QModelIndex &group);
+
+// The text shown for a stored name: its data-file group words translated.
+QString display(const QString &key);
+
+// A new group row for a stored name.
+QStandardItem *make(const QString &key);
+
+// Gives a group row a new stored name; the shown text follows.
+void setKey(QStandardItem *group, const QString &key);
+
+} // namespace librarygroup
+
+#endif // LIBRARYGROUPITEM_H

@@ -1,0 +1,122 @@
+// Group names shown in the user's language: the words Padsmith gives the
+// groups of a data file's entries, and the kit list's two groups, are shown
+// translated, while the list files, the workspace and every lookup keep the
+// stored names. Under a Chinese interface the lists must come out byte for
+// byte as under English.
+
+#include "librarywindowfixture.h"
+#include "app/startup.h"
+#include "kits/kitlist.h"
+#include "library/librarygroupitem.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// The program's translation for a language, installed for one scope.
+class Language
+{
+public:
+    explicit Language(QLocale::Language language)
+    {
+        if (language != QLocale::English) {
+            QVERIFY(translator.load(startup::translationResource(language), QString(), QString(),
+                                    QString()));
+            QCoreApplication::installTranslator(&translator);
+        }
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+
+private:
+    QTranslator translator;
+};
+
+QByteArray wavBytes()
+{
+    QByteArray b("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x80\xbb\x00\x00"
+                 "\x00\x77\x01\x00\x02\x00\x10\x00data\x00\x00\x00\x00",
+                 44);
+    return b;
+}
+
+} // namespace
+
+class TstLibraryGroupNames : public QObject
+{
+    Q_OBJECT
+
+    // The same edits under one interface language; returns the two list files.
+    QByteArrayList editLists(LibraryWindowFixture &f)
+    {
+        f.writeFile(QStringLiteral("Kit.wav"), wavBytes());
+        f.writeFile(QStringLiteral("Kit.mid"), QByteArray("MThd"));
+        f.start();
+        // A batch named after a file gets "<name> User Sound" / "<name> User MIDI".
+        strSoundOrMidiGroup sounds{f.path(QStringLiteral("Kit.prcd")), {{QString(), f.path(QStringLiteral("Kit.wav"))}}};
+        f.w->addFileToGroupList(0, &sounds, f.model(false), AddEntries::AsNewGroup);
+        strSoundOrMidiGroup songs{f.path(QStringLiteral("Kit.prcd")), {{QString(), f.path(QStringLiteral("Kit.mid"))}}};
+        f.w->addFileToGroupList(1, &songs, f.model(true), AddEntries::AsNewGroup);
+        // Found again by its stored name: no second group.
+        f.addGroup(false, QStringLiteral("Kit User Sound"), {f.path(QStringLiteral("Kit.wav"))});
+        f.stop();
+        // The lists with the directory (different for each run) left out.
+        QByteArrayList lists;
+        for (const char *name : {"soundlist.xml", "midilist.xml"})
+            lists << f.readFile(QString::fromLatin1(name)).replace(f.dir.path().toUtf8(), "DIR");
+        return lists;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void shownTranslatedStoredAsKeys()
+    {
+        LibraryWindowFixture english;
+        const QByteArrayList englishLists = editLists(english);
+        QVERIFY(englishLists.at(0).contains("Kit User Sound"));
+
+        const Language chinese(QLocale::Chinese);
+        LibraryWindowFixture f;
+        const QByteArrayList chineseLists = editLists(f);
+        QCOMPARE(chineseLists, englishLists);
+
+        // Started again: the rows show the translation, the keys stay.
+        f.start();
+        QCOMPARE(f.model(false)->rowCount(), 1);
+        const QStandardItem *sound = f.model(false)->item(0);
+        QCOMPARE(sound->text(), QString::fromUtf8("Kit 用户音色"));
+        QCOMPARE(librarygroup::key(sound), QStringLiteral("Kit User Sound"));
+        QCOMPARE(librarygroup::key(f.model(true)->item(0)), QStringLiteral("Kit User MIDI"));
+        QCOMPARE(f.model(true)->item(0)->text(), QString::fromUtf8("Kit 用户 MIDI"));
+        QCOMPARE(f.w->workspace()->soundGroups.at(0).name, QStringLiteral("Kit User Sound"));
+
+        // A rename to a stored name that is taken is refused, whatever is shown.
+        f.addGroup(false, QStringLiteral("Other"), {f.path(QStringLiteral("Kit.wav"))});
+        f.model(false)->item(1)->setText(QStringLiteral("Kit User Sound"));
+        QCOMPARE(f.sp.messages().size(), 1);
+        QCOMPARE(librarygroup::key(f.model(false)->item(1)), QStringLiteral("Other"));
+        QCOMPARE(f.model(false)->item(1)->text(), QStringLiteral("Other"));
+
+        // A rename to words of a data-file group is stored as typed and shown translated.
+        f.model(false)->item(1)->setText(QStringLiteral("Mine Preset Sound"));
+        QCOMPARE(librarygroup::key(f.model(false)->item(1)), QStringLiteral("Mine Preset Sound"));
+        QCOMPARE(f.model(false)->item(1)->text(), QString::fromUtf8("Mine 预设音色"));
+        QCOMPARE(f.w->workspace()->soundGroups.at(1).name, QStringLiteral("Mine Preset Sound"));
+
+        // The kit list's groups: shown translated, found by their keys.
+        const QStandardItem *kits = f.w->kitModel()->item(0);
+        QCOMPARE(kits->text(), QString::fromUtf8("用户鼓组"));
+        QCOMPARE(kits->data(kitlist::kGroupKeyRole).toString(), kitlist::userGroupKey());
+        f.w->resize(1280, 800);
+        f.ui()->treeViewSoundList->expandAll();
+        QVERIFY(f.w->grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/library_group_names_cn.png")));
+        f.stop();
+        QVERIFY(f.readFile(QStringLiteral("soundlist.xml")).contains("Mine Preset Sound"));
+    }
+};
+
+QTEST_MAIN(TstLibraryGroupNames)
+#include "tst_librarygroupnames.moc"
