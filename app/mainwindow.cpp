@@ -5,6 +5,7 @@
 #include "app/qtprompter.h"
 #include "app/startup.h"
 #include "kits/workspacefile.h"
+#include "library/librarylistmodel.h"
 #include "library/mytreeview.h"
 #include "ui_mainwindow.h"
 
@@ -87,8 +88,8 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     ui->checkBox_PersetKit->setChecked(true);
     ui->checkBox_UserKit->setChecked(true);
 
-    soundItemModel = new QStandardItemModel(ui->treeViewSoundList);
-    midiItemModel = new QStandardItemModel(ui->treeViewMidiList);
+    soundItemModel = new LibraryListModel(ui->treeViewSoundList);
+    midiItemModel = new LibraryListModel(ui->treeViewMidiList);
     kitItemModel = new QStandardItemModel(ui->treeViewKitList);
     ui->treeViewSoundList->setModel(soundItemModel);
     ui->treeViewMidiList->setModel(midiItemModel);

@@ -18,6 +18,7 @@
 #include "kits/kitselector.h"
 #include "kits/padedit.h"
 #include "kits/soundkit.h"
+#include "library/librarylistmodel.h"
 #include "library/libraryrecords.h"
 #include "library/soundfilexml.h"
 #include "media/conversioncache.h"
@@ -332,7 +333,7 @@ private:
     QString loadedSound;
     QString uiFontFamily;
     QString padFontFamily;
-    QString mimeFormat = QStringLiteral("mimeformat");
+    QString mimeFormat = LibraryListModel::mimeFormat();
 
 private:
     Prompter *prompter = nullptr;

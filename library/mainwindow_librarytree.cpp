@@ -1,7 +1,6 @@
 // The library trees: pressing an entry (preview target and drag start) and
 // the buttons that switch between the sound page and the MIDI page.
 #include "app/mainwindow.h"
-#include "library/librarydrag.h"
 #include "library/librarywindow.h"
 #include "library/mytreeview.h"
 #include "ui_mainwindow.h"
@@ -11,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 
+#include <memory>
+
 namespace {
 
 // Drags the pressed entry (name and file reference) towards the pad board.
@@ -19,15 +20,13 @@ void startEntryDrag(MainWindow *w, QTreeView *tree)
     const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
     if (selected.size() < 2)
         return;
-    const QString name = selected.at(0).data().toString().trimmed();
-    const QString file = selected.at(1).data().toString().trimmed();
-    if (name.isEmpty() || file.isEmpty())
-        return;
+    // What is dragged is the model's to say.
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(selected));
     // A right-button press opened the context menu: nothing is dragged.
-    if (rBO)
+    if (!data || rBO)
         return;
     auto *drag = new QDrag(w);
-    drag->setMimeData(librarydrag::mimeData(w->libraryMimeFormat(), name, file));
+    drag->setMimeData(data.release());
     drag->exec(Qt::CopyAction);
 }
 

@@ -16,6 +16,8 @@ list(APPEND PADSMITH_CORE_SOURCES
 list(APPEND PADSMITH_GUI_SOURCES
   library/librarywindow.h
   library/librarygroupitem.h
+  library/librarylistmodel.h
+  library/librarylistmodel.cpp
   library/librarygroupitem.cpp
   library/libraryadd.h
   library/mainwindow_filedrop.cpp

@@ -4,7 +4,10 @@
 #include "librarywindowfixture.h"
 #include "prcdfixture.h"
 
+#include <QMimeData>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 const QString kRuleTail = QStringLiteral(
@@ -46,6 +49,27 @@ private slots:
         f->stop();
         delete f;
         f = nullptr;
+    }
+
+    // ---- what an entry carries when dragged to the board --------------------
+
+    void dragPayloadFromTheModel()
+    {
+        fillLists();
+        for (bool midi : {false, true}) {
+            QStandardItemModel *model = f->model(midi);
+            QCOMPARE(model->mimeTypes(), QStringList{QStringLiteral("mimeformat")});
+            const QModelIndex group = model->index(1, 0);
+            // The file cell of a row carries the row's entry.
+            const std::unique_ptr<QMimeData> entry(
+                model->mimeData({group, model->index(1, 1, group)}));
+            QVERIFY(entry);
+            QCOMPARE(entry->data(QStringLiteral("mimeformat")), QByteArray("e*/s/e.wav"));
+            QCOMPARE(entry->text(), QStringLiteral("e"));
+            // A group alone is not dragged, and the lists take no drops.
+            QVERIFY(!model->mimeData({group}));
+            QCOMPARE(model->supportedDropActions(), Qt::DropActions(Qt::IgnoreAction));
+        }
     }
 
     // ---- adding batches -----------------------------------------------------
