@@ -116,13 +116,7 @@ void MainWindow::updateUndoControls()
 
 Workspace::State MainWindow::currentState()
 {
-    QVector<QString> marks;
-    const QStandardItem *group = kitlistrows::findGroup(kitItemModel, kitlist::userGroupKey());
-    for (int i = 0; i < ws->userKits.size(); ++i) {
-        const QStandardItem *mark = group ? group->child(i, 2) : nullptr;
-        marks.append(mark ? mark->text() : QString());
-    }
-    return ws->state(marks, group != nullptr || !ws->userKits.isEmpty());
+    return ws->state();
 }
 
 void MainWindow::syncLibrary()

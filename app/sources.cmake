@@ -17,6 +17,7 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/tempfiles.cpp
   app/workspace.h
   app/workspace.cpp
+  app/workspace_kits.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h

@@ -12,6 +12,8 @@ Workspace::Workspace(const QString &scratchPrefix, QObject *parent)
       padRecords(new padTableType[1]),
       scratch(tempfiles::folderTemplate(scratchPrefix))
 {
+    // restored() carries a state, also to queued connections and spies.
+    qRegisterMetaType<Workspace::State>("Workspace::State");
     padFile.initFileChunk();
     if (scratch.isValid())
         scratchPath = QDir::toNativeSeparators(scratch.path());
@@ -185,7 +187,7 @@ bool Workspace::State::sameAs(const State &other) const
            && kitBytes(*this) == kitBytes(other);
 }
 
-Workspace::State Workspace::state(const QVector<QString> &userMarks, bool userGroup) const
+Workspace::State Workspace::state() const
 {
     State s;
     s.presetKits = presetKits;
@@ -211,6 +213,8 @@ void Workspace::restore(const State &s)
 {
     presetKits = s.presetKits;
     userKits = s.userKits;
+    userMarks = s.userMarks;
+    userGroup = s.userGroup;
     curKit = s.curKit;
     presetKitFile = s.presetKitFile;
     maxUserKits = s.maxUserKits;

@@ -52,6 +52,29 @@ public:
     // The data file the preset kits came from; empty without one.
     QString presetKitFile;
     quint8 maxUserKits = 20;
+    // One mark per user kit: "*" for a kit taken from a data file.
+    QVector<QString> userMarks;
+    // False once the user removed the "User Kit" group itself.
+    bool userGroup = true;
+
+    // The edits of the kit list. Each returns false when nothing changed;
+    // the window shows the result.
+    // The kit on the board, or null.
+    soundKit *currentKit();
+    // Appends a user kit with its mark; returns its row.
+    int addUserKit(const soundKit &kit, const QString &mark);
+    bool renameUserKit(int row, const QString &name);
+    bool removeUserKit(int row);
+    // Removes the preset or the user group with its kits.
+    void removeKitGroup(bool preset);
+    // Moves a user kit one place up (step -1) or down (+1), mark and all.
+    bool moveUserKit(int row, int step);
+    // Clears the sounds, or the songs, of every pad of the kit on the board.
+    bool clearPage(bool sounds);
+    // A library entry dropped on a pad of the kit on the board; `cleared`
+    // receives the other pads a song left.
+    bool dropOnPad(int pad, const QString &name, const QString &file, bool sound,
+                   QVector<int> *cleared = nullptr);
 
     // --------------------------------------------------------------- library
     // The two lists in list order, as they are saved and generated from.
@@ -126,8 +149,7 @@ public:
 
     // ----------------------------------------------------------------- state
     // Everything an edit of kits or library can change, as values: what undo
-    // goes back to. The kit list's row marks and whether the "User Kit"
-    // group is there are shown by the window's list and travel with it.
+    // goes back to.
     struct State {
         QVector<soundKit> presetKits;
         QVector<soundKit> userKits;
@@ -145,8 +167,7 @@ public:
         // Kits, library and the data files loaded (by name) are the same.
         bool sameAs(const State &other) const;
     };
-    // The state of the workspace's own members (marks and group left as given).
-    State state(const QVector<QString> &userMarks, bool userGroup) const;
+    State state() const;
     // Puts a state back and announces it with restored().
     void restore(const State &state);
 
@@ -166,5 +187,7 @@ private:
     std::unique_ptr<ConversionCache> conversionCache;
     std::unique_ptr<Preconverter> preconverter;
 };
+
+Q_DECLARE_METATYPE(Workspace::State)
 
 #endif // WORKSPACE_H

@@ -195,8 +195,8 @@ void MainWindow::on_btKitCreate_clicked()
     // the old one no longer matches the disk.
     if (result.replacedExisting && !ws->prcdFileList.isEmpty()) {
         if (result.sourcePaths.contains(chosen) || chosen == ws->presetKitFile) {
-            ws->presetKits.clear();
-            ws->userKits.clear();
+            ws->removeKitGroup(true);
+            ws->removeKitGroup(false);
             ws->presetKitFile.clear();
             if (kitItemModel) {
                 for (int r = kitItemModel->rowCount() - 1; r >= 0; --r)

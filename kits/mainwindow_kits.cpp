@@ -154,7 +154,7 @@ void MainWindow::kitListItemModelChanged(QStandardItem *item)
         item->setText(ws->userKits[row].name);
         return;
     }
-    ws->userKits[row].name = text;
+    ws->renameUserKit(row, text);
     if (ws->curKit == KitSelector::user(row))
         ui->labelKitName->setText(text);
     kitListChanged();
@@ -226,10 +226,7 @@ void MainWindow::on_btKitRemove_clicked()
             ? kitItemModel->item(current.row(), 0)
             : findGroup(kitItemModel, kitlist::userGroupKey());
         if (group) {
-            if (isGroup(group, kitlist::presetGroupKey()))
-                ws->presetKits.clear();
-            else
-                ws->userKits.clear();
+            ws->removeKitGroup(isGroup(group, kitlist::presetGroupKey()));
             kitItemModel->removeRow(group->row());
         }
         const kitlist::Show show = kitlist::afterGroupRemoval(ws->presetKits.size(), ws->userKits.size());
@@ -245,7 +242,7 @@ void MainWindow::on_btKitRemove_clicked()
         const int row = current.row();
         if (!isGroup(group, kitlist::userGroupKey()) || row >= ws->userKits.size())
             return;
-        ws->userKits.removeAt(row);
+        ws->removeUserKit(row);
         group->removeRow(row);
         for (int r = row; r < group->rowCount(); ++r)
             kitItemModel->setData(kitItemModel->index(r, 0, group->index()),
@@ -267,7 +264,7 @@ void MainWindow::moveCurrentUserKit(int step)
     const QModelIndex current = ui->treeViewKitList->currentIndex();
     QStandardItem *group = kitItemModel->itemFromIndex(current.parent());
     const int row = current.row();
-    if (!isGroup(group, kitlist::userGroupKey()) || !kitlist::moveKit(ws->userKits, row, step))
+    if (!isGroup(group, kitlist::userGroupKey()) || !ws->moveUserKit(row, step))
         return;
     const int other = row + step;
     const QModelIndex parent = group->index();
@@ -311,13 +308,8 @@ void MainWindow::on_btKitDown_clicked()
 void MainWindow::on_btKitConfigClear_clicked()
 {
     const Edit edit(this, tr("Clear All"));
-    soundKit *kit = kitlist::selectedKit(ws->presetKits, ws->userKits, ws->curKit);
-    if (!kit)
+    if (!ws->clearPage(ui->stackedWidget_SoundMidi->currentIndex() == 0))
         return;
-    if (ui->stackedWidget_SoundMidi->currentIndex() != 0)
-        padassign::clearMidi(*kit);
-    else
-        padassign::clearSounds(*kit);
     scheduleCapacityLine();
     dispKitinList(ws->curKit.isUser(), quint8(ws->curKit.index()));
     kitListChanged();
@@ -375,7 +367,7 @@ void MainWindow::addKitToKitList(percussionpadfile *file, QStandardItemModel *mo
             soundKit kit;
             getKitSetting(&kit, *file, KitSelector::user(j));
             // The vector first: the kit-list slot then sees a row it knows.
-            ws->userKits.append(kit);
+            ws->addUserKit(kit, mark);
             group->appendRow(kitRow(first + j + 1, kit.name, mark, true));
         }
     }
@@ -585,7 +577,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     const padassign::Payload payload = padassign::parsePayload(bytes);
     if (soundPage) {
-        if (padassign::dropSound(kit->pad[target], target, payload)) {
+        if (ws->dropOnPad(target, payload.name, payload.file, true)) {
             dispPad(kit, quint8(target));
             kitListChanged();
         }
@@ -593,7 +585,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     QVector<int> cleared;
-    if (padassign::dropMidi(*kit, target, payload, &cleared)) {
+    if (ws->dropOnPad(target, payload.name, payload.file, false, &cleared)) {
         for (int p : cleared)
             dispPad(kit, quint8(p));
         dispPad(kit, quint8(target));

@@ -35,6 +35,8 @@ void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVecto
 {
     ws->presetKits.clear();
     ws->userKits.clear();
+    ws->userMarks.clear();
+    ws->userGroup = userGroup;
     kitItemModel->removeRows(0, kitItemModel->rowCount());
 
     if (!presets.isEmpty()) {
@@ -47,6 +49,8 @@ void MainWindow::showRestoredKits(const QVector<soundKit> &presets, const QVecto
     if (userGroup) {
         QStandardItem *group = newKitGroup(kitlist::userGroupKey());
         ws->userKits = users;
+        ws->userMarks = userMarks;
+        ws->userMarks.resize(users.size());
         for (int i = 0; i < users.size(); ++i)
             group->appendRow(kitRow(i + 1, users.at(i).name, userMarks.value(i), true));
         kitItemModel->appendRow(group);
@@ -75,12 +79,9 @@ bool MainWindow::saveWorkspace()
     saved.presetKitFile = ws->presetKitFile;
     saved.maxUserKits = ws->maxUserKits;
     saved.currentKit = ws->curKit;
-    QStandardItem *group = kitlistrows::findGroup(kitItemModel, kitlist::userGroupKey());
-    saved.userGroup = group != nullptr || !ws->userKits.isEmpty();
-    for (int i = 0; i < ws->userKits.size(); ++i) {
-        const QStandardItem *mark = group ? group->child(i, 2) : nullptr;
-        saved.userMarks.append(mark ? mark->text() : QString());
-    }
+    saved.userGroup = ws->userGroup || !ws->userKits.isEmpty();
+    saved.userMarks = ws->userMarks;
+    saved.userMarks.resize(ws->userKits.size());
     if (workspacefile::write(workspaceFile, saved))
         return true;
     qWarning("Could not write the workspace file %s", qPrintable(workspaceFile));

@@ -195,11 +195,7 @@ void MainWindow::dropFilesOnPad(int pad, const QStringList &files)
             const QStandardItem *entry = entryOf(model, f);
             if (!entry)
                 continue;
-            const padassign::Payload payload{entry->text().trimmed(), f};
-            if (isMidi)
-                padChanged = padassign::dropMidi(*kit, pad, payload) || padChanged;
-            else
-                padChanged = padassign::dropSound(kit->pad[pad], pad, payload) || padChanged;
+            padChanged = ws->dropOnPad(pad, entry->text().trimmed(), f, !isMidi) || padChanged;
         }
     }
     if (libraryGrew)

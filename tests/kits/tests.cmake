@@ -1,6 +1,7 @@
 padsmith_add_test(tst_kitcore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kitcore.cpp)
 padsmith_add_test(tst_workspacefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_workspacefile.cpp)
 padsmith_add_test(tst_padedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_padedit.cpp)
+padsmith_add_test(tst_workspace SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_workspace.cpp)
 
 # The window tests reach the widget tree (ui_mainwindow.h comes with padsmith_gui).
 foreach(t tst_kitlist tst_padboard tst_workspacewindow)

@@ -1,0 +1,165 @@
+// The editor's state without a window: the kit edits of the Workspace, the
+// state undo goes back to, and generation on copies, which leaves the
+// workspace as it was when the run fails.
+
+#include "app/scriptedprompter.h"
+#include "app/workspace.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+soundKit kit(const QString &name)
+{
+    soundKit k;
+    soundKitInit(&k);
+    k.name = name;
+    return k;
+}
+
+// Three user kits A, B (marked) and C; A on the board, with a sound on pad 1.
+void fill(Workspace &ws)
+{
+    ws.addUserKit(kit(QStringLiteral("A")), QString());
+    ws.addUserKit(kit(QStringLiteral("B")), QStringLiteral("*"));
+    ws.addUserKit(kit(QStringLiteral("C")), QString());
+    ws.curKit = KitSelector::user(0);
+    QVERIFY(ws.dropOnPad(0, QStringLiteral("kick"), QStringLiteral("/s/kick.wav"), true));
+}
+
+QString describe(const Workspace &ws)
+{
+    QStringList kits;
+    for (int i = 0; i < ws.userKits.size(); ++i)
+        kits << ws.userKits.at(i).name + ws.userMarks.value(i);
+    return kits.join(QLatin1Char(' ')) + (ws.userGroup ? QString() : QStringLiteral(" (no group)"));
+}
+
+} // namespace
+
+class TestWorkspace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kitEdits_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("kits");
+        QTest::newRow("rename") << "rename 1 Bee" << true << "A Bee* C";
+        QTest::newRow("rename to the same name") << "rename 1 B" << false << "A B* C";
+        QTest::newRow("rename past the end") << "rename 3 D" << false << "A B* C";
+        QTest::newRow("move down, mark and all") << "move 1 1" << true << "A C B*";
+        QTest::newRow("move up") << "move 1 -1" << true << "B* A C";
+        QTest::newRow("first kit up") << "move 0 -1" << false << "A B* C";
+        QTest::newRow("last kit down") << "move 2 1" << false << "A B* C";
+        QTest::newRow("remove") << "remove 1" << true << "A C";
+        QTest::newRow("remove past the end") << "remove 5" << false << "A B* C";
+        QTest::newRow("remove the user group") << "group" << true << " (no group)";
+    }
+    void kitEdits()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, changed);
+        QFETCH(QString, kits);
+        Workspace ws;
+        fill(ws);
+        const QStringList words = edit.split(QLatin1Char(' '));
+        const int row = words.value(1).toInt();
+        bool result = true;
+        if (words.at(0) == QLatin1String("rename"))
+            result = ws.renameUserKit(row, words.at(2));
+        else if (words.at(0) == QLatin1String("move"))
+            result = ws.moveUserKit(row, words.at(2).toInt());
+        else if (words.at(0) == QLatin1String("remove"))
+            result = ws.removeUserKit(row);
+        else
+            ws.removeKitGroup(false);
+        QCOMPARE(result, changed);
+        QCOMPARE(describe(ws), kits);
+        QCOMPARE(ws.userMarks.size(), ws.userKits.size());
+    }
+
+    void padEdits()
+    {
+        Workspace ws;
+        QVERIFY(!ws.clearPage(true));  // no kit on the board
+        QVERIFY(!ws.dropOnPad(0, QStringLiteral("x"), QStringLiteral("/s/x.wav"), true));
+        fill(ws);
+        QCOMPARE(ws.currentKit()->pad[0].soundFileA, QStringLiteral("/s/kick.wav"));
+        QVERIFY(!ws.dropOnPad(15, QStringLiteral("x"), QStringLiteral("/s/x.wav"), true));
+
+        // One song per kit: dropping it on pad 3 takes it off pad 1.
+        QVector<int> cleared;
+        QVERIFY(ws.dropOnPad(0, QStringLiteral("Groove"), QStringLiteral("/m/g.mid"), false, &cleared));
+        QVERIFY(ws.dropOnPad(2, QStringLiteral("Groove"), QStringLiteral("/m/g.mid"), false, &cleared));
+        QVERIFY(cleared.contains(0));
+        QVERIFY(ws.currentKit()->pad[0].midiFile.isEmpty());
+        QCOMPARE(ws.currentKit()->pad[2].midiFile, QStringLiteral("/m/g.mid"));
+
+        QVERIFY(ws.clearPage(false));
+        QVERIFY(ws.currentKit()->pad[2].midiFile.isEmpty());
+        QCOMPARE(ws.currentKit()->pad[0].soundFileA, QStringLiteral("/s/kick.wav"));
+        QVERIFY(ws.clearPage(true));
+        QVERIFY(ws.currentKit()->pad[0].soundFileA.isEmpty());
+    }
+
+    // A state is a value: later edits, even through a kit pointer taken
+    // before it, do not reach it, and restoring it brings everything back.
+    void stateIsAValue()
+    {
+        Workspace ws;
+        fill(ws);
+        ws.soundGroups = {{QStringLiteral("Drums"), {{QStringLiteral("kick"), QStringLiteral("/s/kick.wav")}}}};
+        soundKit *onBoard = ws.currentKit();
+        const Workspace::State before = ws.state();
+
+        onBoard->pad[0].soundFileA.clear();
+        ws.renameUserKit(2, QStringLiteral("Z"));
+        ws.soundGroups[0].name = QStringLiteral("Other");
+        ws.maxUserKits = 10;
+        QVERIFY(!ws.state().sameAs(before));
+        QCOMPARE(before.userKits.at(0).pad[0].soundFileA, QStringLiteral("/s/kick.wav"));
+
+        QSignalSpy restored(&ws, &Workspace::restored);
+        ws.restore(before);
+        QCOMPARE(restored.count(), 1);
+        QVERIFY(ws.state().sameAs(before));
+        QCOMPARE(describe(ws), QStringLiteral("A B* C"));
+        QCOMPARE(ws.soundGroups.at(0).name, QStringLiteral("Drums"));
+        QCOMPARE(int(ws.maxUserKits), 20);
+    }
+
+    // Generation works on copies: a run that cannot write its file leaves the
+    // kits as they were; a run that succeeds writes the file.
+    void generationOnCopies()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Workspace ws(QStringLiteral("padsmith-test"));
+        QVERIFY(ws.hasScratchDirectory());
+        ws.setCacheEnabled(false);
+        ws.addUserKit(kit(QStringLiteral("Empty")), QString());
+        const Workspace::State before = ws.state();
+        ScriptedPrompter prompter;
+
+        const content::GenerationResult failed =
+            ws.generate(dir.filePath(QStringLiteral("missing/out.prcd")), &prompter, nullptr);
+        QVERIFY(!failed.ok);
+        QVERIFY(!prompter.messages().isEmpty());
+        QVERIFY(ws.state().sameAs(before));
+
+        prompter.clear();
+        const content::GenerationResult written =
+            ws.generate(dir.filePath(QStringLiteral("out.prcd")), &prompter, nullptr);
+        QVERIFY(written.ok);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("out.prcd"))).size() > 0);
+        QCOMPARE(ws.userKits.at(0).name, QStringLiteral("Empty"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkspace)
+#include "tst_workspace.moc"
