@@ -284,6 +284,9 @@ void MainWindow::kitListChanged()
 
 void MainWindow::libraryChanged()
 {
+    // The trees are where the library is edited: after every change the
+    // workspace's lists are brought up to them, here and nowhere else.
+    syncLibrary();
     if (!userFilesReady)
         return;
     if (!untouchableFiles.contains(soundListFile))

@@ -210,10 +210,6 @@ void MainWindow::on_btKitCreate_clicked()
             ws->presetSoundGroup.clear();
         if (midiGroupsRemoved.contains(ws->presetMidiGroup))
             ws->presetMidiGroup.clear();
-        if (!soundGroupsRemoved.isEmpty())
-            updateSoundGroupList(soundItemModel, ws->soundGroups);
-        if (!midiGroupsRemoved.isEmpty())
-            updateSoundGroupList(midiItemModel, ws->midiGroups);
         if (loadedSound.contains(chosen))
             loadedSound = QString();
         for (int i = ws->prcdFileList.size() - 1; i >= 0; --i) {
@@ -316,8 +312,7 @@ bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool ta
     if (takePresetKits) {
         removePresetGroup(soundItemModel, ws->presetSoundGroup);
         removePresetGroup(midiItemModel, ws->presetMidiGroup);
-        updateSoundGroupList(soundItemModel, ws->soundGroups);
-        updateSoundGroupList(midiItemModel, ws->midiGroups);
+        libraryChanged();
     }
 
     content::ImportGroups groups = content::libraryGroupsOf(file, path);

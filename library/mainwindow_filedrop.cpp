@@ -134,13 +134,11 @@ QVector<strSoundOrMidiItem> MainWindow::addDroppedFiles(bool isMidi, const QStri
         groupName = freeGroupName(model, tr("Dropped"));
         newGroup = librarygroup::make(groupName);
         model->appendRow(newGroup);
-        updateSoundGroupList(model, isMidi ? ws->midiGroups : ws->soundGroups);
     }
     libraryadd::addChosenFiles(this, isMidi, groupName, accepted);
     if (newGroup && newGroup->rowCount() == 0) {
         // Nothing went into it (duplicates refused, or only data files).
         model->removeRow(newGroup->row());
-        updateSoundGroupList(model, isMidi ? ws->midiGroups : ws->soundGroups);
         newGroup = nullptr;
     }
     const int groupRow = getGroupIndexFromModel(groupName.trimmed(), model);

@@ -110,7 +110,6 @@ void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *g
     // Converted ahead of time, so a file the converter cannot read is marked now.
     ws->preconvertSounds(filesOnDisk);
 
-    updateSoundGroupList(model, midi ? ws->midiGroups : ws->soundGroups);
     libraryChanged();
     // The group that received entries is opened, so they can be seen.
     QTreeView *view = model == soundItemModel ? static_cast<QTreeView *>(ui->treeViewSoundList)
@@ -310,7 +309,6 @@ void addNewGroup(MainWindow *w, bool isMidi, const QString &title, const QString
         return;
     }
     tree->setCurrentIndex(group->index());
-    w->updateSoundGroupList(model, isMidi ? w->workspace()->midiGroups : w->workspace()->soundGroups);
     w->libraryChanged();
 
     if (isMidi)

@@ -58,7 +58,6 @@ void noFileChosen(MainWindow *w, const ListParts &list)
                         : MainWindow::tr("Choose no file and the sound group will be delete!"),
             Prompter::Yes);
         list.model->removeRow(group.row());
-        w->updateSoundGroupList(list.model, list.mirror);
         w->libraryChanged();
         return;
     }
@@ -266,7 +265,6 @@ void removeSelection(MainWindow *w, bool isMidi)
         list.model->removeRow(row);
     }
 
-    w->updateSoundGroupList(list.model, list.mirror);
     w->libraryChanged();
     if (!isMidi)
         list.tree->viewport()->update();
