@@ -158,15 +158,7 @@ bool sameGroups(const QVector<soundfilexml::strSoundGroup> &a,
 // The kit list in the workspace file's form, which holds every field of every kit.
 QByteArray kitBytes(const Workspace::State &s)
 {
-    workspacefile::Workspace file;
-    file.presetKits = s.presetKits;
-    file.userKits = s.userKits;
-    file.userMarks = s.userMarks;
-    file.userGroup = s.userGroup;
-    file.presetKitFile = s.presetKitFile;
-    file.maxUserKits = s.maxUserKits;
-    file.currentKit = s.curKit;
-    return workspacefile::serialise(file);
+    return workspacefile::serialise(s.kitList());
 }
 
 QStringList fileNames(const QVector<READ_PRCD_FILE> &files)
@@ -178,6 +170,20 @@ QStringList fileNames(const QVector<READ_PRCD_FILE> &files)
 }
 
 } // namespace
+
+workspacefile::Workspace Workspace::State::kitList() const
+{
+    workspacefile::Workspace file;
+    file.presetKits = presetKits;
+    file.userKits = userKits;
+    file.userMarks = userMarks;
+    file.userMarks.resize(userKits.size());
+    file.userGroup = userGroup || !userKits.isEmpty();
+    file.presetKitFile = presetKitFile;
+    file.maxUserKits = maxUserKits;
+    file.currentKit = curKit;
+    return file;
+}
 
 bool Workspace::State::sameAs(const State &other) const
 {

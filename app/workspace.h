@@ -18,6 +18,7 @@
 #include "datafile/percussionpadfile.h"
 #include "kits/kitselector.h"
 #include "kits/soundkit.h"
+#include "kits/workspacefile.h"
 #include "library/libraryrecords.h"
 #include "library/soundfilexml.h"
 #include "media/conversioncache.h"
@@ -166,6 +167,8 @@ public:
 
         // Kits, library and the data files loaded (by name) are the same.
         bool sameAs(const State &other) const;
+        // The kit list as the workspace file keeps it.
+        workspacefile::Workspace kitList() const;
     };
     State state() const;
     // Puts a state back and announces it with restored().

@@ -73,16 +73,7 @@ bool MainWindow::saveWorkspace()
 {
     if (untouchableFiles.contains(workspaceFile))
         return false;
-    workspacefile::Workspace saved;
-    saved.presetKits = ws->presetKits;
-    saved.userKits = ws->userKits;
-    saved.presetKitFile = ws->presetKitFile;
-    saved.maxUserKits = ws->maxUserKits;
-    saved.currentKit = ws->curKit;
-    saved.userGroup = ws->userGroup || !ws->userKits.isEmpty();
-    saved.userMarks = ws->userMarks;
-    saved.userMarks.resize(ws->userKits.size());
-    if (workspacefile::write(workspaceFile, saved))
+    if (workspacefile::write(workspaceFile, ws->state().kitList()))
         return true;
     qWarning("Could not write the workspace file %s", qPrintable(workspaceFile));
     return false;
