@@ -34,11 +34,25 @@ private:
     QTranslator translator;
 };
 
+// A WAV header with no samples: enough for the library, which only names it.
 QByteArray wavBytes()
 {
-    QByteArray b("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x80\xbb\x00\x00"
-                 "\x00\x77\x01\x00\x02\x00\x10\x00data\x00\x00\x00\x00",
-                 44);
+    QByteArray b("RIFF");
+    const auto put = [&b](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    put(36, 4);
+    b.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(48000, 4);
+    put(96000, 4);
+    put(2, 2);
+    put(16, 2);
+    b.append("data");
+    put(0, 4);
     return b;
 }
 
