@@ -16,6 +16,8 @@ const char *const kGroupWords[] = {
     QT_TRANSLATE_NOOP("librarygroup", "Preset MIDI"),
     QT_TRANSLATE_NOOP("librarygroup", "User MIDI"),
 };
+// The group of files dropped from the desktop.
+const char *const kDroppedWord = QT_TRANSLATE_NOOP("librarygroup", "Dropped");
 
 } // namespace
 
@@ -33,8 +35,21 @@ QString key(const QModelIndex &group)
     return stored.isValid() ? stored.toString() : group.data().toString();
 }
 
+QString droppedKey()
+{
+    return QString::fromLatin1(kDroppedWord);
+}
+
 QString display(const QString &key)
 {
+    // "Dropped", "Dropped~2", ...
+    const QString dropped = droppedKey();
+    if (key == dropped || (key.startsWith(dropped + QLatin1Char('~')))) {
+        bool number = false;
+        key.midRef(dropped.size() + 1).toInt(&number);
+        if (key == dropped || number)
+            return QCoreApplication::translate("librarygroup", kDroppedWord) + key.mid(dropped.size());
+    }
     for (const char *words : kGroupWords) {
         const QString tail = QLatin1Char(' ') + QLatin1String(words);
         if (key.endsWith(tail))

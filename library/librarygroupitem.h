@@ -3,8 +3,8 @@
 
 // A group row of a library tree. The group's stored name (its key: what the
 // list file, the workspace and every lookup use) is kept in a data role of
-// its own, and the row shows it with the words Padsmith gives data-file
-// groups ("Preset Sound", "User MIDI", ...) in the user's language.
+// its own, and the row shows it with the words Padsmith gives the groups it
+// makes ("Preset Sound", "User MIDI", ..., "Dropped") in the user's language.
 
 #include <QString>
 #include <Qt>
@@ -20,7 +20,12 @@ constexpr int kKeyRole = Qt::UserRole + 21;
 QString key(const QStandardItem *group);
 QString key(const QModelIndex &group);
 
-// The text shown for a stored name: its data-file group words translated.
+// The stored name of the group that files dropped from the desktop go to
+// ("Dropped"; a taken name gets "~1", "~2", ...).
+QString droppedKey();
+
+// The text shown for a stored name: its data-file group words, or the word
+// of the group of dropped files, translated.
 QString display(const QString &key);
 
 // A new group row for a stored name.

@@ -82,7 +82,7 @@ QString freeGroupName(const QStandardItemModel *model, const QString &base)
 // group that refers into a data file, whose entries come from that file.
 QString droppedGroupName(const MainWindow *w, const QStandardItemModel *model, bool isMidi)
 {
-    const QString base = MainWindow::tr("Dropped");
+    const QString base = librarygroup::droppedKey();
     QString name = base;
     for (int n = 1;; ++n) {
         int row = -1;
@@ -131,7 +131,7 @@ QVector<strSoundOrMidiItem> MainWindow::addDroppedFiles(bool isMidi, const QStri
         const QModelIndex group = at.parent().isValid() ? at.parent() : at.sibling(at.row(), 0);
         groupName = librarygroup::key(group);
     } else {
-        groupName = freeGroupName(model, tr("Dropped"));
+        groupName = freeGroupName(model, librarygroup::droppedKey());
         newGroup = librarygroup::make(groupName);
         model->appendRow(newGroup);
     }

@@ -942,5 +942,9 @@
         <source>User MIDI</source>
         <translation>用户 MIDI</translation>
     </message>
+    <message>
+        <source>Dropped</source>
+        <translation>拖入</translation>
+    </message>
 </context>
 </TS>

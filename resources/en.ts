@@ -942,5 +942,9 @@
         <source>User MIDI</source>
         <translation>User MIDI</translation>
     </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Dropped</translation>
+    </message>
 </context>
 </TS>

@@ -120,6 +120,14 @@ private slots:
         QCOMPARE(f.model(false)->item(1)->text(), QString::fromUtf8("Mine 预设音色"));
         QCOMPARE(f.w->workspace()->soundGroups.at(1).name, QStringLiteral("Mine Preset Sound"));
 
+        // Files dropped on an empty part of the list go to "Dropped", shown translated.
+        f.w->addDroppedFiles(false, {f.path(QStringLiteral("Kit.wav"))}, QModelIndex());
+        const QStandardItem *dropped = f.model(false)->item(2);
+        QCOMPARE(librarygroup::key(dropped), QStringLiteral("Dropped"));
+        QCOMPARE(dropped->text(), QString::fromUtf8("拖入"));
+        QCOMPARE(librarygroup::display(QStringLiteral("Dropped~2")), QString::fromUtf8("拖入~2"));
+        QCOMPARE(librarygroup::display(QStringLiteral("Dropped~x")), QStringLiteral("Dropped~x"));
+
         // The kit list's groups: shown translated, found by their keys.
         const QStandardItem *kits = f.w->kitModel()->item(0);
         QCOMPARE(kits->text(), QString::fromUtf8("用户鼓组"));
@@ -129,6 +137,7 @@ private slots:
         QVERIFY(f.w->grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/library_group_names_cn.png")));
         f.stop();
         QVERIFY(f.readFile(QStringLiteral("soundlist.xml")).contains("Mine Preset Sound"));
+        QVERIFY(f.readFile(QStringLiteral("soundlist.xml")).contains("\"Dropped\""));
     }
 };
 
