@@ -18,6 +18,7 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/workspace.h
   app/workspace.cpp
   app/workspace_kits.cpp
+  app/workspace_library.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h

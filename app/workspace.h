@@ -84,6 +84,24 @@ public:
     // The group holding the built-in entries of the last preset import.
     QString presetSoundGroup;
     QString presetMidiGroup;
+
+    // What an add to a library list did: the group that received the
+    // entries (made at groupRow when newGroup) and the entries appended.
+    struct LibraryAddition {
+        int groupRow = -1;          // -1: nothing was added
+        bool newGroup = false;
+        QString groupKey;
+        bool locked = false;        // entries of the preset group keep their names
+        QVector<soundfilexml::strSoundItem> entries;
+        QStringList filesOnDisk;    // plain sound files among them
+    };
+    // Adds a batch of entries to the sound or MIDI list in one of the ways
+    // entries enter it (see AddEntries).
+    LibraryAddition addEntries(bool midi, const strSoundOrMidiGroup &batch, AddEntries mode);
+    // The list and its preset group name.
+    QVector<soundfilexml::strSoundGroup> &libraryList(bool midi) { return midi ? midiGroups : soundGroups; }
+    QString &presetGroup(bool midi) { return midi ? presetMidiGroup : presetSoundGroup; }
+
     // The MIDI library as generation reads it: per group, (name, reference).
     QVector<strSoundOrMidiGroup> midiLibrary() const;
     void setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups);

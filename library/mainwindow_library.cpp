@@ -39,83 +39,36 @@ QString childText(const QStandardItem *group, int row, int column)
 void MainWindow::addFileToGroupList(unsigned char isMidi, strSoundOrMidiGroup *group,
                                     QStandardItemModel *model, AddEntries mode)
 {
-    if (!group || !model || group->items.isEmpty() || group->name.trimmed().isEmpty())
+    if (!group || (model != soundItemModel && model != midiItemModel))
         return;
-    const bool midi = isMidi == 1;
-
-    QStandardItem *target = nullptr;
-    QString targetName;
-    switch (mode) {
-    case AddEntries::AsPresetGroup:
-    case AddEntries::AsDataFileGroup:
-    case AddEntries::AsNewGroup: {
-        const QString kind = mode == AddEntries::AsPresetGroup ? QStringLiteral("Preset")
-                                                               : QStringLiteral("User");
-        targetName = libraryname::uniqueGroupName(getNameFromFile(group->name), kind, midi,
-                                                  groupTexts(model));
-        target = librarygroup::make(targetName);
-        if (mode == AddEntries::AsPresetGroup) {
-            model->insertRow(0, target);
-            (midi ? ws->presetMidiGroup : ws->presetSoundGroup) = targetName;
-        } else if (mode == AddEntries::AsDataFileGroup) {
-            const QStandardItem *first = model->item(0);
-            model->insertRow(libraryname::userGroupRow(model->rowCount(),
-                                                       librarygroup::key(first), midi),
-                             target);
-        } else {
-            model->appendRow(target);
-        }
-        break;
-    }
-    case AddEntries::IntoNamedGroup: {
-        // Both sides trimmed: a group whose name carries blanks is still found.
-        const int row = getGroupIndexFromModel(group->name.trimmed(), model);
-        if (row < model->rowCount()) {
-            target = model->item(row);
-        } else {
-            target = librarygroup::make(group->name);
-            model->appendRow(target);
-        }
-        targetName = librarygroup::key(target);
-        break;
-    }
-    default:
+    // The workspace decides where the entries go; the tree shows it. (The
+    // trees may have been edited in place since the last change.)
+    syncLibrary();
+    const Workspace::LibraryAddition added = ws->addEntries(isMidi == 1, *group, mode);
+    if (added.groupRow < 0)
         return;
-    }
-
-    const bool locked = targetName == (midi ? ws->presetMidiGroup : ws->presetSoundGroup);
-    QStringList filesOnDisk;
-    for (int i = 0; i < group->items.size(); ++i) {
-        const strSoundOrMidiItem &entry = group->items.at(i);
-        if (entry.file.trimmed().isEmpty())
-            continue;
-        QString reference = entry.file;
-        if (mode == AddEntries::AsPresetGroup)
-            reference = libraryname::presetReference(group->name, i);
-        else if (mode == AddEntries::AsDataFileGroup)
-            reference = libraryname::userReference(group->name, i);
-        const QString name = entry.name.trimmed().isEmpty() ? getNameFromFile(reference)
-                                                            : entry.name;
-
+    QStandardItem *target = added.newGroup ? librarygroup::make(added.groupKey)
+                                           : model->item(added.groupRow);
+    if (added.newGroup)
+        model->insertRow(added.groupRow, target);
+    const QIcon icon(QString::fromLatin1(kEntryIcon));
+    for (const soundfilexml::strSoundItem &entry : added.entries) {
         // Everything is set before the row enters the model, so no itemChanged fires.
-        auto *nameItem = new QStandardItem(QIcon(QString::fromLatin1(kEntryIcon)), name);
-        if (locked)
+        auto *nameItem = new QStandardItem(icon, entry.name);
+        if (added.locked)
             nameItem->setEditable(false);
-        auto *fileItem = new QStandardItem(reference);
+        auto *fileItem = new QStandardItem(entry.file);
         fileItem->setEditable(false);
         target->appendRow({nameItem, fileItem});
-        if (!midi && !fileref::isDataFileRef(reference.trimmed()))
-            filesOnDisk.append(reference.trimmed());
     }
     // Converted ahead of time, so a file the converter cannot read is marked now.
-    ws->preconvertSounds(filesOnDisk);
+    ws->preconvertSounds(added.filesOnDisk);
 
     libraryChanged();
     // The group that received entries is opened, so they can be seen.
     QTreeView *view = model == soundItemModel ? static_cast<QTreeView *>(ui->treeViewSoundList)
-                      : model == midiItemModel ? static_cast<QTreeView *>(ui->treeViewMidiList)
-                                               : nullptr;
-    if (view && target->rowCount() > 0)
+                                              : static_cast<QTreeView *>(ui->treeViewMidiList);
+    if (target->rowCount() > 0)
         view->expand(target->index());
 }
 

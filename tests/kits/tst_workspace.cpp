@@ -133,6 +133,67 @@ private slots:
         QCOMPARE(int(ws.maxUserKits), 20);
     }
 
+    // The ways entries enter a library list: where the group goes, its name,
+    // the references and which entries keep their names.
+    void libraryAdds_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("references");
+        QTest::addColumn<bool>("locked");
+        // Before each add: "Kit Preset Sound" (the preset group), "Mine".
+        QTest::newRow("preset group, a name taken") << int(AddEntries::AsPresetGroup) << "/d/Kit.prcd"
+            << "Kit~1 Preset Sound|Kit Preset Sound|Mine" << "/d/Kit.prcd:I00000 /d/Kit.prcd:I00001" << true;
+        QTest::newRow("data-file group after the preset group") << int(AddEntries::AsDataFileGroup) << "/d/Kit.prcd"
+            << "Kit Preset Sound|Kit User Sound|Mine" << "/d/Kit.prcd:U00000 /d/Kit.prcd:U00001" << false;
+        QTest::newRow("new group at the end") << int(AddEntries::AsNewGroup) << "/d/Kit.prcd"
+            << "Kit Preset Sound|Mine|Kit User Sound" << "/s/a.wav /s/b.wav" << false;
+        QTest::newRow("into a group found trimmed") << int(AddEntries::IntoNamedGroup) << " Mine "
+            << "Kit Preset Sound|Mine" << "/s/m.wav /s/a.wav /s/b.wav" << false;
+        QTest::newRow("into the preset group: kept names") << int(AddEntries::IntoNamedGroup) << "Kit Preset Sound"
+            << "Kit Preset Sound|Mine" << "/d/Kit.prcd:I00000 /s/a.wav /s/b.wav" << true;
+        QTest::newRow("into a group that is made") << int(AddEntries::IntoNamedGroup) << "New"
+            << "Kit Preset Sound|Mine|New" << "/s/a.wav /s/b.wav" << false;
+    }
+    void libraryAdds()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, batch);
+        QFETCH(QString, groups);
+        QFETCH(QString, references);
+        QFETCH(bool, locked);
+        Workspace ws;
+        ws.addEntries(false, {QStringLiteral("/d/Kit.prcd"), {{QStringLiteral("Bell"), QStringLiteral("x")}}},
+                      AddEntries::AsPresetGroup);
+        ws.addEntries(false, {QStringLiteral("Mine"), {{QString(), QStringLiteral("/s/m.wav")}}},
+                      AddEntries::IntoNamedGroup);
+
+        const Workspace::LibraryAddition added = ws.addEntries(
+            false, {batch, {{QString(), QStringLiteral("/s/a.wav")}, {QStringLiteral("Bee"), QStringLiteral("/s/b.wav")}}},
+            AddEntries(mode));
+        QStringList names, refs;
+        for (const soundfilexml::strSoundGroup &g : ws.soundGroups)
+            names << g.name;
+        for (const soundfilexml::strSoundItem &i : ws.soundGroups.at(added.groupRow).items)
+            refs << i.file;
+        QCOMPARE(names.join(QLatin1Char('|')), groups);
+        QCOMPARE(refs.join(QLatin1Char(' ')), references);
+        QCOMPARE(added.locked, locked);
+        QCOMPARE(added.groupKey, ws.soundGroups.at(added.groupRow).name);
+        QCOMPARE(added.entries.last().name, QStringLiteral("Bee"));
+        // Plain files are converted ahead; entries of data files are not.
+        QStringList onDisk;
+        for (const soundfilexml::strSoundItem &e : added.entries) {
+            if (!e.file.contains(QLatin1String(".prcd:")))
+                onDisk << e.file;
+        }
+        QCOMPARE(added.filesOnDisk, onDisk);
+        // A batch without a name changes nothing.
+        QCOMPARE(ws.addEntries(false, {QStringLiteral(" "), {{QString(), QStringLiteral("/s/c.wav")}}},
+                               AddEntries::AsNewGroup).groupRow, -1);
+    }
+
     // Generation works on copies: a run that cannot write its file leaves the
     // kits as they were; a run that succeeds writes the file.
     void generationOnCopies()

@@ -1,0 +1,76 @@
+// The edits of the sound and MIDI library lists.
+#include "app/workspace.h"
+
+#include "content/filereference.h"
+#include "library/librarynaming.h"
+
+Workspace::LibraryAddition Workspace::addEntries(bool midi, const strSoundOrMidiGroup &batch,
+                                                 AddEntries mode)
+{
+    LibraryAddition added;
+    if (batch.items.isEmpty() || batch.name.trimmed().isEmpty())
+        return added;
+    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    QStringList groupNames;
+    for (const soundfilexml::strSoundGroup &group : list)
+        groupNames.append(group.name);
+
+    switch (mode) {
+    case AddEntries::AsPresetGroup:
+    case AddEntries::AsDataFileGroup:
+    case AddEntries::AsNewGroup: {
+        const QString kind = mode == AddEntries::AsPresetGroup ? QStringLiteral("Preset")
+                                                               : QStringLiteral("User");
+        added.groupKey = libraryname::uniqueGroupName(libraryname::nameFromFile(batch.name), kind,
+                                                      midi, groupNames);
+        added.newGroup = true;
+        if (mode == AddEntries::AsPresetGroup) {
+            added.groupRow = 0;
+            presetGroup(midi) = added.groupKey;
+        } else if (mode == AddEntries::AsDataFileGroup) {
+            added.groupRow = libraryname::userGroupRow(list.size(), groupNames.value(0), midi);
+        } else {
+            added.groupRow = list.size();
+        }
+        break;
+    }
+    case AddEntries::IntoNamedGroup: {
+        // Both sides trimmed: a group whose name carries blanks is still found.
+        const QString wanted = batch.name.trimmed();
+        for (int row = 0; row < list.size() && added.groupRow < 0; ++row) {
+            if (list.at(row).name.trimmed() == wanted)
+                added.groupRow = row;
+        }
+        if (added.groupRow >= 0) {
+            added.groupKey = list.at(added.groupRow).name;
+        } else {
+            added.newGroup = true;
+            added.groupRow = list.size();
+            added.groupKey = batch.name;
+        }
+        break;
+    }
+    }
+
+    added.locked = added.groupKey == presetGroup(midi);
+    for (int i = 0; i < batch.items.size(); ++i) {
+        const strSoundOrMidiItem &entry = batch.items.at(i);
+        if (entry.file.trimmed().isEmpty())
+            continue;
+        QString reference = entry.file;
+        if (mode == AddEntries::AsPresetGroup)
+            reference = libraryname::presetReference(batch.name, i);
+        else if (mode == AddEntries::AsDataFileGroup)
+            reference = libraryname::userReference(batch.name, i);
+        const QString name = entry.name.trimmed().isEmpty() ? libraryname::nameFromFile(reference)
+                                                            : entry.name;
+        added.entries.append({name, reference});
+        if (!midi && !fileref::isDataFileRef(reference.trimmed()))
+            added.filesOnDisk.append(reference.trimmed());
+    }
+
+    if (added.newGroup)
+        list.insert(added.groupRow, soundfilexml::strSoundGroup{added.groupKey, {}});
+    list[added.groupRow].items += added.entries;
+    return added;
+}
