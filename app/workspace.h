@@ -20,6 +20,7 @@
 #include "kits/soundkit.h"
 #include "kits/workspacefile.h"
 #include "library/libraryrecords.h"
+#include "library/removalplan.h"
 #include "library/soundfilexml.h"
 #include "media/conversioncache.h"
 
@@ -98,6 +99,9 @@ public:
     // Adds a batch of entries to the sound or MIDI list in one of the ways
     // entries enter it (see AddEntries).
     LibraryAddition addEntries(bool midi, const strSoundOrMidiGroup &batch, AddEntries mode);
+    // Takes the planned rows out of a list (entries, then groups); a removed
+    // preset group is forgotten. Returns the references of the entries gone.
+    QStringList removeLibraryRows(bool midi, const libraryremoval::Plan &plan);
     // The list and its preset group name.
     QVector<soundfilexml::strSoundGroup> &libraryList(bool midi) { return midi ? midiGroups : soundGroups; }
     QString &presetGroup(bool midi) { return midi ? presetMidiGroup : presetSoundGroup; }

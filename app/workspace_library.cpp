@@ -74,3 +74,31 @@ Workspace::LibraryAddition Workspace::addEntries(bool midi, const strSoundOrMidi
     list[added.groupRow].items += added.entries;
     return added;
 }
+
+QStringList Workspace::removeLibraryRows(bool midi, const libraryremoval::Plan &plan)
+{
+    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const auto valid = [&list](int group, int entry) {
+        return group >= 0 && group < list.size() && entry >= -1 && entry < list.at(group).items.size();
+    };
+    QStringList removed;
+    if (plan.outcome != libraryremoval::Plan::Remove)
+        return removed;
+    for (const QPair<int, int> &entry : plan.entries) {
+        if (!valid(entry.first, entry.second) || entry.second < 0)
+            continue;
+        removed << list[entry.first].items.takeAt(entry.second).file.trimmed();
+    }
+    QString &preset = presetGroup(midi);
+    for (int row : plan.groups) {
+        if (!valid(row, -1))
+            continue;
+        for (const soundfilexml::strSoundItem &item : list.at(row).items)
+            removed << item.file.trimmed();
+        // Without its group the preset name would lock entries of a later group.
+        if (!preset.isEmpty() && list.at(row).name == preset)
+            preset.clear();
+        list.removeAt(row);
+    }
+    return removed;
+}

@@ -244,26 +244,12 @@ void removeSelection(MainWindow *w, bool isMidi)
         != Prompter::Yes)
         return;
 
-    // The player lets go of an entry that goes away.
-    QStringList removedFiles;
-    for (const QPair<int, int> &entry : plan.entries)
-        if (const QStandardItem *file = list.model->item(entry.first)->child(entry.second, 1))
-            removedFiles << file->text().trimmed();
-    for (int row : plan.groups) {
-        const QStandardItem *group = list.model->item(row);
-        for (int e = 0; group && e < group->rowCount(); ++e)
-            removedFiles << (group->child(e, 1) ? group->child(e, 1)->text().trimmed() : QString());
-    }
-
+    // The workspace's list first, then the tree the same way.
+    const QStringList removedFiles = w->workspace()->removeLibraryRows(isMidi, plan);
     for (const QPair<int, int> &entry : plan.entries)
         list.model->item(entry.first)->removeRow(entry.second);
-    QString &presetGroup = isMidi ? w->workspace()->presetMidiGroup : w->workspace()->presetSoundGroup;
-    for (int row : plan.groups) {
-        // Without its group the preset name would lock entries of a later group.
-        if (!presetGroup.isEmpty() && librarygroup::key(list.model->item(row)) == presetGroup)
-            presetGroup.clear();
+    for (int row : plan.groups)
         list.model->removeRow(row);
-    }
 
     w->libraryChanged();
     if (!isMidi)

@@ -194,6 +194,29 @@ private slots:
                                AddEntries::AsNewGroup).groupRow, -1);
     }
 
+    void libraryRemoval()
+    {
+        Workspace ws;
+        ws.addEntries(false, {QStringLiteral("/d/Kit.prcd"), {{QStringLiteral("Bell"), QStringLiteral("x")}}},
+                      AddEntries::AsPresetGroup);
+        ws.addEntries(false, {QStringLiteral("Mine"), {{QString(), QStringLiteral("/s/a.wav")},
+                                                      {QString(), QStringLiteral("/s/b.wav")}}},
+                      AddEntries::IntoNamedGroup);
+        libraryremoval::Plan plan;
+        plan.outcome = libraryremoval::Plan::Remove;
+        plan.entries = {{1, 0}, {7, 0}};   // a row that is not there is left alone
+        plan.groups = {0};
+        const QStringList gone = ws.removeLibraryRows(false, plan);
+        QCOMPARE(gone, QStringList({QStringLiteral("/s/a.wav"), QStringLiteral("/d/Kit.prcd:I00000")}));
+        QCOMPARE(ws.soundGroups.size(), 1);
+        QCOMPARE(ws.soundGroups.at(0).items.size(), 1);
+        QVERIFY(ws.presetSoundGroup.isEmpty());
+        // A plan that refuses removes nothing.
+        plan.outcome = libraryremoval::Plan::DataFileEntry;
+        QVERIFY(ws.removeLibraryRows(false, plan).isEmpty());
+        QCOMPARE(ws.soundGroups.size(), 1);
+    }
+
     // Generation works on copies: a run that cannot write its file leaves the
     // kits as they were; a run that succeeds writes the file.
     void generationOnCopies()
