@@ -158,12 +158,21 @@ void MainWindow::showState(const Workspace::State &state)
         QStandardItemModel *model;
         QTreeView *view;
         const QVector<soundfilexml::strSoundGroup> &groups;
-    } lists[] = {{soundItemModel, ui->treeViewSoundList, state.soundGroups},
-                 {midiItemModel, ui->treeViewMidiList, state.midiGroups}};
+        const QString &presetGroup;
+    } lists[] = {{soundItemModel, ui->treeViewSoundList, state.soundGroups, state.presetSoundGroup},
+                 {midiItemModel, ui->treeViewMidiList, state.midiGroups, state.presetMidiGroup}};
     for (const auto &list : lists) {
         const QSet<QString> open = expandedGroups(list.view, list.model);
         list.model->removeRows(0, list.model->rowCount());
         soundListToItemModel(list.groups, list.model);
+        // The entries of the preset group keep their names, as when it was added.
+        for (int r = 0; r < list.model->rowCount() && !list.presetGroup.isEmpty(); ++r) {
+            QStandardItem *group = list.model->item(r);
+            if (librarygroup::key(group) != list.presetGroup)
+                continue;
+            for (int e = 0; e < group->rowCount(); ++e)
+                group->child(e, 0)->setEditable(false);
+        }
         expandGroups(list.view, list.model, open);
     }
     reapplyUnconvertibleMarks();

@@ -69,8 +69,11 @@ QStringList dumpModel(const QStandardItemModel *model)
         out << QStringLiteral("[%1]").arg(group->text());
         for (int c = 0; c < group->rowCount(); ++c) {
             QStringList cols;
-            for (int k = 0; k < group->columnCount(); ++k)
-                cols << (group->child(c, k) ? group->child(c, k)->text() : QString());
+            for (int k = 0; k < group->columnCount(); ++k) {
+                const QStandardItem *cell = group->child(c, k);
+                cols << (cell ? cell->text() + (cell->isEditable() ? QString() : QStringLiteral("(fixed)"))
+                              : QString());
+            }
             out << cols.join(QLatin1Char('|'));
         }
     }
@@ -229,6 +232,7 @@ private slots:
         stock.presetKits = {FixtureKit{"Rock", {}}};
         stock.userKits = {FixtureKit{"Stock", {}}};
         stock.sounds = {{"Stored", QByteArray(960, '\0')}};
+        stock.builtinSoundNames = {"Bell"};
         QVERIFY(testsupport::writeAll(file("stock.prcd"), buildPrcd(stock)));
 
         // A library group with two sounds, two user kits, a sound on pad 1.
