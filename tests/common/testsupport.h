@@ -41,6 +41,29 @@ inline QByteArray pattern(int size, int seed, int step)
     return b;
 }
 
+// A 48000 Hz mono 16-bit WAV file whose data is dataBytes bytes of `fill`.
+inline QByteArray monoWav(int dataBytes, char fill = '\0')
+{
+    QByteArray b("RIFF");
+    const auto put = [&b](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    put(quint32(36 + dataBytes), 4);
+    b.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);       // PCM
+    put(1, 2);       // mono
+    put(48000, 4);
+    put(96000, 4);
+    put(2, 2);
+    put(16, 2);
+    b.append("data");
+    put(quint32(dataBytes), 4);
+    b.append(QByteArray(dataBytes, fill));
+    return b;
+}
+
 } // namespace testsupport
 
 #endif // TESTSUPPORT_H

@@ -40,27 +40,6 @@ enum class EditKind {
     PastePad,
 };
 
-QByteArray wav()
-{
-    QByteArray b("RIFF");
-    const int data = 4800;
-    auto put32 = [&b](quint32 v) { b.append(reinterpret_cast<const char *>(&v), 4); };
-    auto put16 = [&b](quint16 v) { b.append(reinterpret_cast<const char *>(&v), 2); };
-    put32(36 + data);
-    b.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(48000);
-    put32(96000);
-    put16(2);
-    put16(16);
-    b.append("data");
-    put32(data);
-    b.append(QByteArray(data, '\x10'));
-    return b;
-}
-
 QStringList dumpModel(const QStandardItemModel *model)
 {
     QStringList out;
@@ -227,7 +206,7 @@ private slots:
         files = std::make_unique<QTemporaryDir>();
         QVERIFY(files->isValid());
         for (const char *name : {"kick.wav", "snare.wav", "hat.wav"})
-            QVERIFY(testsupport::writeAll(file(QString::fromLatin1(name)), wav()));
+            QVERIFY(testsupport::writeAll(file(QString::fromLatin1(name)), testsupport::monoWav(4800, '\x10')));
         FixtureFile stock;
         stock.presetKits = {FixtureKit{"Rock", {}}};
         stock.userKits = {FixtureKit{"Stock", {}}};

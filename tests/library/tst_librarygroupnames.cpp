@@ -5,6 +5,7 @@
 // byte as under English.
 
 #include "librarywindowfixture.h"
+#include "common/testsupport.h"
 #include "app/startup.h"
 #include "kits/kitlist.h"
 #include "library/librarygroupitem.h"
@@ -34,28 +35,6 @@ private:
     QTranslator translator;
 };
 
-// A WAV header with no samples: enough for the library, which only names it.
-QByteArray wavBytes()
-{
-    QByteArray b("RIFF");
-    const auto put = [&b](quint32 v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            b.append(char((v >> (8 * i)) & 0xFF));
-    };
-    put(36, 4);
-    b.append("WAVEfmt ");
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(48000, 4);
-    put(96000, 4);
-    put(2, 2);
-    put(16, 2);
-    b.append("data");
-    put(0, 4);
-    return b;
-}
-
 } // namespace
 
 class TstLibraryGroupNames : public QObject
@@ -65,7 +44,7 @@ class TstLibraryGroupNames : public QObject
     // The same edits under one interface language; returns the two list files.
     QByteArrayList editLists(LibraryWindowFixture &f)
     {
-        f.writeFile(QStringLiteral("Kit.wav"), wavBytes());
+        f.writeFile(QStringLiteral("Kit.wav"), testsupport::monoWav(0));
         f.writeFile(QStringLiteral("Kit.mid"), QByteArray("MThd"));
         f.start();
         // A batch named after a file gets "<name> User Sound" / "<name> User MIDI".
