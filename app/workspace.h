@@ -19,6 +19,7 @@
 #include "kits/kitselector.h"
 #include "kits/soundkit.h"
 #include "kits/workspacefile.h"
+#include "library/librarynaming.h"
 #include "library/libraryrecords.h"
 #include "library/removalplan.h"
 #include "library/soundfilexml.h"
@@ -99,6 +100,16 @@ public:
     // Adds a batch of entries to the sound or MIDI list in one of the ways
     // entries enter it (see AddEntries).
     LibraryAddition addEntries(bool midi, const strSoundOrMidiGroup &batch, AddEntries mode);
+    // A group renamed to `typed`: checked against the other groups and
+    // stored when accepted.
+    libraryname::GroupRename renameLibraryGroup(bool midi, int row, const QString &typed);
+    // An entry renamed: checked against the naming rules and stored when
+    // there is no problem.
+    libraryname::EntryNameProblem renameLibraryEntry(bool midi, int group, int entry,
+                                                     const QString &name);
+    // The new name of a library entry on the pads that use its file (of the
+    // kit on the board); true when a pad changed.
+    bool renameOnPads(bool midi, const QString &file, const QString &name);
     // Takes the planned rows out of a list (entries, then groups); a removed
     // preset group is forgotten. Returns the references of the entries gone.
     QStringList removeLibraryRows(bool midi, const libraryremoval::Plan &plan);

@@ -2,6 +2,8 @@
 #include "app/workspace.h"
 
 #include "content/filereference.h"
+#include "kits/displayname.h"
+#include "kits/padassign.h"
 #include "library/librarynaming.h"
 
 Workspace::LibraryAddition Workspace::addEntries(bool midi, const strSoundOrMidiGroup &batch,
@@ -101,4 +103,33 @@ QStringList Workspace::removeLibraryRows(bool midi, const libraryremoval::Plan &
         list.removeAt(row);
     }
     return removed;
+}
+
+libraryname::GroupRename Workspace::renameLibraryGroup(bool midi, int row, const QString &typed)
+{
+    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    QStringList names;
+    for (const soundfilexml::strSoundGroup &group : list)
+        names.append(group.name);
+    const libraryname::GroupRename check = libraryname::checkGroupRename(typed, row, names, midi);
+    if (check.outcome == libraryname::GroupRename::Accepted && row >= 0 && row < list.size())
+        list[row].name = check.storedName;
+    return check;
+}
+
+libraryname::EntryNameProblem Workspace::renameLibraryEntry(bool midi, int group, int entry,
+                                                            const QString &name)
+{
+    const libraryname::EntryNameProblem problem =
+        libraryname::checkEntryName(name, midi, isValidDisplayName(name));
+    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    if (problem == libraryname::EntryNameProblem::None && group >= 0 && group < list.size()
+        && entry >= 0 && entry < list.at(group).items.size())
+        list[group].items[entry].name = name;
+    return problem;
+}
+
+bool Workspace::renameOnPads(bool midi, const QString &file, const QString &name)
+{
+    return padassign::replaceName(presetKits, userKits, curKit, midi ? 1 : 0, file, name);
 }

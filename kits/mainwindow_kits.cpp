@@ -504,7 +504,8 @@ void MainWindow::dispPadList(QVector<soundKit> kits, KitSelector sel)
 
 bool MainWindow::replaceNameToPadSetting(unsigned char isMidi, QString file, QString name)
 {
-    return padassign::replaceName(ws->presetKits, ws->userKits, ws->curKit, isMidi, file, name);
+    // Values other than 0 (sounds) and 1 (songs) name no slot.
+    return isMidi <= 1 && ws->renameOnPads(isMidi == 1, file, name);
 }
 
 int MainWindow::padAtPoint(QWidget *frame, const QPoint &pos) const

@@ -17,17 +17,6 @@ namespace {
 
 const char *const kEntryIcon = ":/new/prefix1/res/song16x16.png";
 
-// The stored names of the groups of a list, in list order.
-QStringList groupTexts(const QStandardItemModel *model)
-{
-    QStringList texts;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const QStandardItem *group = model->item(r);
-        texts.append(librarygroup::key(group));
-    }
-    return texts;
-}
-
 QString childText(const QStandardItem *group, int row, int column)
 {
     const QStandardItem *item = group ? group->child(row, column) : nullptr;
@@ -154,15 +143,13 @@ void renameGroup(MainWindow *w, QStandardItem *item, bool isMidi)
         const QSignalBlocker quiet(model);
         librarygroup::setKey(item, name);
     };
-    const libraryname::GroupRename check =
-        libraryname::checkGroupRename(item->text(), row, groupTexts(model), isMidi);
+    const libraryname::GroupRename check = w->workspace()->renameLibraryGroup(isMidi, row, item->text());
     if (check.outcome != libraryname::GroupRename::Accepted) {
         w->currentPrompter()->question(MainWindow::tr("warning"), check.message, Prompter::Ok);
         storeQuietly(mirror.at(row).name);
         return;
     }
     storeQuietly(check.storedName);
-    mirror[row].name = check.storedName;
     w->libraryChanged();
 }
 
@@ -189,7 +176,7 @@ void renameEntry(MainWindow *w, QStandardItem *item, bool isMidi)
     }
 
     const libraryname::EntryNameProblem problem =
-        libraryname::checkEntryName(newName, isMidi, w->checkDisplayName(newName));
+        w->workspace()->renameLibraryEntry(isMidi, groupRow, entryRow, newName);
     if (problem != libraryname::EntryNameProblem::None) {
         w->currentPrompter()->information(MainWindow::tr("Error"),
                                           libraryname::entryNameMessage(problem, isMidi),
@@ -197,7 +184,6 @@ void renameEntry(MainWindow *w, QStandardItem *item, bool isMidi)
         item->setText(oldName);
         return;
     }
-    mirror[groupRow].items[entryRow].name = newName;
     w->libraryChanged();
 
     const QString file = childText(group, entryRow, 1);

@@ -217,6 +217,38 @@ private slots:
         QCOMPARE(ws.soundGroups.size(), 1);
     }
 
+    void libraryRenames()
+    {
+        Workspace ws;
+        ws.addEntries(false, {QStringLiteral("A"), {{QString(), QStringLiteral("/s/kick.wav")}}},
+                      AddEntries::IntoNamedGroup);
+        ws.addEntries(false, {QStringLiteral("B"), {{QString(), QStringLiteral("/s/hat.wav")}}},
+                      AddEntries::IntoNamedGroup);
+        QCOMPARE(ws.renameLibraryGroup(false, 1, QStringLiteral("A")).outcome,
+                 libraryname::GroupRename::Duplicate);
+        QCOMPARE(ws.soundGroups.at(1).name, QStringLiteral("B"));
+        QCOMPARE(ws.renameLibraryGroup(false, 1, QStringLiteral("Hats")).outcome,
+                 libraryname::GroupRename::Accepted);
+        QCOMPARE(ws.soundGroups.at(1).name, QStringLiteral("Hats"));
+
+        QCOMPARE(ws.renameLibraryEntry(false, 0, 0, QStringLiteral("   ")),
+                 libraryname::EntryNameProblem::Blank);
+        QCOMPARE(ws.renameLibraryEntry(false, 0, 0, QStringLiteral("A name far too long")),
+                 libraryname::EntryNameProblem::TooLong);
+        QCOMPARE(ws.soundGroups.at(0).items.at(0).name, QStringLiteral("kick"));
+        QCOMPARE(ws.renameLibraryEntry(false, 0, 0, QStringLiteral("Bass")),
+                 libraryname::EntryNameProblem::None);
+        QCOMPARE(ws.soundGroups.at(0).items.at(0).name, QStringLiteral("Bass"));
+
+        // The pads that play the file take the new name.
+        ws.addUserKit(kit(QStringLiteral("K")), QString());
+        ws.curKit = KitSelector::user(0);
+        ws.dropOnPad(3, QStringLiteral("kick"), QStringLiteral("/s/kick.wav"), true);
+        QVERIFY(ws.renameOnPads(false, QStringLiteral("/s/kick.wav"), QStringLiteral("Bass")));
+        QCOMPARE(ws.currentKit()->pad[3].soundNameA, QStringLiteral("Bass"));
+        QVERIFY(!ws.renameOnPads(true, QStringLiteral("/s/kick.wav"), QStringLiteral("X")));
+    }
+
     // Generation works on copies: a run that cannot write its file leaves the
     // kits as they were; a run that succeeds writes the file.
     void generationOnCopies()
