@@ -11,6 +11,7 @@
 #include "app/tempfiles.h"
 #include "content/contentcontext.h"
 #include "content/contentrecords.h"
+#include "content/exportentries.h"
 #include "content/generate.h"
 #include "content/mediatools.h"
 #include "content/preconverter.h"
@@ -180,6 +181,12 @@ public:
     content::GenerationResult generate(const QString &chosenPath, Prompter *prompter,
                                        GenerationProgress *progress,
                                        const std::atomic_bool *cancel = nullptr);
+
+    // Exports library rows (sounds as WAV, songs as MIDI files) into outDir,
+    // reading entries of data files from the files loaded; returns the files
+    // written.
+    QStringList exportEntries(const QVector<content::ExportRow> &rows, bool midi,
+                              const QString &outDir, Prompter *prompter) const;
 
     // ----------------------------------------------------------------- state
     // Everything an edit of kits or library can change, as values: what undo

@@ -1,6 +1,7 @@
 // The edits of the sound and MIDI library lists.
 #include "app/workspace.h"
 
+#include "content/exportentries.h"
 #include "content/filereference.h"
 #include "kits/displayname.h"
 #include "kits/padassign.h"
@@ -132,4 +133,10 @@ libraryname::EntryNameProblem Workspace::renameLibraryEntry(bool midi, int group
 bool Workspace::renameOnPads(bool midi, const QString &file, const QString &name)
 {
     return padassign::replaceName(presetKits, userKits, curKit, midi ? 1 : 0, file, name);
+}
+
+QStringList Workspace::exportEntries(const QVector<content::ExportRow> &rows, bool midi,
+                                     const QString &outDir, Prompter *prompter) const
+{
+    return content::exportEntries(rows, midi, outDir, prcdFileList, prompter);
 }

@@ -347,7 +347,7 @@ void exportSelection(MainWindow &w, const QTreeView *view, bool midi)
         return;
     }
     dialogfolders::remember(dialogfolders::kExport, directory, true);
-    content::exportEntries(selectedRows(view), midi, directory, w.workspace()->prcdFileList, prompter);
+    w.workspace()->exportEntries(selectedRows(view), midi, directory, prompter);
 }
 
 } // namespace
