@@ -47,6 +47,14 @@ void Workspace::setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups)
     }
 }
 
+void Workspace::addImportedFile(const READ_PRCD_FILE &record)
+{
+    const int presets = record.content.presetKitCount;
+    if (presets >= 1 && presets <= 49)
+        maxUserKits = quint8(prcd::kMaxKits - presets);
+    prcdFileList.append(record);
+}
+
 ConversionCache *Workspace::cache()
 {
     if (!cacheEnabled || ConversionCache::disabledByEnvironment())

@@ -111,6 +111,10 @@ public:
     // The new name of a library entry on the pads that use its file (of the
     // kit on the board); true when a pad changed.
     bool renameOnPads(bool midi, const QString &file, const QString &name);
+    // Removes the group of the previous preset import, which was put at row 0;
+    // a row 0 of another name is left alone rather than losing a user's
+    // group. The name is forgotten either way. Returns whether row 0 went.
+    bool removePresetGroup(bool midi);
     // Takes the planned rows out of a list (entries, then groups); a removed
     // preset group is forgotten. Returns the references of the entries gone.
     QStringList removeLibraryRows(bool midi, const libraryremoval::Plan &plan);
@@ -124,6 +128,9 @@ public:
 
     // ------------------------------------------------------------ data files
     QVector<READ_PRCD_FILE> prcdFileList;
+    // Keeps a data file read by the kit import; its preset kits leave the
+    // rest of the file's 50 kits to the user.
+    void addImportedFile(const READ_PRCD_FILE &record);
     // The working data-file object and its kit and pad tables.
     percussionpadfile &padFile;
     kitRecord *kitTable() const { return kitRecords.get(); }

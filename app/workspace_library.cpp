@@ -140,3 +140,15 @@ QStringList Workspace::exportEntries(const QVector<content::ExportRow> &rows, bo
 {
     return content::exportEntries(rows, midi, outDir, prcdFileList, prompter);
 }
+
+bool Workspace::removePresetGroup(bool midi)
+{
+    QString &preset = presetGroup(midi);
+    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const bool removed = !preset.isEmpty() && !list.isEmpty()
+                         && list.at(0).name.trimmed() == preset.trimmed();
+    if (removed)
+        list.removeFirst();
+    preset.clear();
+    return removed;
+}

@@ -55,17 +55,6 @@ QStringList removeGroupsOfFile(QStandardItemModel *model, const QString &path)
     return removed;
 }
 
-// Removes the group of the previous preset import. It was inserted at row 0;
-// a row 0 of another name is left alone rather than losing a user's group.
-void removePresetGroup(QStandardItemModel *model, QString &presetGroup)
-{
-    if (presetGroup.isEmpty() || !model)
-        return;
-    const QStandardItem *first = model->item(0, 0);
-    if (first && librarygroup::key(first).trimmed() == presetGroup.trimmed())
-        model->removeRow(0);
-    presetGroup.clear();
-}
 
 // The selected rows of a library view, each once, in selection order.
 QVector<content::ExportRow> selectedRows(const QTreeView *view)
@@ -307,11 +296,13 @@ bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool ta
         return false;
     percussionpadfile &file = record->content;
 
-    if (file.presetKitCount >= 1 && file.presetKitCount <= 49)
-        ws->maxUserKits = quint8(prcd::kMaxKits - file.presetKitCount);
+    ws->addImportedFile(*record);
     if (takePresetKits) {
-        removePresetGroup(soundItemModel, ws->presetSoundGroup);
-        removePresetGroup(midiItemModel, ws->presetMidiGroup);
+        // The previous preset import's groups go, in the lists and the trees.
+        for (bool midi : {false, true}) {
+            if (ws->removePresetGroup(midi))
+                (midi ? midiItemModel : soundItemModel)->removeRow(0);
+        }
         libraryChanged();
     }
 
@@ -327,7 +318,6 @@ bool MainWindow::importKitFile(const QString &path, bool takePresetKits, bool ta
     if (takeUserKits)
         sources |= kitlist::KitSource::UserKitsMarked;
     addKitToKitList(&file, kitItemModel, sources);
-    ws->prcdFileList.append(*record);
     kitListChanged();
     return true;
 }

@@ -249,6 +249,37 @@ private slots:
         QVERIFY(!ws.renameOnPads(true, QStringLiteral("/s/kick.wav"), QStringLiteral("X")));
     }
 
+    // A new preset import replaces the groups of the previous one only.
+    void presetGroupReplaced()
+    {
+        Workspace ws;
+        ws.addEntries(true, {QStringLiteral("/d/Old.prcd"), {{QStringLiteral("Beat"), QStringLiteral("x")}}},
+                      AddEntries::AsPresetGroup);
+        QCOMPARE(ws.presetMidiGroup, QStringLiteral("Old Preset MIDI"));
+        QVERIFY(ws.removePresetGroup(true));
+        QVERIFY(ws.midiGroups.isEmpty());
+        QVERIFY(ws.presetMidiGroup.isEmpty());
+
+        // A user's group at row 0 under the remembered name's place stays.
+        ws.addEntries(false, {QStringLiteral("/d/Old.prcd"), {{QStringLiteral("Bell"), QStringLiteral("x")}}},
+                      AddEntries::AsPresetGroup);
+        ws.soundGroups.prepend({QStringLiteral("Mine"), {}});
+        QVERIFY(!ws.removePresetGroup(false));
+        QCOMPARE(ws.soundGroups.size(), 2);
+        QVERIFY(ws.presetSoundGroup.isEmpty());
+
+        // A data file with 30 preset kits leaves 20 to the user.
+        READ_PRCD_FILE record;
+        record.fileName = QStringLiteral("/d/New.prcd");
+        record.content.presetKitCount = 30;
+        ws.addImportedFile(record);
+        QCOMPARE(int(ws.maxUserKits), 20);
+        record.content.presetKitCount = 45;
+        ws.addImportedFile(record);
+        QCOMPARE(int(ws.maxUserKits), 5);
+        QCOMPARE(ws.prcdFileList.size(), 2);
+    }
+
     // Generation works on copies: a run that cannot write its file leaves the
     // kits as they were; a run that succeeds writes the file.
     void generationOnCopies()
