@@ -115,6 +115,10 @@ public:
     // a row 0 of another name is left alone rather than losing a user's
     // group. The name is forgotten either way. Returns whether row 0 went.
     bool removePresetGroup(bool midi);
+    // A data file was written over: the groups whose first entry lies in it
+    // leave the lists (their rows, last first, are returned), a preset group
+    // among them is forgotten, and the file is no longer loaded.
+    QVector<int> forgetDataFile(bool midi, const QString &path);
     // Takes the planned rows out of a list (entries, then groups); a removed
     // preset group is forgotten. Returns the references of the entries gone.
     QStringList removeLibraryRows(bool midi, const libraryremoval::Plan &plan);

@@ -152,3 +152,26 @@ bool Workspace::removePresetGroup(bool midi)
     preset.clear();
     return removed;
 }
+
+QVector<int> Workspace::forgetDataFile(bool midi, const QString &path)
+{
+    QVector<int> removed;
+    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    for (int g = list.size() - 1; g >= 0; --g) {
+        if (list.at(g).items.isEmpty())
+            continue;
+        const QString ref = list.at(g).items.at(0).file.trimmed();
+        const QString dataFile = fileref::isDataFileRef(ref) ? fileref::dataFilePath(ref) : ref;
+        if (dataFile != path)
+            continue;
+        if (list.at(g).name == presetGroup(midi))
+            presetGroup(midi).clear();
+        list.removeAt(g);
+        removed.append(g);
+    }
+    for (int i = prcdFileList.size() - 1; i >= 0; --i) {
+        if (prcdFileList.at(i).fileName == path)
+            prcdFileList.remove(i);
+    }
+    return removed;
+}

@@ -33,29 +33,6 @@
 
 namespace {
 
-// Removes, from the last to the first, every group whose first entry lies in
-// the data file at path. Returns the names of the groups removed.
-QStringList removeGroupsOfFile(QStandardItemModel *model, const QString &path)
-{
-    QStringList removed;
-    if (!model)
-        return removed;
-    for (int g = model->rowCount() - 1; g >= 0; --g) {
-        const QStandardItem *group = model->item(g, 0);
-        const QStandardItem *file = group && group->rowCount() > 0 ? group->child(0, 1) : nullptr;
-        if (!file)
-            continue;
-        const QString ref = file->text().trimmed();
-        const QString dataFile = fileref::isDataFileRef(ref) ? fileref::dataFilePath(ref) : ref;
-        if (dataFile == path) {
-            removed.append(librarygroup::key(group));
-            model->removeRow(g);
-        }
-    }
-    return removed;
-}
-
-
 // The selected rows of a library view, each once, in selection order.
 QVector<content::ExportRow> selectedRows(const QTreeView *view)
 {
@@ -193,18 +170,13 @@ void MainWindow::on_btKitCreate_clicked()
             }
             addNewKit(QStringLiteral("NewKit"));
         }
-        const QStringList soundGroupsRemoved = removeGroupsOfFile(soundItemModel, chosen);
-        const QStringList midiGroupsRemoved = removeGroupsOfFile(midiItemModel, chosen);
-        if (soundGroupsRemoved.contains(ws->presetSoundGroup))
-            ws->presetSoundGroup.clear();
-        if (midiGroupsRemoved.contains(ws->presetMidiGroup))
-            ws->presetMidiGroup.clear();
+        for (bool midi : {false, true}) {
+            QStandardItemModel *model = midi ? midiItemModel : soundItemModel;
+            for (int row : ws->forgetDataFile(midi, chosen))
+                model->removeRow(row);
+        }
         if (loadedSound.contains(chosen))
             loadedSound = QString();
-        for (int i = ws->prcdFileList.size() - 1; i >= 0; --i) {
-            if (ws->prcdFileList.at(i).fileName == chosen)
-                ws->prcdFileList.remove(i);
-        }
         kitListChanged();
         libraryChanged();
     }

@@ -280,6 +280,27 @@ private slots:
         QCOMPARE(ws.prcdFileList.size(), 2);
     }
 
+    // A data file written over: its groups and its loaded copy go.
+    void forgottenDataFile()
+    {
+        Workspace ws;
+        ws.addEntries(false, {QStringLiteral("/d/Kit.prcd"), {{QStringLiteral("Bell"), QStringLiteral("x")}}},
+                      AddEntries::AsPresetGroup);
+        ws.addEntries(false, {QStringLiteral("Mine"), {{QString(), QStringLiteral("/s/a.wav")}}},
+                      AddEntries::IntoNamedGroup);
+        ws.addEntries(false, {QStringLiteral("/d/Kit.prcd"), {{QStringLiteral("U"), QStringLiteral("x")}}},
+                      AddEntries::AsDataFileGroup);
+        READ_PRCD_FILE record;
+        record.fileName = QStringLiteral("/d/Kit.prcd");
+        ws.addImportedFile(record);
+
+        QCOMPARE(ws.forgetDataFile(false, QStringLiteral("/d/Kit.prcd")), QVector<int>({1, 0}));
+        QCOMPARE(ws.soundGroups.size(), 1);
+        QCOMPARE(ws.soundGroups.at(0).name, QStringLiteral("Mine"));
+        QVERIFY(ws.presetSoundGroup.isEmpty());
+        QVERIFY(ws.prcdFileList.isEmpty());
+    }
+
     // Generation works on copies: a run that cannot write its file leaves the
     // kits as they were; a run that succeeds writes the file.
     void generationOnCopies()
