@@ -133,6 +133,9 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     // time now counts with its exact size.
     connect(ws, &Workspace::soundUnconvertible, this, &MainWindow::markUnconvertible);
     connect(ws, &Workspace::soundConverted, this, &MainWindow::scheduleCapacityLine);
+    // Whatever the workspace changes counts on the capacity line.
+    connect(ws, &Workspace::kitsChanged, this, &MainWindow::scheduleCapacityLine);
+    connect(ws, &Workspace::libraryChanged, this, &MainWindow::scheduleCapacityLine);
     initSoundPlay();
     initBoardExtras();
     // Sounds already in the conversion cache count with their exact size on

@@ -238,4 +238,7 @@ void Workspace::restore(const State &s)
     presetMidiGroup = s.presetMidiGroup;
     prcdFileList = s.prcdFileList;
     emit restored(s);
+    emit kitsChanged();
+    emit libraryChanged(false);
+    emit libraryChanged(true);
 }

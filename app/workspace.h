@@ -226,6 +226,10 @@ public:
     void restore(const State &state);
 
 signals:
+    // The operations above report what they changed: the kit list (kits,
+    // pads, marks) or a library list.
+    void kitsChanged();
+    void libraryChanged(bool midi);
     void soundConverted(const QString &file);
     void soundUnconvertible(const QString &file, const QString &reason);
     // A state was put back as a whole (undo, redo): every view redraws.

@@ -15,6 +15,7 @@ int Workspace::addUserKit(const soundKit &kit, const QString &mark)
     userKits.append(kit);
     userMarks.append(mark);
     userGroup = true;
+    emit kitsChanged();
     return userKits.size() - 1;
 }
 
@@ -23,6 +24,7 @@ bool Workspace::renameUserKit(int row, const QString &name)
     if (row < 0 || row >= userKits.size() || userKits.at(row).name == name)
         return false;
     userKits[row].name = name;
+    emit kitsChanged();
     return true;
 }
 
@@ -33,6 +35,7 @@ bool Workspace::removeUserKit(int row)
     userKits.removeAt(row);
     if (row < userMarks.size())
         userMarks.removeAt(row);
+    emit kitsChanged();
     return true;
 }
 
@@ -40,11 +43,12 @@ void Workspace::removeKitGroup(bool preset)
 {
     if (preset) {
         presetKits.clear();
-        return;
+    } else {
+        userKits.clear();
+        userMarks.clear();
+        userGroup = false;
     }
-    userKits.clear();
-    userMarks.clear();
-    userGroup = false;
+    emit kitsChanged();
 }
 
 bool Workspace::moveUserKit(int row, int step)
@@ -53,6 +57,7 @@ bool Workspace::moveUserKit(int row, int step)
         return false;
     userMarks.resize(userKits.size());
     userMarks.swapItemsAt(row, row + step);
+    emit kitsChanged();
     return true;
 }
 
@@ -65,6 +70,7 @@ bool Workspace::clearPage(bool sounds)
         padassign::clearSounds(*kit);
     else
         padassign::clearMidi(*kit);
+    emit kitsChanged();
     return true;
 }
 
@@ -75,6 +81,9 @@ bool Workspace::dropOnPad(int pad, const QString &name, const QString &file, boo
     if (!kit || pad < 0 || pad >= padassign::kPadCount)
         return false;
     const padassign::Payload payload{name, file};
-    return sound ? padassign::dropSound(kit->pad[pad], pad, payload)
-                 : padassign::dropMidi(*kit, pad, payload, cleared);
+    const bool changed = sound ? padassign::dropSound(kit->pad[pad], pad, payload)
+                               : padassign::dropMidi(*kit, pad, payload, cleared);
+    if (changed)
+        emit kitsChanged();
+    return changed;
 }

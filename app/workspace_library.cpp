@@ -75,6 +75,7 @@ Workspace::LibraryAddition Workspace::addEntries(bool midi, const strSoundOrMidi
     if (added.newGroup)
         list.insert(added.groupRow, soundfilexml::strSoundGroup{added.groupKey, {}});
     list[added.groupRow].items += added.entries;
+    emit libraryChanged(midi);
     return added;
 }
 
@@ -103,6 +104,7 @@ QStringList Workspace::removeLibraryRows(bool midi, const libraryremoval::Plan &
             preset.clear();
         list.removeAt(row);
     }
+    emit libraryChanged(midi);
     return removed;
 }
 
@@ -113,8 +115,10 @@ libraryname::GroupRename Workspace::renameLibraryGroup(bool midi, int row, const
     for (const soundfilexml::strSoundGroup &group : list)
         names.append(group.name);
     const libraryname::GroupRename check = libraryname::checkGroupRename(typed, row, names, midi);
-    if (check.outcome == libraryname::GroupRename::Accepted && row >= 0 && row < list.size())
+    if (check.outcome == libraryname::GroupRename::Accepted && row >= 0 && row < list.size()) {
         list[row].name = check.storedName;
+        emit libraryChanged(midi);
+    }
     return check;
 }
 
@@ -125,14 +129,18 @@ libraryname::EntryNameProblem Workspace::renameLibraryEntry(bool midi, int group
         libraryname::checkEntryName(name, midi, isValidDisplayName(name));
     QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
     if (problem == libraryname::EntryNameProblem::None && group >= 0 && group < list.size()
-        && entry >= 0 && entry < list.at(group).items.size())
+        && entry >= 0 && entry < list.at(group).items.size()) {
         list[group].items[entry].name = name;
+        emit libraryChanged(midi);
+    }
     return problem;
 }
 
 bool Workspace::renameOnPads(bool midi, const QString &file, const QString &name)
 {
-    return padassign::replaceName(presetKits, userKits, curKit, midi ? 1 : 0, file, name);
+    const bool shownKitChanged = padassign::replaceName(presetKits, userKits, curKit, midi ? 1 : 0, file, name);
+    emit kitsChanged();
+    return shownKitChanged;
 }
 
 QStringList Workspace::exportEntries(const QVector<content::ExportRow> &rows, bool midi,
@@ -147,8 +155,10 @@ bool Workspace::removePresetGroup(bool midi)
     QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
     const bool removed = !preset.isEmpty() && !list.isEmpty()
                          && list.at(0).name.trimmed() == preset.trimmed();
-    if (removed)
+    if (removed) {
         list.removeFirst();
+        emit libraryChanged(midi);
+    }
     preset.clear();
     return removed;
 }
@@ -173,5 +183,7 @@ QVector<int> Workspace::forgetDataFile(bool midi, const QString &path)
         if (prcdFileList.at(i).fileName == path)
             prcdFileList.remove(i);
     }
+    if (!removed.isEmpty())
+        emit libraryChanged(midi);
     return removed;
 }

@@ -67,6 +67,7 @@ private slots:
         QFETCH(QString, kits);
         Workspace ws;
         fill(ws);
+        QSignalSpy reported(&ws, &Workspace::kitsChanged);
         const QStringList words = edit.split(QLatin1Char(' '));
         const int row = words.value(1).toInt();
         bool result = true;
@@ -79,6 +80,7 @@ private slots:
         else
             ws.removeKitGroup(false);
         QCOMPARE(result, changed);
+        QCOMPARE(reported.count(), changed ? 1 : 0);
         QCOMPARE(describe(ws), kits);
         QCOMPARE(ws.userMarks.size(), ws.userKits.size());
     }
@@ -169,6 +171,7 @@ private slots:
         ws.addEntries(false, {QStringLiteral("Mine"), {{QString(), QStringLiteral("/s/m.wav")}}},
                       AddEntries::IntoNamedGroup);
 
+        QSignalSpy reported(&ws, &Workspace::libraryChanged);
         const Workspace::LibraryAddition added = ws.addEntries(
             false, {batch, {{QString(), QStringLiteral("/s/a.wav")}, {QStringLiteral("Bee"), QStringLiteral("/s/b.wav")}}},
             AddEntries(mode));
@@ -180,6 +183,8 @@ private slots:
         QCOMPARE(names.join(QLatin1Char('|')), groups);
         QCOMPARE(refs.join(QLatin1Char(' ')), references);
         QCOMPARE(added.locked, locked);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(reported.at(0).at(0).toBool(), false);
         QCOMPARE(added.groupKey, ws.soundGroups.at(added.groupRow).name);
         QCOMPARE(added.entries.last().name, QStringLiteral("Bee"));
         // Plain files are converted ahead; entries of data files are not.
