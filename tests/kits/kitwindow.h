@@ -10,7 +10,12 @@
 #include "app/scriptedprompter.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QMimeData>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -90,6 +95,27 @@ public:
         else
             w->on_btMidi_clicked();
         QCOMPARE(ui()->stackedWidget_SoundMidi->currentIndex(), page);
+    }
+
+    // The frame a pad sits in (the board or the row below it), and the
+    // pad's centre in that frame.
+    QWidget *frameOf(int pad) const { return pad < 9 ? ui()->widget_2 : ui()->bottom_widget; }
+    QPoint centreOf(int pad) const
+    {
+        const QGroupBox *box = w->padWidgetOf(pad).group;
+        return box->mapTo(frameOf(pad), box->rect().center());
+    }
+    // A library entry dragged onto a pad (the library's own payload).
+    bool dropEntry(int pad, const QString &name, const QString &ref) const
+    {
+        QMimeData mime;
+        mime.setData("mimeformat", (name + "*" + ref).toUtf8());
+        // The enter makes the frame the drag's target, which the drop then reaches.
+        QDragEnterEvent enter(centreOf(pad), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frameOf(pad), &enter);
+        QDropEvent drop(QPointF(centreOf(pad)), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frameOf(pad), &drop);
+        return drop.isAccepted();
     }
 
     ScriptedPrompter prompter;

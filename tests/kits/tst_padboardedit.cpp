@@ -73,25 +73,14 @@ private:
     std::unique_ptr<KitWindow> w;
     std::unique_ptr<QTemporaryDir> files;
 
-    QWidget *frameOf(int pad) const { return pad < 9 ? w->ui()->widget_2 : w->ui()->bottom_widget; }
+    QWidget *frameOf(int pad) const { return w->frameOf(pad); }
     QGroupBox *box(int pad) const { return w->window().padWidgetOf(pad).group; }
-    QPoint centreOf(int pad) const { return box(pad)->mapTo(frameOf(pad), box(pad)->rect().center()); }
+    QPoint centreOf(int pad) const { return w->centreOf(pad); }
     soundKit &kit() const { return w->window().workspace()->userKits[w->window().workspace()->curKit.index()]; }
     QString file(const QString &name) const { return QDir::toNativeSeparators(files->filePath(name)); }
     QString status() const { return w->window().statusBar()->currentMessage(); }
 
-    // A library entry dragged onto a pad (the library's own payload).
-    bool dropEntry(int pad, const QString &name, const QString &ref)
-    {
-        QMimeData mime;
-        mime.setData("mimeformat", (name + "*" + ref).toUtf8());
-        // The enter makes the frame the drag's target, which the drop then reaches.
-        QDragEnterEvent enter(centreOf(pad), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(frameOf(pad), &enter);
-        QDropEvent drop(QPointF(centreOf(pad)), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(frameOf(pad), &drop);
-        return drop.isAccepted();
-    }
+    bool dropEntry(int pad, const QString &name, const QString &ref) { return w->dropEntry(pad, name, ref); }
     // Files from a file manager: drag enter, move and drop on `target` at `pos`.
     bool dropFiles(QWidget *target, const QPoint &pos, const QStringList &paths,
                    Qt::KeyboardModifiers mods = Qt::NoModifier)

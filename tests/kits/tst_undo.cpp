@@ -75,21 +75,7 @@ private:
     MainWindow &mw() const { return w->window(); }
     QUndoStack *history() const { return mw().undoHistory(); }
 
-    QWidget *frameOf(int pad) const { return pad < 9 ? w->ui()->widget_2 : w->ui()->bottom_widget; }
-    QPoint centreOf(int pad) const
-    {
-        QGroupBox *box = mw().padWidgetOf(pad).group;
-        return box->mapTo(frameOf(pad), box->rect().center());
-    }
-    void dropEntry(int pad, const QString &name, const QString &ref)
-    {
-        QMimeData mime;
-        mime.setData("mimeformat", (name + "*" + ref).toUtf8());
-        QDragEnterEvent enter(centreOf(pad), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(frameOf(pad), &enter);
-        QDropEvent drop(QPointF(centreOf(pad)), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(frameOf(pad), &drop);
-    }
+    void dropEntry(int pad, const QString &name, const QString &ref) { w->dropEntry(pad, name, ref); }
     QStandardItem *userRow(int row, int column) const { return w->userGroup()->child(row, column); }
     void selectSoundEntry(int group, int row) const
     {
