@@ -36,3 +36,13 @@ stop_processes() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
 }
+
+# start_xvfb_in_scratch: makes a scratch directory ($WORK), removed with
+# everything started (stop_processes) when the script exits, and starts Xvfb
+# in it.
+start_xvfb_in_scratch() {
+  WORK="$(mktemp -d)"
+  XVFB_PID=""
+  trap 'stop_processes; rm -rf "$WORK"' EXIT
+  start_xvfb "$WORK"
+}

@@ -10,15 +10,7 @@ OUT="$2"
 # shellcheck source=../common/xvfb.sh
 . "$(dirname "$0")/../common/xvfb.sh"
 require_xvfb
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-  stop_processes
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-start_xvfb "$WORK"
+start_xvfb_in_scratch
 
 SHOT="$OUT/kits_padboard_xvfb.png"
 rm -f "$SHOT"

@@ -13,15 +13,7 @@ OUT="$3"
 # shellcheck source=../common/xvfb.sh
 . "$(dirname "$0")/../common/xvfb.sh"
 require_xvfb xdotool
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-  stop_processes
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-start_xvfb "$WORK"
+start_xvfb_in_scratch
 
 SHOT="$OUT/kits_padboard_edit_xvfb.png"
 rm -f "$SHOT"
