@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +39,23 @@ protected:
         QCoreApplication::processEvents();
     }
     void close() { w.reset(); }
+
+    // The one start-up message, naming a damaged user file and the copy of
+    // it kept aside.
+    void verifyKeptAsideMessage(const QString &file, const QString &aside) const
+    {
+        const auto shown = [](const QString &p) {
+            return QDir::toNativeSeparators(QFileInfo(p).absoluteFilePath());
+        };
+        QCOMPARE(sp.messages().size(), 1);
+        QCOMPARE(sp.lastMessage().kind, QStringLiteral("warning"));
+        QCOMPARE(sp.lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(sp.lastMessage().text,
+                 QStringLiteral("%1 could not be read. It has been kept unchanged as %2, and "
+                                "Padsmith starts without its content.")
+                     .arg(shown(file), shown(aside)));
+        QCOMPARE(sp.lastMessage().buttons, int(Prompter::Yes));
+    }
 
     // For the test's init() and cleanup().
     void makeDataDir()

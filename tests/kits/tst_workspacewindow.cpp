@@ -331,15 +331,9 @@ private slots:
         QCOMPARE(testsupport::readAll(asidePath), bytes);
         QVERIFY(!QFile::exists(workspacePath()));
         // One message, with both paths.
-        QCOMPARE(sp.messages().size(), 1);
-        QCOMPARE(sp.lastMessage().kind, QStringLiteral("warning"));
-        QCOMPARE(sp.lastMessage().title, QStringLiteral("Warning"));
-        QCOMPARE(sp.lastMessage().text,
-                 QStringLiteral("%1 could not be read. It has been kept unchanged as %2, and "
-                                "Padsmith starts without its content.")
-                     .arg(QDir::toNativeSeparators(QFileInfo(workspacePath()).absoluteFilePath()),
-                          QDir::toNativeSeparators(QFileInfo(asidePath).absoluteFilePath())));
-        QCOMPARE(sp.lastMessage().buttons, int(Prompter::Yes));
+        verifyKeptAsideMessage(workspacePath(), asidePath);
+        if (QTest::currentTestFailed())
+            return;
 
         // A change is saved under the normal name only; the kept copy stays.
         sp.textAnswers << QStringLiteral("After");

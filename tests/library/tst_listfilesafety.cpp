@@ -153,14 +153,9 @@ private slots:
         const QString asidePath = path(aside.first());
         QCOMPARE(testsupport::readAll(asidePath), bytes);
         QVERIFY(asideFiles(other).isEmpty());
-        QCOMPARE(sp.messages().size(), 1);
-        QCOMPARE(sp.lastMessage().kind, QStringLiteral("warning"));
-        QCOMPARE(sp.lastMessage().title, QStringLiteral("Warning"));
-        QCOMPARE(sp.lastMessage().text,
-                 QStringLiteral("%1 could not be read. It has been kept unchanged as %2, and "
-                                "Padsmith starts without its content.")
-                     .arg(absolute(path(file)), absolute(asidePath)));
-        QCOMPARE(sp.lastMessage().buttons, int(Prompter::Yes));
+        verifyKeptAsideMessage(path(file), asidePath);
+        if (QTest::currentTestFailed())
+            return;
 
         // Closing saves the empty list under the normal name only.
         close();
