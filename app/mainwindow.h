@@ -404,8 +404,6 @@ public:
         MainWindow *w;
     };
     QUndoStack *undoHistory() const { return undoStack; }
-    // The kit list and library as they are now, with the kit list's marks.
-    Workspace::State currentState();
 
     // ------------------------------------------------------- the user's files
     // Reads the workspace file into the kit list. False when there is none

@@ -3,8 +3,6 @@
 // puts one of the two back whole.
 #include "app/mainwindow.h"
 #include "library/librarygroupitem.h"
-#include "kits/kitlist.h"
-#include "kits/kitlistrows.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -91,7 +89,6 @@ void MainWindow::initUndo()
 
     // The buttons and keys follow the history.
     connect(undoStack, &QUndoStack::indexChanged, this, &MainWindow::updateUndoControls);
-    connect(undoStack, &QUndoStack::cleanChanged, this, &MainWindow::updateUndoControls);
     updateUndoControls();
     connect(ws, &Workspace::restored, this, &MainWindow::showState);
 }
@@ -114,11 +111,6 @@ void MainWindow::updateUndoControls()
                                                 : tr("Nothing to redo"));
 }
 
-Workspace::State MainWindow::currentState()
-{
-    return ws->state();
-}
-
 void MainWindow::syncLibrary()
 {
     updateSoundGroupList(soundItemModel, ws->soundGroups);
@@ -131,7 +123,7 @@ void MainWindow::beginEdit(const QString &name)
         return;
     // The workspace's lists match the models after every finished edit, so
     // this is the state before, even for a rename the model has already taken.
-    stateBeforeEdit = currentState();
+    stateBeforeEdit = ws->state();
     openEditName = name;
 }
 
@@ -140,7 +132,7 @@ void MainWindow::endEdit()
     if (--openEdits > 0)
         return;
     syncLibrary();
-    Workspace::State after = currentState();
+    Workspace::State after = ws->state();
     // Redrawing a state undo put back is not an edit of its own.
     if (!showingState && !stateBeforeEdit.sameAs(after) && undoStack)
         undoStack->push(new WorkspaceStep(ws, openEditName, std::move(stateBeforeEdit), std::move(after)));
