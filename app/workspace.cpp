@@ -77,16 +77,21 @@ void Workspace::preconvertSounds(const QStringList &files)
     preconverter->add(files);
 }
 
-ContentContext Workspace::contentContext(Prompter *prompter)
+void Workspace::setUpContext(ContentContext &c) const
 {
-    ContentContext c(presetKits, userKits, prcdFileList, userSoundInfo, userMidiInfo, padFile,
-                     kitTable(), padTable());
     c.presetKitFile = presetKitFile;
     c.maxUserKits = maxUserKits;
     c.tempPath = scratchPath;
     c.midiLibrary = midiLibrary();
-    c.prompter = prompter;
     c.media = generationMedia;
+}
+
+ContentContext Workspace::contentContext(Prompter *prompter)
+{
+    ContentContext c(presetKits, userKits, prcdFileList, userSoundInfo, userMidiInfo, padFile,
+                     kitTable(), padTable());
+    setUpContext(c);
+    c.prompter = prompter;
     return c;
 }
 
@@ -98,11 +103,7 @@ Workspace::Generation::Generation(Workspace &ws)
       files(ws.prcdFileList),
       c(presetKits, userKits, files, sounds, midis, ws.padFile, ws.kitTable(), ws.padTable())
 {
-    c.presetKitFile = ws.presetKitFile;
-    c.maxUserKits = ws.maxUserKits;
-    c.tempPath = ws.scratchPath;
-    c.midiLibrary = ws.midiLibrary();
-    c.media = ws.generationMedia;
+    ws.setUpContext(c);
     c.cache = ws.cache();
     c.batches = ws.generationBatches;
 }

@@ -236,6 +236,10 @@ signals:
     void restored(const Workspace::State &state);
 
 private:
+    // The settings collection and generation read, into a context bound to
+    // this workspace's records or to copies of them.
+    void setUpContext(ContentContext &c) const;
+
     std::unique_ptr<kitRecord[]> kitRecords;
     std::unique_ptr<padTableType[]> padRecords;
     QTemporaryDir scratch;
