@@ -1,6 +1,7 @@
 #include "app/datalocation.h"
 #include "app/instancelock.h"
 #include "app/mainwindow.h"
+#include "kits/kitlistpanel.h"
 #include "app/workspace.h"
 #include "app/qtprompter.h"
 #include "app/startup.h"
@@ -85,7 +86,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &w, [&w, adopted, line] {
         windowstate::tellAdopted(w, adopted, QDir::currentPath());
         for (const QString &file : line.files)
-            w.importKitFile(file, true, true);
+            w.kitList()->importKitFile(file, true, true);
     });
     const int code = app.exec();
     windowstate::save(w);

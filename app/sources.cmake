@@ -15,17 +15,23 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/startup.cpp
   app/tempfiles.h
   app/tempfiles.cpp
+  app/windowtext.h
   app/workspace.h
   app/workspace.cpp
   app/workspace_kits.cpp
   app/workspace_library.cpp
+  app/workspacestate.h
+  app/workspacestate.cpp
+  app/workspacestore.h
+  app/workspacestore.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h
   app/mainwindow.cpp
-  app/mainwindow_undo.cpp
   app/mainwindow.ui
   app/qtprompter.cpp
+  app/undohistory.h
+  app/undohistory.cpp
   app/windowstate.h
   app/windowstate.cpp
 )

@@ -1,7 +1,5 @@
 #include "app/workspace.h"
 
-#include "kits/workspacefile.h"
-
 #include <QDir>
 
 Workspace::Workspace(const QString &scratchPrefix, QObject *parent)
@@ -12,8 +10,10 @@ Workspace::Workspace(const QString &scratchPrefix, QObject *parent)
       padRecords(new padTableType[1]),
       scratch(tempfiles::folderTemplate(scratchPrefix))
 {
-    // restored() carries a state, also to queued connections and spies.
-    qRegisterMetaType<Workspace::State>("Workspace::State");
+    // Steps and parts travel through signals, also to queued connections and spies.
+    qRegisterMetaType<Workspace::Parts>("Workspace::Parts");
+    qRegisterMetaType<QSharedPointer<const Workspace::Step>>("QSharedPointer<const Workspace::Step>");
+    qRegisterMetaType<KitSelector>("KitSelector");
     padFile.initFileChunk();
     if (scratch.isValid())
         scratchPath = QDir::toNativeSeparators(scratch.path());
@@ -21,11 +21,185 @@ Workspace::Workspace(const QString &scratchPrefix, QObject *parent)
 
 Workspace::~Workspace() = default;
 
+// ----------------------------------------------------------------------- edits
+
+Workspace::Edit::Edit(Workspace &ws, const QString &name) : w(ws)
+{
+    w.beginEdit(name);
+}
+
+Workspace::Edit::~Edit()
+{
+    w.endEdit();
+}
+
+void Workspace::beginEdit(const QString &name)
+{
+    // The outermost edit names the step; an inner one only joins it.
+    if (openEdits++ == 0)
+        editName = name;
+    else if (editName.isEmpty())
+        editName = name;
+}
+
+void Workspace::touchKit(KitSelector sel)
+{
+    if (pending.kitList)
+        return;
+    if (pending.kit && pending.kit->first == sel)
+        return;
+    if (pending.kit) {
+        // A second kit: the step keeps the kit list instead.
+        touchKitList();
+        return;
+    }
+    if (const soundKit *kit = kitAt(sel))
+        pending.kit = qMakePair(sel, *kit);
+}
+
+void Workspace::touchKitList()
+{
+    if (pending.kitList)
+        return;
+    KitList before = s.kits;
+    // A kit already changed in this edit goes back to how it was.
+    if (pending.kit) {
+        const KitSelector sel = pending.kit->first;
+        QVector<soundKit> &kits = sel.isUser() ? before.userKits : before.presetKits;
+        if (sel.index() >= 0 && sel.index() < kits.size())
+            kits[sel.index()] = pending.kit->second;
+        pending.kit.reset();
+    }
+    pending.kitList = std::move(before);
+}
+
+void Workspace::touchCurrent()
+{
+    if (!pending.current)
+        pending.current = s.current;
+}
+
+void Workspace::touchLibrary(bool midi)
+{
+    std::optional<LibraryList> &before = midi ? pending.midis : pending.sounds;
+    if (!before)
+        before = midi ? s.midis : s.sounds;
+}
+
+void Workspace::touchFiles()
+{
+    if (!pending.files)
+        pending.files = s.files;
+}
+
+void Workspace::endEdit()
+{
+    if (--openEdits > 0)
+        return;
+    workspacestate::Side before = std::move(pending);
+    pending = workspacestate::Side();
+    const QString name = editName;
+    editName.clear();
+
+    auto step = QSharedPointer<Step>::create();
+    Parts changed;
+    if (before.kitList) {
+        if (!workspacestate::sameKitList(*before.kitList, s.kits)) {
+            changed |= Part::KitList;
+            step->before.kitList = std::move(before.kitList);
+            step->after.kitList = s.kits;
+        }
+    } else if (before.kit) {
+        const soundKit *now = kitAt(before.kit->first);
+        if (now && !workspacestate::sameKit(before.kit->second, *now)) {
+            changed |= Part::Kit;
+            step->after.kit = qMakePair(before.kit->first, *now);
+            step->before.kit = std::move(before.kit);
+        }
+    }
+    if (before.current && *before.current != s.current) {
+        changed |= Part::CurrentKit;
+        step->before.current = before.current;
+        step->after.current = s.current;
+    }
+    if (before.sounds && !workspacestate::sameLibrary(*before.sounds, s.sounds)) {
+        changed |= Part::SoundLibrary;
+        step->before.sounds = std::move(before.sounds);
+        step->after.sounds = s.sounds;
+    }
+    if (before.midis && !workspacestate::sameLibrary(*before.midis, s.midis)) {
+        changed |= Part::MidiLibrary;
+        step->before.midis = std::move(before.midis);
+        step->after.midis = s.midis;
+    }
+    if (before.files && !workspacestate::sameFiles(*before.files, s.files)) {
+        changed |= Part::DataFiles;
+        step->before.files = std::move(before.files);
+        step->after.files = s.files;
+    }
+    if (!changed)
+        return;
+    step->parts = changed;
+    emit edited(changed);
+    // Showing another kit is no edit of its own.
+    if (!name.isEmpty() && (changed & ~Parts(Part::CurrentKit)))
+        emit stepRecorded(step, name);
+}
+
+void Workspace::announce(Parts parts, const std::optional<KitSelector> &kit)
+{
+    if (parts & Part::KitList)
+        emit kitListChanged();
+    if ((parts & Part::Kit) && kit)
+        emit kitChanged(*kit);
+    if (parts & Part::CurrentKit)
+        emit currentKitChanged(s.current);
+    if (parts & Part::SoundLibrary)
+        emit libraryChanged(false);
+    if (parts & Part::MidiLibrary)
+        emit libraryChanged(true);
+    if (parts & Part::DataFiles)
+        emit dataFilesChanged();
+}
+
+void Workspace::apply(const Step &step, bool before)
+{
+    const workspacestate::Side &side = before ? step.before : step.after;
+    if (side.kitList)
+        s.kits = *side.kitList;
+    if (side.kit) {
+        if (soundKit *kit = mutableKit(side.kit->first))
+            *kit = side.kit->second;
+    }
+    if (side.current)
+        s.current = *side.current;
+    if (side.sounds)
+        s.sounds = *side.sounds;
+    if (side.midis)
+        s.midis = *side.midis;
+    if (side.files)
+        s.files = *side.files;
+    announce(step.parts, side.kit ? std::optional<KitSelector>(side.kit->first) : std::nullopt);
+    emit edited(step.parts);
+}
+
+void Workspace::loadState(const State &state)
+{
+    s = state;
+    s.kits.userMarks.resize(s.kits.userKits.size());
+    const Parts all = Part::KitList | Part::CurrentKit | Part::SoundLibrary | Part::MidiLibrary
+                      | Part::DataFiles;
+    announce(all, std::nullopt);
+    emit edited(all);
+}
+
+// ------------------------------------------------------------------ data files
+
 QVector<strSoundOrMidiGroup> Workspace::midiLibrary() const
 {
     QVector<strSoundOrMidiGroup> groups;
-    groups.reserve(midiGroups.size());
-    for (const soundfilexml::strSoundGroup &group : midiGroups) {
+    groups.reserve(s.midis.groups.size());
+    for (const soundfilexml::strSoundGroup &group : s.midis.groups) {
         strSoundOrMidiGroup out;
         out.name = group.name;
         for (const soundfilexml::strSoundItem &item : group.items)
@@ -37,22 +211,31 @@ QVector<strSoundOrMidiGroup> Workspace::midiLibrary() const
 
 void Workspace::setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups)
 {
-    midiGroups.clear();
+    const Edit edit(*this);
+    touchLibrary(true);
+    s.midis.groups.clear();
     for (const strSoundOrMidiGroup &group : groups) {
         soundfilexml::strSoundGroup record;
         record.name = group.name;
         for (const strSoundOrMidiItem &item : group.items)
             record.items.append({item.name, item.file});
-        midiGroups.append(record);
+        s.midis.groups.append(record);
     }
+    emit libraryChanged(true);
 }
 
 void Workspace::addImportedFile(const READ_PRCD_FILE &record)
 {
+    const Edit edit(*this);
     const int presets = record.content.presetKitCount;
-    if (presets >= 1 && presets <= 49)
-        maxUserKits = quint8(prcd::kMaxKits - presets);
-    prcdFileList.append(record);
+    if (presets >= 1 && presets <= 49) {
+        touchKitList();
+        s.kits.maxUserKits = quint8(prcd::kMaxKits - presets);
+        emit kitListChanged();
+    }
+    touchFiles();
+    s.files.append(record);
+    emit dataFilesChanged();
 }
 
 ConversionCache *Workspace::cache()
@@ -79,28 +262,19 @@ void Workspace::preconvertSounds(const QStringList &files)
 
 void Workspace::setUpContext(ContentContext &c) const
 {
-    c.presetKitFile = presetKitFile;
-    c.maxUserKits = maxUserKits;
+    c.presetKitFile = s.kits.presetKitFile;
+    c.maxUserKits = s.kits.maxUserKits;
     c.tempPath = scratchPath;
     c.midiLibrary = midiLibrary();
     c.media = generationMedia;
 }
 
-ContentContext Workspace::contentContext(Prompter *prompter)
-{
-    ContentContext c(presetKits, userKits, prcdFileList, userSoundInfo, userMidiInfo, padFile,
-                     kitTable(), padTable());
-    setUpContext(c);
-    c.prompter = prompter;
-    return c;
-}
-
 // ------------------------------------------------------------------ generation
 
 Workspace::Generation::Generation(Workspace &ws)
-    : presetKits(ws.presetKits),
-      userKits(ws.userKits),
-      files(ws.prcdFileList),
+    : presetKits(ws.s.kits.presetKits),
+      userKits(ws.s.kits.userKits),
+      files(ws.s.files),
       c(presetKits, userKits, files, sounds, midis, ws.padFile, ws.kitTable(), ws.padTable())
 {
     ws.setUpContext(c);
@@ -125,11 +299,32 @@ std::unique_ptr<Workspace::Generation> Workspace::beginGeneration(Prompter *prom
 
 void Workspace::finishGeneration(const Generation &run)
 {
-    presetKits = run.presetKits;
-    userKits = run.userKits;
-    prcdFileList = run.files;
-    userSoundInfo = run.sounds;
-    userMidiInfo = run.midis;
+    const Edit edit(*this);
+    touchKitList();
+    touchFiles();
+    s.kits.presetKits = run.presetKits;
+    s.kits.userKits = run.userKits;
+    s.files = run.files;
+    collectedSounds = run.sounds;
+    collectedMidis = run.midis;
+    emit kitListChanged();
+    emit dataFilesChanged();
+}
+
+void Workspace::forgetOverwrittenFile(const QString &path, bool kitsFromIt)
+{
+    const Edit edit(*this);
+    if (kitsFromIt) {
+        touchKitList();
+        s.kits.presetKits.clear();
+        s.kits.userKits.clear();
+        s.kits.userMarks.clear();
+        s.kits.presetKitFile.clear();
+        emit kitListChanged();
+        addNewKit(QStringLiteral("NewKit"));
+    }
+    forgetDataFile(false, path);
+    forgetDataFile(true, path);
 }
 
 content::GenerationResult Workspace::generate(const QString &chosenPath, Prompter *prompter,
@@ -141,105 +336,4 @@ content::GenerationResult Workspace::generate(const QString &chosenPath, Prompte
     if (result.ok)
         finishGeneration(*generation);
     return result;
-}
-
-// ----------------------------------------------------------------------- state
-
-namespace {
-
-bool sameGroups(const QVector<soundfilexml::strSoundGroup> &a,
-                const QVector<soundfilexml::strSoundGroup> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int g = 0; g < a.size(); ++g) {
-        if (a.at(g).name != b.at(g).name || a.at(g).items.size() != b.at(g).items.size())
-            return false;
-        for (int i = 0; i < a.at(g).items.size(); ++i) {
-            if (a.at(g).items.at(i).name != b.at(g).items.at(i).name
-                || a.at(g).items.at(i).file != b.at(g).items.at(i).file)
-                return false;
-        }
-    }
-    return true;
-}
-
-// The kit list in the workspace file's form, which holds every field of every kit.
-QByteArray kitBytes(const Workspace::State &s)
-{
-    return workspacefile::serialise(s.kitList());
-}
-
-QStringList fileNames(const QVector<READ_PRCD_FILE> &files)
-{
-    QStringList names;
-    for (const READ_PRCD_FILE &f : files)
-        names.append(f.fileName);
-    return names;
-}
-
-} // namespace
-
-workspacefile::Workspace Workspace::State::kitList() const
-{
-    workspacefile::Workspace file;
-    file.presetKits = presetKits;
-    file.userKits = userKits;
-    file.userMarks = userMarks;
-    file.userMarks.resize(userKits.size());
-    file.userGroup = userGroup || !userKits.isEmpty();
-    file.presetKitFile = presetKitFile;
-    file.maxUserKits = maxUserKits;
-    file.currentKit = curKit;
-    return file;
-}
-
-bool Workspace::State::sameAs(const State &other) const
-{
-    return presetSoundGroup == other.presetSoundGroup && presetMidiGroup == other.presetMidiGroup
-           && sameGroups(soundGroups, other.soundGroups) && sameGroups(midiGroups, other.midiGroups)
-           && fileNames(prcdFileList) == fileNames(other.prcdFileList)
-           && kitBytes(*this) == kitBytes(other);
-}
-
-Workspace::State Workspace::state() const
-{
-    State s;
-    s.presetKits = presetKits;
-    s.userKits = userKits;
-    // Edits change kits through pointers into the workspace's vectors: the
-    // state keeps a copy of its own, not a share of those.
-    s.presetKits.detach();
-    s.userKits.detach();
-    s.userMarks = userMarks;
-    s.userGroup = userGroup;
-    s.curKit = curKit;
-    s.presetKitFile = presetKitFile;
-    s.maxUserKits = maxUserKits;
-    s.soundGroups = soundGroups;
-    s.midiGroups = midiGroups;
-    s.presetSoundGroup = presetSoundGroup;
-    s.presetMidiGroup = presetMidiGroup;
-    s.prcdFileList = prcdFileList;
-    return s;
-}
-
-void Workspace::restore(const State &s)
-{
-    presetKits = s.presetKits;
-    userKits = s.userKits;
-    userMarks = s.userMarks;
-    userGroup = s.userGroup;
-    curKit = s.curKit;
-    presetKitFile = s.presetKitFile;
-    maxUserKits = s.maxUserKits;
-    soundGroups = s.soundGroups;
-    midiGroups = s.midiGroups;
-    presetSoundGroup = s.presetSoundGroup;
-    presetMidiGroup = s.presetMidiGroup;
-    prcdFileList = s.prcdFileList;
-    emit restored(s);
-    emit kitsChanged();
-    emit libraryChanged(false);
-    emit libraryChanged(true);
 }

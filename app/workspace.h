@@ -3,12 +3,15 @@
 
 // The editor's state, owned in one place and free of widgets: the preset and
 // user kits, the two library lists, the data files loaded, the preset source
-// and the scratch directory of the run, with the operations on them that need
-// no window. The main window shows this state and edits it; the command-line
-// tool fills one from a project and generates from it with the same code.
+// and the scratch directory of the run, with the operations on them. The
+// workspace is the only writer of its state: every change is one of the
+// operations below, and each reports what it changed through the signals,
+// which the views and the store follow. The command-line tool fills one
+// from a project and generates from it with the same code.
 
 #include "app/prompter.h"
 #include "app/tempfiles.h"
+#include "app/workspacestate.h"
 #include "content/contentcontext.h"
 #include "content/contentrecords.h"
 #include "content/exportentries.h"
@@ -17,9 +20,10 @@
 #include "content/preconverter.h"
 #include "content/soundconversion.h"
 #include "datafile/percussionpadfile.h"
+#include "kits/kitlist.h"
 #include "kits/kitselector.h"
+#include "kits/padedit.h"
 #include "kits/soundkit.h"
-#include "kits/workspacefile.h"
 #include "library/librarynaming.h"
 #include "library/libraryrecords.h"
 #include "library/removalplan.h"
@@ -27,12 +31,14 @@
 #include "media/conversioncache.h"
 
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class Workspace : public QObject
 {
@@ -42,51 +48,102 @@ class Workspace : public QObject
     std::unique_ptr<percussionpadfile> padFileStorage;
 
 public:
+    using State = workspacestate::State;
+    using KitList = workspacestate::KitList;
+    using LibraryList = workspacestate::LibraryList;
+    using Parts = workspacestate::Parts;
+    using Part = workspacestate::Part;
+    using Step = workspacestate::Step;
+
     // scratchPrefix names the scratch directory made under the system's
     // temporary directory ("padsmith" for the window).
     explicit Workspace(const QString &scratchPrefix = QStringLiteral("padsmith"),
                        QObject *parent = nullptr);
     ~Workspace() override;
 
-    // ------------------------------------------------------------------ kits
-    QVector<soundKit> presetKits;
-    QVector<soundKit> userKits;
-    // The kit on the pad board.
-    KitSelector curKit = KitSelector::preset(0);
-    // The data file the preset kits came from; empty without one.
-    QString presetKitFile;
-    quint8 maxUserKits = 20;
-    // One mark per user kit: "*" for a kit taken from a data file.
-    QVector<QString> userMarks;
-    // False once the user removed the "User Kit" group itself.
-    bool userGroup = true;
+    // --------------------------------------------------------------- edits
+    // Operations called while an Edit is open join it; the others are an
+    // edit each. When the outermost edit closes, `edited` names the parts
+    // that changed, and a named edit that changed more than the kit on the
+    // board is offered to the history as one step (stepRecorded).
+    class Edit
+    {
+    public:
+        Edit(Workspace &ws, const QString &name = QString());
+        ~Edit();
+        Edit(const Edit &) = delete;
+        Edit &operator=(const Edit &) = delete;
 
-    // The edits of the kit list. Each returns false when nothing changed;
-    // the window shows the result.
-    // The kit on the board, or null.
-    soundKit *currentKit();
+    private:
+        Workspace &w;
+    };
+    bool editOpen() const { return openEdits > 0; }
+    // Puts back the side `before` (undo) or after (redo) of a step.
+    void apply(const Step &step, bool before);
+    // Replaces the whole state (start-up, a project of the tool). No step.
+    void loadState(const State &state);
+    const State &state() const { return s; }
+
+    // ------------------------------------------------------------------ kits
+    const QVector<soundKit> &presetKits() const { return s.kits.presetKits; }
+    const QVector<soundKit> &userKits() const { return s.kits.userKits; }
+    // One mark per user kit: "*" for a kit taken from a data file.
+    const QVector<QString> &userMarks() const { return s.kits.userMarks; }
+    // False once the user removed the "User Kit" group itself.
+    bool userGroup() const { return s.kits.userGroup; }
+    // The data file the preset kits came from; empty without one.
+    const QString &presetKitFile() const { return s.kits.presetKitFile; }
+    quint8 maxUserKits() const { return s.kits.maxUserKits; }
+    // The kit on the pad board, and the kit it names (or null).
+    KitSelector curKit() const { return s.current; }
+    const soundKit *currentKit() const;
+    const soundKit *kitAt(KitSelector sel) const;
+
+    // The kit on the board. A selector that names no kit empties the board.
+    void selectKit(KitSelector sel);
     // Appends a user kit with its mark; returns its row.
     int addUserKit(const soundKit &kit, const QString &mark);
+    // A new user kit with the defaults and `name`, shown on the board.
+    int addNewKit(const QString &name);
     bool renameUserKit(int row, const QString &name);
     bool removeUserKit(int row);
     // Removes the preset or the user group with its kits.
     void removeKitGroup(bool preset);
     // Moves a user kit one place up (step -1) or down (+1), mark and all.
     bool moveUserKit(int row, int step);
-    // Clears the sounds, or the songs, of every pad of the kit on the board.
+    // Replaces one kit as a whole.
+    bool setKit(KitSelector sel, const soundKit &kit);
+    // Takes kits from a data-file object: the preset group is replaced, user
+    // kits are appended (marked or not).
+    void takeKits(const percussionpadfile &file, kitlist::KitSources sources);
+
+    // Edits of the kit on the board. Each returns false when nothing changed.
+    // Clears the sounds, or the songs, of every pad.
     bool clearPage(bool sounds);
-    // A library entry dropped on a pad of the kit on the board; `cleared`
-    // receives the other pads a song left.
+    // A library entry dropped on a pad; `cleared` receives the other pads a
+    // song left.
     bool dropOnPad(int pad, const QString &name, const QString &file, bool sound,
                    QVector<int> *cleared = nullptr);
+    // One pad: a slot cleared, the page cleared, or content pasted.
+    enum class PadEdit { ClearSoundA, ClearSoundB, ClearSong, ClearPad, ClearPage, Paste };
+    bool editPad(int pad, PadEdit edit, bool soundPage = true,
+                 const padedit::PadContent *pasted = nullptr);
+    // Moves (copy false) or copies the content of pad `from` onto pad `to`.
+    bool transferPad(int from, int to, bool copy);
 
     // --------------------------------------------------------------- library
     // The two lists in list order, as they are saved and generated from.
-    QVector<soundfilexml::strSoundGroup> soundGroups;
-    QVector<soundfilexml::strSoundGroup> midiGroups;
+    const QVector<soundfilexml::strSoundGroup> &soundGroups() const { return s.sounds.groups; }
+    const QVector<soundfilexml::strSoundGroup> &midiGroups() const { return s.midis.groups; }
+    const QVector<soundfilexml::strSoundGroup> &libraryList(bool midi) const
+    {
+        return midi ? s.midis.groups : s.sounds.groups;
+    }
     // The group holding the built-in entries of the last preset import.
-    QString presetSoundGroup;
-    QString presetMidiGroup;
+    const QString &presetGroup(bool midi) const
+    {
+        return midi ? s.midis.presetGroup : s.sounds.presetGroup;
+    }
 
     // What an add to a library list did: the group that received the
     // entries (made at groupRow when newGroup) and the entries appended.
@@ -99,49 +156,61 @@ public:
         QStringList filesOnDisk;    // plain sound files among them
     };
     // Adds a batch of entries to the sound or MIDI list in one of the ways
-    // entries enter it (see AddEntries).
+    // entries enter it (see AddEntries). Plain sound files are converted
+    // ahead of time.
     LibraryAddition addEntries(bool midi, const strSoundOrMidiGroup &batch, AddEntries mode);
+    // An empty group at the end; -1 when a group of that name exists.
+    int addLibraryGroup(bool midi, const QString &name);
     // A group renamed to `typed`: checked against the other groups and
     // stored when accepted.
     libraryname::GroupRename renameLibraryGroup(bool midi, int row, const QString &typed);
     // An entry renamed: checked against the naming rules and stored when
-    // there is no problem.
+    // there is no problem; the pads that use it take the new name.
     libraryname::EntryNameProblem renameLibraryEntry(bool midi, int group, int entry,
                                                      const QString &name);
-    // The new name of a library entry on the pads that use its file (of the
-    // kit on the board); true when a pad changed.
+    // The new name of a library entry on the pads that use its file (of
+    // every kit); true when the kit on the board changed.
     bool renameOnPads(bool midi, const QString &file, const QString &name);
     // Removes the group of the previous preset import, which was put at row 0;
     // a row 0 of another name is left alone rather than losing a user's
     // group. The name is forgotten either way. Returns whether row 0 went.
     bool removePresetGroup(bool midi);
     // A data file was written over: the groups whose first entry lies in it
-    // leave the lists (their rows, last first, are returned), a preset group
-    // among them is forgotten, and the file is no longer loaded.
+    // leave the lists, a preset group among them is forgotten, and the file
+    // is no longer loaded. Returns the rows removed, last first.
     QVector<int> forgetDataFile(bool midi, const QString &path);
     // Takes the planned rows out of a list (entries, then groups); a removed
     // preset group is forgotten. Returns the references of the entries gone.
     QStringList removeLibraryRows(bool midi, const libraryremoval::Plan &plan);
-    // The list and its preset group name.
-    QVector<soundfilexml::strSoundGroup> &libraryList(bool midi) { return midi ? midiGroups : soundGroups; }
-    QString &presetGroup(bool midi) { return midi ? presetMidiGroup : presetSoundGroup; }
+    // The entry whose reference is `file` (preferring group `group`), as
+    // (group, entry), or (-1, -1).
+    QPair<int, int> findEntry(bool midi, const QString &file, int group = -1) const;
+    int findGroup(bool midi, const QString &key) const;
 
     // The MIDI library as generation reads it: per group, (name, reference).
     QVector<strSoundOrMidiGroup> midiLibrary() const;
     void setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups);
 
     // ------------------------------------------------------------ data files
-    QVector<READ_PRCD_FILE> prcdFileList;
+    const QVector<READ_PRCD_FILE> &prcdFileList() const { return s.files; }
     // Keeps a data file read by the kit import; its preset kits leave the
     // rest of the file's 50 kits to the user.
     void addImportedFile(const READ_PRCD_FILE &record);
+    // A data file read as a library source: its entries become a group of
+    // their own and the file is kept for them.
+    void addDataFileSource(bool midi, const READ_PRCD_FILE &record);
+    // Imports a data file as the Import button does: the file read through
+    // the one reader, its kits and its library groups. False (after the
+    // message) when the file was refused.
+    bool importDataFile(const QString &path, bool takePresetKits, bool takeUserKits,
+                        Prompter *prompter);
     // The working data-file object and its kit and pad tables.
     percussionpadfile &padFile;
     kitRecord *kitTable() const { return kitRecords.get(); }
     padTableType *padTable() const { return padRecords.get(); }
     // The sounds and songs the last generation collected, in file order.
-    QVector<SOUND_LIST_INFO> userSoundInfo;
-    QVector<SOUND_LIST_INFO> userMidiInfo;
+    const QVector<SOUND_LIST_INFO> &userSoundInfo() const { return collectedSounds; }
+    const QVector<SOUND_LIST_INFO> &userMidiInfo() const { return collectedMidis; }
 
     // ------------------------------------------------------------ scratch dir
     // Empty when the directory could not be made.
@@ -162,9 +231,6 @@ public:
     // soundUnconvertible.
     void preconvertSounds(const QStringList &files);
     Preconverter *preconversion() const { return preconverter.get(); }
-
-    // The state collection and generation work on, bound to this workspace.
-    ContentContext contentContext(Prompter *prompter);
 
     // One generation on copies of the kits and loaded files: a run that
     // fails or is cancelled leaves the workspace as it was. Begin on the
@@ -188,6 +254,10 @@ public:
     std::unique_ptr<Generation> beginGeneration(Prompter *prompter, const std::atomic_bool *cancel);
     // Takes over what a successful run renumbered and collected.
     void finishGeneration(const Generation &run);
+    // A generation wrote over `path`, a data file the kits or the library
+    // were read from: what was read from the old one goes (the kits too,
+    // when `kitsFromIt`, leaving one "NewKit").
+    void forgetOverwrittenFile(const QString &path, bool kitsFromIt);
     // Runs the whole generation here, for callers without a window.
     content::GenerationResult generate(const QString &chosenPath, Prompter *prompter,
                                        GenerationProgress *progress,
@@ -199,46 +269,57 @@ public:
     QStringList exportEntries(const QVector<content::ExportRow> &rows, bool midi,
                               const QString &outDir, Prompter *prompter) const;
 
-    // ----------------------------------------------------------------- state
-    // Everything an edit of kits or library can change, as values: what undo
-    // goes back to.
-    struct State {
-        QVector<soundKit> presetKits;
-        QVector<soundKit> userKits;
-        QVector<QString> userMarks;
-        bool userGroup = true;
-        KitSelector curKit = KitSelector::preset(0);
-        QString presetKitFile;
-        quint8 maxUserKits = 20;
-        QVector<soundfilexml::strSoundGroup> soundGroups;
-        QVector<soundfilexml::strSoundGroup> midiGroups;
-        QString presetSoundGroup;
-        QString presetMidiGroup;
-        QVector<READ_PRCD_FILE> prcdFileList;
-
-        // Kits, library and the data files loaded (by name) are the same.
-        bool sameAs(const State &other) const;
-        // The kit list as the workspace file keeps it.
-        workspacefile::Workspace kitList() const;
-    };
-    State state() const;
-    // Puts a state back and announces it with restored().
-    void restore(const State &state);
-
 signals:
-    // The operations above report what they changed: the kit list (kits,
-    // pads, marks) or a library list.
-    void kitsChanged();
+    // What changed. The pads (or name) of one kit:
+    void kitChanged(KitSelector kit);
+    // Kits added, removed, moved or renamed, their marks and groups, the
+    // preset source or the user-kit limit:
+    void kitListChanged();
+    // The kit on the board:
+    void currentKitChanged(KitSelector kit);
+    // The groups or entries of a library list:
     void libraryChanged(bool midi);
+    // One name of a library list (entry -1: the group's):
+    void libraryRenamed(bool midi, int group, int entry);
+    // The data files loaded:
+    void dataFilesChanged();
+    // The outermost edit closed with these parts changed (the store writes
+    // them, the capacity line counts them).
+    void edited(Workspace::Parts parts);
+    // A named edit that changed the state, for the undo history.
+    void stepRecorded(QSharedPointer<const Workspace::Step> step, const QString &name);
+
     void soundConverted(const QString &file);
     void soundUnconvertible(const QString &file, const QString &reason);
-    // A state was put back as a whole (undo, redo): every view redraws.
-    void restored(const Workspace::State &state);
 
 private:
-    // The settings collection and generation read, into a context bound to
-    // this workspace's records or to copies of them.
+    friend class Edit;
+    void beginEdit(const QString &name);
+    void endEdit();
+    // Called by the operations before they change a part; the state before
+    // is kept for the step and for telling what changed.
+    void touchKit(KitSelector sel);
+    void touchKitList();
+    void touchCurrent();
+    void touchLibrary(bool midi);
+    void touchFiles();
+    soundKit *mutableKit(KitSelector sel);
+    QVector<soundfilexml::strSoundGroup> &groupsOf(bool midi) { return midi ? s.midis.groups : s.sounds.groups; }
+    QString &presetGroupOf(bool midi) { return midi ? s.midis.presetGroup : s.sounds.presetGroup; }
+    // Announces parts that changed, each with its signal.
+    void announce(Parts parts, const std::optional<KitSelector> &kit);
+
+    // The settings collection and generation read, into a context.
     void setUpContext(ContentContext &c) const;
+
+    State s;
+    QVector<SOUND_LIST_INFO> collectedSounds;
+    QVector<SOUND_LIST_INFO> collectedMidis;
+
+    // The edit under way: its name and what its parts were before.
+    int openEdits = 0;
+    QString editName;
+    workspacestate::Pending pending;
 
     std::unique_ptr<kitRecord[]> kitRecords;
     std::unique_ptr<padTableType[]> padRecords;
@@ -250,6 +331,7 @@ private:
     std::unique_ptr<Preconverter> preconverter;
 };
 
-Q_DECLARE_METATYPE(Workspace::State)
+Q_DECLARE_METATYPE(Workspace::Parts)
+Q_DECLARE_METATYPE(QSharedPointer<const Workspace::Step>)
 
 #endif // WORKSPACE_H

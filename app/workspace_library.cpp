@@ -2,6 +2,7 @@
 #include "app/workspace.h"
 
 #include "content/exportentries.h"
+#include "content/importfile.h"
 #include "content/filereference.h"
 #include "kits/displayname.h"
 #include "kits/padassign.h"
@@ -13,7 +14,9 @@ Workspace::LibraryAddition Workspace::addEntries(bool midi, const strSoundOrMidi
     LibraryAddition added;
     if (batch.items.isEmpty() || batch.name.trimmed().isEmpty())
         return added;
-    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const Edit edit(*this);
+    touchLibrary(midi);
+    QVector<soundfilexml::strSoundGroup> &list = groupsOf(midi);
     QStringList groupNames;
     for (const soundfilexml::strSoundGroup &group : list)
         groupNames.append(group.name);
@@ -29,7 +32,7 @@ Workspace::LibraryAddition Workspace::addEntries(bool midi, const strSoundOrMidi
         added.newGroup = true;
         if (mode == AddEntries::AsPresetGroup) {
             added.groupRow = 0;
-            presetGroup(midi) = added.groupKey;
+            presetGroupOf(midi) = added.groupKey;
         } else if (mode == AddEntries::AsDataFileGroup) {
             added.groupRow = libraryname::userGroupRow(list.size(), groupNames.value(0), midi);
         } else {
@@ -76,12 +79,16 @@ Workspace::LibraryAddition Workspace::addEntries(bool midi, const strSoundOrMidi
         list.insert(added.groupRow, soundfilexml::strSoundGroup{added.groupKey, {}});
     list[added.groupRow].items += added.entries;
     emit libraryChanged(midi);
+    // Converted ahead of time, so a file the converter cannot read is marked now.
+    preconvertSounds(added.filesOnDisk);
     return added;
 }
 
 QStringList Workspace::removeLibraryRows(bool midi, const libraryremoval::Plan &plan)
 {
-    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const Edit edit(*this);
+    touchLibrary(midi);
+    QVector<soundfilexml::strSoundGroup> &list = groupsOf(midi);
     const auto valid = [&list](int group, int entry) {
         return group >= 0 && group < list.size() && entry >= -1 && entry < list.at(group).items.size();
     };
@@ -93,7 +100,7 @@ QStringList Workspace::removeLibraryRows(bool midi, const libraryremoval::Plan &
             continue;
         removed << list[entry.first].items.takeAt(entry.second).file.trimmed();
     }
-    QString &preset = presetGroup(midi);
+    QString &preset = presetGroupOf(midi);
     for (int row : plan.groups) {
         if (!valid(row, -1))
             continue;
@@ -110,14 +117,17 @@ QStringList Workspace::removeLibraryRows(bool midi, const libraryremoval::Plan &
 
 libraryname::GroupRename Workspace::renameLibraryGroup(bool midi, int row, const QString &typed)
 {
-    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
     QStringList names;
     for (const soundfilexml::strSoundGroup &group : list)
         names.append(group.name);
     const libraryname::GroupRename check = libraryname::checkGroupRename(typed, row, names, midi);
-    if (check.outcome == libraryname::GroupRename::Accepted && row >= 0 && row < list.size()) {
-        list[row].name = check.storedName;
-        emit libraryChanged(midi);
+    if (check.outcome == libraryname::GroupRename::Accepted && row >= 0 && row < list.size()
+        && list.at(row).name != check.storedName) {
+        const Edit edit(*this);
+        touchLibrary(midi);
+        groupsOf(midi)[row].name = check.storedName;
+        emit libraryRenamed(midi, row, -1);
     }
     return check;
 }
@@ -127,46 +137,83 @@ libraryname::EntryNameProblem Workspace::renameLibraryEntry(bool midi, int group
 {
     const libraryname::EntryNameProblem problem =
         libraryname::checkEntryName(name, midi, isValidDisplayName(name));
-    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
     if (problem == libraryname::EntryNameProblem::None && group >= 0 && group < list.size()
-        && entry >= 0 && entry < list.at(group).items.size()) {
-        list[group].items[entry].name = name;
-        emit libraryChanged(midi);
+        && entry >= 0 && entry < list.at(group).items.size()
+        && list.at(group).items.at(entry).name != name) {
+        const Edit edit(*this);
+        touchLibrary(midi);
+        groupsOf(midi)[group].items[entry].name = name;
+        emit libraryRenamed(midi, group, entry);
+        // The pads that play the entry show its new name.
+        renameOnPads(midi, list.at(group).items.at(entry).file, name);
     }
     return problem;
 }
 
 bool Workspace::renameOnPads(bool midi, const QString &file, const QString &name)
 {
-    const bool shownKitChanged = padassign::replaceName(presetKits, userKits, curKit, midi ? 1 : 0, file, name);
-    emit kitsChanged();
+    const QString f = file.trimmed();
+    const QString n = name.trimmed();
+    // Only the kits that use the file are touched.
+    QVector<KitSelector> using_;
+    auto scan = [&](const QVector<soundKit> &kits, bool user) {
+        for (int k = 0; k < kits.size(); ++k) {
+            for (const PAD_SETTING &pad : kits.at(k).pad) {
+                const bool uses = midi ? (pad.midiFile == f && pad.midiName != n)
+                                       : ((pad.soundFileA == f && pad.soundNameA != n)
+                                          || (pad.soundFileB == f && pad.soundNameB != n));
+                if (uses) {
+                    using_.append(KitSelector::of(user, k));
+                    break;
+                }
+            }
+        }
+    };
+    if (f.isEmpty())
+        return false;
+    scan(s.kits.presetKits, false);
+    scan(s.kits.userKits, true);
+    if (using_.isEmpty())
+        return false;
+    const Edit edit(*this);
+    for (KitSelector sel : using_)
+        touchKit(sel);
+    const bool shownKitChanged =
+        padassign::replaceName(s.kits.presetKits, s.kits.userKits, s.current, midi ? 1 : 0, file, name);
+    for (KitSelector sel : using_)
+        emit kitChanged(sel);
     return shownKitChanged;
 }
 
 QStringList Workspace::exportEntries(const QVector<content::ExportRow> &rows, bool midi,
                                      const QString &outDir, Prompter *prompter) const
 {
-    return content::exportEntries(rows, midi, outDir, prcdFileList, prompter);
+    return content::exportEntries(rows, midi, outDir, s.files, prompter);
 }
 
 bool Workspace::removePresetGroup(bool midi)
 {
-    QString &preset = presetGroup(midi);
-    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const Edit edit(*this);
+    touchLibrary(midi);
+    QString &preset = presetGroupOf(midi);
+    QVector<soundfilexml::strSoundGroup> &list = groupsOf(midi);
     const bool removed = !preset.isEmpty() && !list.isEmpty()
                          && list.at(0).name.trimmed() == preset.trimmed();
-    if (removed) {
+    if (removed)
         list.removeFirst();
-        emit libraryChanged(midi);
-    }
     preset.clear();
+    emit libraryChanged(midi);
     return removed;
 }
 
 QVector<int> Workspace::forgetDataFile(bool midi, const QString &path)
 {
     QVector<int> removed;
-    QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    const Edit edit(*this);
+    touchLibrary(midi);
+    touchFiles();
+    QVector<soundfilexml::strSoundGroup> &list = groupsOf(midi);
     for (int g = list.size() - 1; g >= 0; --g) {
         if (list.at(g).items.isEmpty())
             continue;
@@ -175,15 +222,113 @@ QVector<int> Workspace::forgetDataFile(bool midi, const QString &path)
         if (dataFile != path)
             continue;
         if (list.at(g).name == presetGroup(midi))
-            presetGroup(midi).clear();
+            presetGroupOf(midi).clear();
         list.removeAt(g);
         removed.append(g);
     }
-    for (int i = prcdFileList.size() - 1; i >= 0; --i) {
-        if (prcdFileList.at(i).fileName == path)
-            prcdFileList.remove(i);
+    bool filesChanged = false;
+    for (int i = s.files.size() - 1; i >= 0; --i) {
+        if (s.files.at(i).fileName == path) {
+            s.files.remove(i);
+            filesChanged = true;
+        }
     }
     if (!removed.isEmpty())
         emit libraryChanged(midi);
+    if (filesChanged)
+        emit dataFilesChanged();
     return removed;
+}
+
+int Workspace::addLibraryGroup(bool midi, const QString &name)
+{
+    if (findGroup(midi, name.trimmed()) >= 0)
+        return -1;
+    const Edit edit(*this);
+    touchLibrary(midi);
+    groupsOf(midi).append(soundfilexml::strSoundGroup{name, {}});
+    emit libraryChanged(midi);
+    return groupsOf(midi).size() - 1;
+}
+
+int Workspace::findGroup(bool midi, const QString &key) const
+{
+    const QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    for (int g = 0; g < list.size(); ++g) {
+        if (list.at(g).name.trimmed() == key)
+            return g;
+    }
+    return -1;
+}
+
+QPair<int, int> Workspace::findEntry(bool midi, const QString &file, int group) const
+{
+    const QVector<soundfilexml::strSoundGroup> &list = libraryList(midi);
+    QPair<int, int> found(-1, -1);
+    for (int g = 0; g < list.size(); ++g) {
+        for (int e = 0; e < list.at(g).items.size(); ++e) {
+            if (list.at(g).items.at(e).file.trimmed() != file)
+                continue;
+            if (g == group)
+                return qMakePair(g, e);
+            if (found.first < 0)
+                found = qMakePair(g, e);
+        }
+    }
+    return found;
+}
+
+void Workspace::addDataFileSource(bool midi, const READ_PRCD_FILE &record)
+{
+    const Edit edit(*this);
+    const percussionpadfile &content = record.content;
+    strSoundOrMidiGroup batch;
+    batch.name = record.fileName;
+    if (midi) {
+        const int count = qMin<int>(content.midiCount, prcd::kMaxMidiEntries);
+        for (int i = 0; i < count; ++i)
+            batch.items.append({percussionpadfile::charArray2String(content.midiEntries()[i].name,
+                                                                    prcd::kEntryNameLen),
+                                libraryname::userReference(record.fileName, i)});
+    } else {
+        const int count = qMin<int>(content.soundCount, prcd::kMaxSoundEntries);
+        for (int i = 0; i < count; ++i)
+            batch.items.append({percussionpadfile::charArray2String(content.soundEntries()[i].name,
+                                                                    prcd::kEntryNameLen),
+                                libraryname::userReference(record.fileName, i)});
+    }
+    addEntries(midi, batch, AddEntries::AsNewGroup);
+    touchFiles();
+    s.files.append(record);
+    emit dataFilesChanged();
+}
+
+bool Workspace::importDataFile(const QString &path, bool takePresetKits, bool takeUserKits,
+                               Prompter *prompter)
+{
+    const Edit edit(*this);
+    std::unique_ptr<READ_PRCD_FILE> record =
+        content::readDataFileForImport(path, content::reservedOutputPath(), padTable(), prompter);
+    if (!record)
+        return false;
+    const percussionpadfile &file = record->content;
+    addImportedFile(*record);
+    // The previous preset import's groups go.
+    if (takePresetKits) {
+        for (bool midi : {false, true})
+            removePresetGroup(midi);
+    }
+    content::ImportGroups groups = content::libraryGroupsOf(file, path);
+    addEntries(false, groups.builtinSounds, AddEntries::AsPresetGroup);
+    addEntries(true, groups.builtinMidis, AddEntries::AsPresetGroup);
+    addEntries(false, groups.userSounds, AddEntries::AsDataFileGroup);
+    addEntries(true, groups.userMidis, AddEntries::AsDataFileGroup);
+
+    kitlist::KitSources sources;
+    if (takePresetKits)
+        sources |= kitlist::KitSource::PresetKits;
+    if (takeUserKits)
+        sources |= kitlist::KitSource::UserKitsMarked;
+    takeKits(file, sources);
+    return true;
 }

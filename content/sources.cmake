@@ -25,7 +25,10 @@ list(APPEND PADSMITH_CORE_SOURCES
   content/capacity.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
-  content/mainwindow_content.cpp
+  content/capacityline.h
+  content/capacityline.cpp
+  content/generationrunner.h
+  content/generationrunner.cpp
   content/progressdialogsink.h
   content/progressdialogsink.cpp
 )

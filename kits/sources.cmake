@@ -16,11 +16,12 @@ list(APPEND PADSMITH_CORE_SOURCES
   kits/workspacefile.cpp
   kits/padedit.h
   kits/padedit.cpp
+  kits/kitlistmodel.h
+  kits/kitlistmodel.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
-  kits/kitlistrows.h
-  kits/mainwindow_kits.cpp
-  kits/mainwindow_workspace.cpp
-  kits/mainwindow_padedit.cpp
-  kits/mainwindow_padview.cpp
+  kits/kitlistpanel.h
+  kits/kitlistpanel.cpp
+  kits/padboard.h
+  kits/padboard.cpp
 )

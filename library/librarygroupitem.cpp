@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QModelIndex>
-#include <QStandardItem>
-#include <QStandardItemModel>
 
 namespace librarygroup {
 
@@ -20,14 +18,6 @@ const char *const kGroupWords[] = {
 const char *const kDroppedWord = QT_TRANSLATE_NOOP("librarygroup", "Dropped");
 
 } // namespace
-
-QString key(const QStandardItem *group)
-{
-    if (!group)
-        return QString();
-    const QVariant stored = group->data(kKeyRole);
-    return stored.isValid() ? stored.toString() : group->text();
-}
 
 QString key(const QModelIndex &group)
 {
@@ -57,22 +47,6 @@ QString display(const QString &key)
                    + QCoreApplication::translate("librarygroup", words);
     }
     return key;
-}
-
-QStandardItem *make(const QString &key)
-{
-    auto *group = new QStandardItem(display(key));
-    group->setData(key, kKeyRole);
-    return group;
-}
-
-void setKey(QStandardItem *group, const QString &key)
-{
-    if (!group)
-        return;
-    // The key first: a change of the text is seen as a rename of the stored name.
-    group->setData(key, kKeyRole);
-    group->setText(display(key));
 }
 
 } // namespace librarygroup

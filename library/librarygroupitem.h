@@ -10,14 +10,12 @@
 #include <Qt>
 
 class QModelIndex;
-class QStandardItem;
 
 namespace librarygroup {
 
 constexpr int kKeyRole = Qt::UserRole + 21;
 
 // The stored name of a group row (its text for a row made elsewhere).
-QString key(const QStandardItem *group);
 QString key(const QModelIndex &group);
 
 // The stored name of the group that files dropped from the desktop go to
@@ -27,12 +25,6 @@ QString droppedKey();
 // The text shown for a stored name: its data-file group words, or the word
 // of the group of dropped files, translated.
 QString display(const QString &key);
-
-// A new group row for a stored name.
-QStandardItem *make(const QString &key);
-
-// Gives a group row a new stored name; the shown text follows.
-void setKey(QStandardItem *group, const QString &key);
 
 } // namespace librarygroup
 

@@ -14,17 +14,16 @@ list(APPEND PADSMITH_CORE_SOURCES
   library/droppedfiles.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
-  library/librarywindow.h
   library/librarygroupitem.h
-  library/librarylistmodel.h
-  library/librarylistmodel.cpp
   library/librarygroupitem.cpp
-  library/libraryadd.h
-  library/mainwindow_filedrop.cpp
-  library/mainwindow_library.cpp
-  library/mainwindow_libraryedit.cpp
-  library/mainwindow_preview.cpp
-  library/mainwindow_librarytree.cpp
+  library/librarymodel.h
+  library/librarymodel.cpp
+  library/librarypanel.h
+  library/librarypanel.cpp
+  library/librarypages.h
+  library/librarypages.cpp
+  library/previewplayer.h
+  library/previewplayer.cpp
   library/mytreeview.h
   library/mytreeview.cpp
 )

@@ -100,12 +100,14 @@ int runBuild(const QStringList &args)
             QStringLiteral("cannot make a temporary directory: %1").arg(workspace.scratchError()));
         return tool::ExitFailed;
     }
-    workspace.presetKits = project.presetKits;
-    workspace.userKits = project.userKits;
-    workspace.presetKitFile = project.presetSource;
-    workspace.maxUserKits = quint8(project.maxUserKits());
+    Workspace::State state;
+    state.kits.presetKits = project.presetKits;
+    state.kits.userKits = project.userKits;
+    state.kits.presetKitFile = project.presetSource;
+    state.kits.maxUserKits = quint8(project.maxUserKits());
+    state.files = project.prcdFileList();
+    workspace.loadState(state);
     workspace.setMidiLibrary(project.midiLibrary);
-    workspace.prcdFileList = project.prcdFileList();
     workspace.setCacheEnabled(!parser.isSet(noCache));
 
     ProgressLine progress(out);

@@ -6,7 +6,7 @@
 // it. Tests that keep the user's files across starts derive from it.
 
 #include "app/datalocation.h"
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/scriptedprompter.h"
 
 #include <QCoreApplication>

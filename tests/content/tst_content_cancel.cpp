@@ -5,7 +5,7 @@
 // closing the window during generation cancels, then closes. While it runs,
 // the kit list, the pads and the library are locked. Sounds added to the
 // library are converted ahead, and one the converter cannot read is marked.
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/scriptedprompter.h"
 #include "media/audioconverter.h"
 #include "mediafixture.h"
@@ -120,10 +120,12 @@ void TestContentCancel::init()
     w->setPrompter(&prompter);
     w->workspace()->generationBatches.maxFiles = 1;
     w->workspace()->generationBatches.parallel = 1;
-    for (int i = 0; i < sounds.size(); ++i) {
-        w->workspace()->userKits[0].pad[i].soundNameA = QStringLiteral("s%1").arg(i);
-        w->workspace()->userKits[0].pad[i].soundFileA = sounds.at(i);
-    }
+    editKit(w->workspace(), KitSelector::user(0), [this](soundKit &kit) {
+        for (int i = 0; i < sounds.size(); ++i) {
+            kit.pad[i].soundNameA = QStringLiteral("s%1").arg(i);
+            kit.pad[i].soundFileA = sounds.at(i);
+        }
+    });
     w->show();
 }
 
@@ -171,13 +173,13 @@ DuringRun TestContentCancel::generateAndInterrupt(const QString &chosen, int han
             during.dataFileDropRefused = !enter.isAccepted() && !drop.isAccepted()
                                          && prompter.messages().size() == messages;
         }
-        QProgressDialog *dialog = w->generationProgressDialog();
+        QProgressDialog *dialog = w->generation()->generationProgressDialog();
         during.dialogShown = dialog && dialog->isVisible();
         if (dialog) {
             QTest::keyClick(dialog, Qt::Key_Escape);
             dialog->close();
             QCoreApplication::processEvents();
-            during.dialogStaysAfterEscapeAndClose = dialog->isVisible() && w->generationProgressDialog() == dialog;
+            during.dialogStaysAfterEscapeAndClose = dialog->isVisible() && w->generation()->generationProgressDialog() == dialog;
             QPushButton *cancel = dialog->findChild<QPushButton *>();
             during.hasCancel = cancel && cancel->text() == QStringLiteral("Cancel");
             const QString shot = QStringLiteral(PADSMITH_BINARY_DIR "/content_generation_cancel.png");
@@ -187,7 +189,7 @@ DuringRun TestContentCancel::generateAndInterrupt(const QString &chosen, int han
         act();
     });
     poll.start();
-    w->on_btKitCreate_clicked();
+    w->generation()->on_btKitCreate_clicked();
     poll.stop();
     return during;
 }
@@ -212,10 +214,10 @@ void TestContentCancel::cancelDuringConversion()
     const QByteArray previous("the user's previous data file");
     if (previousFile)
         QVERIFY(writeFile(chosen, previous));
-    const QVector<soundKit> kitsBefore = w->workspace()->userKits;
+    const QVector<soundKit> kitsBefore = w->workspace()->userKits();
 
     const DuringRun during = generateAndInterrupt(chosen, hangAt, [&] {
-        w->generationProgressDialog()->findChild<QPushButton *>()->click();
+        w->generation()->generationProgressDialog()->findChild<QPushButton *>()->click();
     });
     QVERIFY(during.seen);
     QVERIFY(during.dialogShown);
@@ -236,18 +238,18 @@ void TestContentCancel::cancelDuringConversion()
     for (const ScriptedPrompter::Record &m : prompter.messages())
         QVERIFY2(m.title != "Done", qPrintable(m.text));
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Generation cancelled."));
-    QVERIFY(!w->generationProgressDialog());
-    QVERIFY(!w->isGenerating());
+    QVERIFY(!w->generation()->generationProgressDialog());
+    QVERIFY(!w->generation()->isGenerating());
     QVERIFY(w->widgets()->treeViewKitList->isEnabled());
     QVERIFY(w->widgets()->stackedWidget_SoundMidi->isEnabled());
-    QCOMPARE(w->workspace()->userKits.size(), kitsBefore.size());
+    QCOMPARE(w->workspace()->userKits().size(), kitsBefore.size());
     for (int p = 0; p < 15; ++p)
-        QCOMPARE(w->workspace()->userKits[0].pad[p].soundRefA, kitsBefore[0].pad[p].soundRefA);
+        QCOMPARE(w->workspace()->userKits()[0].pad[p].soundRefA, kitsBefore[0].pad[p].soundRefA);
 
     // The window generates normally afterwards.
     QFile::remove(fake.filePath("hang-at"));
     prompter.fileAnswers.enqueue(chosen);
-    w->on_btKitCreate_clicked();
+    w->generation()->on_btKitCreate_clicked();
     QCOMPARE(prompter.lastMessage().title, QStringLiteral("Done"));
     QVERIFY(readAll(chosen).size() > previous.size());
 }
@@ -278,18 +280,19 @@ void TestContentCancel::libraryMarksFilesTheConverterCannotRead()
     strSoundOrMidiGroup group;
     group.name = "Drums";
     group.items = {{"good", sounds.at(0)}, {"broken", bad}};
-    w->addFileToGroupList(0, &group, w->soundModel(), AddEntries::AsNewGroup);
+    w->library()->panel(false)->addFileToGroupList(&group, AddEntries::AsNewGroup);
     QVERIFY(w->workspace()->preconversion());
     QVERIFY(w->workspace()->preconversion()->waitIdle(60000));
 
-    const QStandardItem *groupItem = w->soundModel()->item(w->soundModel()->rowCount() - 1, 0);
-    QCOMPARE(groupItem->rowCount(), 2);
-    const QStandardItem *good = groupItem->child(0, 0);
-    const QStandardItem *broken = groupItem->child(1, 0);
-    QTRY_VERIFY(!broken->toolTip().isEmpty());
-    QCOMPARE(broken->toolTip(), QStringLiteral("Invalid data found when processing input"));
-    QVERIFY(good->toolTip().isEmpty());
-    QCOMPARE(broken->text(), QStringLiteral("broken"));   // a mark, not a rename
+    LibraryModel *model = w->library()->panel(false)->model();
+    const QModelIndex groupItem = model->groupIndex(model->rowCount() - 1);
+    QCOMPARE(model->rowCount(groupItem), 2);
+    const QPersistentModelIndex good = model->index(0, 0, groupItem);
+    const QPersistentModelIndex broken = model->index(1, 0, groupItem);
+    QTRY_VERIFY(!broken.data(Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(broken.data(Qt::ToolTipRole).toString(), QStringLiteral("Invalid data found when processing input"));
+    QVERIFY(good.data(Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(broken.data().toString(), QStringLiteral("broken"));   // a mark, not a rename
     QVERIFY(w->workspace()->cache());
     QVERIFY(w->workspace()->cache()->cachedSampleBytes(sounds.at(0), audioconverter::converterProgram()).has_value());
 

@@ -1,7 +1,7 @@
 // Generation, import and export end to end through the window's slots, with
 // the real converter, audio in several formats and songs made by abc2midi.
 #include "app/datalocation.h"
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/scriptedprompter.h"
 #include "app/tempfiles.h"
 #include "media/singletrackmidi.h"
@@ -38,8 +38,8 @@ public:
     int message(Box box, const QString &title, const QString &text, int buttons) override
     {
         QString state = QStringLiteral("none");
-        if (window && window->generationProgressDialog()) {
-            const QProgressDialog *d = window->generationProgressDialog();
+        if (window && window->generation()->generationProgressDialog()) {
+            const QProgressDialog *d = window->generation()->generationProgressDialog();
             state = QStringList({d->windowTitle(), d->labelText(),
                                  QString::number(int(d->windowModality())),
                                  QString::number(d->minimumDuration()), QString::number(d->maximum()),
@@ -60,20 +60,20 @@ QString native(const QString &path)
 }
 
 // Entry i of a library group, as "name=file".
-QStringList groupItems(const QStandardItemModel *model, int row)
+QStringList groupItems(const QAbstractItemModel *model, int row)
 {
     QStringList out;
-    const QStandardItem *g = model->item(row, 0);
-    for (int i = 0; g && i < g->rowCount(); ++i)
-        out.append(g->child(i, 0)->text() + "=" + g->child(i, 1)->text());
+    const QModelIndex g = model->index(row, 0);
+    for (int i = 0; g.isValid() && i < model->rowCount(g); ++i)
+        out.append(model->index(i, 0, g).data().toString() + "=" + model->index(i, 1, g).data().toString());
     return out;
 }
 
-QStringList groupNames(const QStandardItemModel *model)
+QStringList groupNames(const QAbstractItemModel *model)
 {
     QStringList out;
     for (int r = 0; r < model->rowCount(); ++r)
-        out.append(model->item(r, 0)->text());
+        out.append(model->index(r, 0).data().toString());
     return out;
 }
 
@@ -224,16 +224,16 @@ bool TestContentWindow::import(const QString &path, bool presetKits, bool userKi
 {
     w->widgets()->checkBox_PersetKit->setChecked(presetKits);
     w->widgets()->checkBox_UserKit->setChecked(userKits);
-    const int before = w->workspace()->prcdFileList.size();
+    const int before = w->workspace()->prcdFileList().size();
     prompter.fileListAnswers.enqueue({path});
-    w->on_btKitImport_clicked();
-    return w->workspace()->prcdFileList.size() == before + 1;
+    w->kitList()->on_btKitImport_clicked();
+    return w->workspace()->prcdFileList().size() == before + 1;
 }
 
 bool TestContentWindow::generate(const QString &path)
 {
     prompter.fileAnswers.enqueue(path);
-    w->on_btKitCreate_clicked();
+    w->generation()->on_btKitCreate_clicked();
     return prompter.lastMessage().title == "Done";
 }
 
@@ -258,7 +258,7 @@ void TestContentWindow::addSongs(const QString &group, const QList<QPair<QString
     batch.name = group;
     for (const auto &item : items)
         batch.items.append({item.first, item.second});
-    w->addFileToGroupList(1, &batch, w->midiModel(), AddEntries::IntoNamedGroup);
+    w->library()->panel(true)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
 }
 
 void TestContentWindow::generatesEveryChunk()
@@ -266,10 +266,10 @@ void TestContentWindow::generatesEveryChunk()
     // Built-in and stored content of a file that is loaded but not the preset source.
     const QString library = makeSource("library.prcd");
     QVERIFY(import(library, false, false));
-    QVERIFY(w->workspace()->presetKitFile.isEmpty());
+    QVERIFY(w->workspace()->presetKitFile().isEmpty());
     prompter.clear();
 
-    soundKit &first = w->workspace()->userKits[0];
+    soundKit first = w->workspace()->userKits()[0];
     first.pad[0].soundNameA = "Kick";
     first.pad[0].soundFileA = kick;
     first.pad[0].soundNameB = "Snare";
@@ -282,21 +282,23 @@ void TestContentWindow::generatesEveryChunk()
     first.pad[3].soundFileA = library + ":I00000";
     first.pad[4].soundNameA = "Bell";
     first.pad[4].soundFileA = library + ":U00001";
-    w->addNewKit("Second");
-    soundKit &second = w->workspace()->userKits[1];
+    w->workspace()->setKit(KitSelector::user(0), first);
+    w->workspace()->addNewKit("Second");
+    soundKit second = w->workspace()->userKits()[1];
     second.pad[8].soundNameB = "Kick";
     second.pad[8].soundFileB = kick;
     second.pad[9].soundNameA = "Tom";
     second.pad[9].soundFileA = tom;
     second.pad[14].midiName = "Break";
     second.pad[14].midiFile = library + ":U00001";
+    w->workspace()->setKit(KitSelector::user(1), second);
     addSongs("Songs", {{"Groove", groove}, {"Loose", loose}});
 
     const QString out = native(work->filePath("pad-content.prcd"));
     QVERIFY2(generate(out), qPrintable(messages().join('\n')));
     QCOMPARE(messages(), QStringList({"information|Done|The file has been generated:\r\nFile location:\r\n" + out}));
     QCOMPARE(prompter.progressAtMessage, QStringList({"none"}));
-    QVERIFY(!w->generationProgressDialog());
+    QVERIFY(!w->generation()->generationProgressDialog());
     const ScriptedPrompter::Record dialog = prompter.records.first();
     QCOMPARE(dialog.kind, QString("getSaveFileName"));
     QCOMPARE(dialog.title, QString("Output"));
@@ -364,12 +366,12 @@ void TestContentWindow::generatesEveryChunk()
     QCOMPARE(b[8].soundRefB, quint16(0x8000));     // shares the first pad's entry
     QCOMPARE(b[9].soundRefA, quint16(0x8004));
     QCOMPARE(b[14].midiRef, quint16(0x8001));
-    QCOMPARE(w->workspace()->userKits[1].pad[9].soundRefA, quint16(0x8004));
+    QCOMPARE(w->workspace()->userKits()[1].pad[9].soundRefA, quint16(0x8004));
 
     // A new name changes nothing of the kit list, libraries or loaded files.
-    QCOMPARE(w->workspace()->prcdFileList.size(), 1);
-    QCOMPARE(kitNames(w->workspace()->userKits), QStringList({"NewKit", "Second"}));
-    QVERIFY(groupNames(w->soundModel()).contains("library User Sound"));
+    QCOMPARE(w->workspace()->prcdFileList().size(), 1);
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit", "Second"}));
+    QVERIFY(groupNames(w->library()->panel(false)->model()).contains("library User Sound"));
 }
 
 void TestContentWindow::refusals_data()
@@ -408,10 +410,13 @@ void TestContentWindow::refusals()
     QFETCH(bool, dialogAsked);
     const QString out = native(work->filePath("refused.prcd"));
     if (setup == "no kits") {
-        w->workspace()->userKits.clear();
+        Workspace::State none = w->workspace()->state();
+        none.kits.userKits.clear();
+        none.kits.userMarks.clear();
+        w->workspace()->loadState(none);
     } else if (setup == "21 kits") {
         for (int i = 1; i < 21; ++i)
-            w->addNewKit(QString("Kit%1").arg(i));
+            w->workspace()->addNewKit(QString("Kit%1").arg(i));
     } else if (setup == "51 kits") {
         // A file of 50 preset kits leaves the limit of user kits at 20.
         FixtureFile f;
@@ -422,14 +427,16 @@ void TestContentWindow::refusals()
         }
         writeAll(work->filePath("fifty.prcd"), buildPrcd(f));
         QVERIFY(import(native(work->filePath("fifty.prcd")), true, false));
-        QCOMPARE(int(w->workspace()->maxUserKits), 20);
-        QCOMPARE(w->workspace()->presetKits.size() + w->workspace()->userKits.size(), 51);
+        QCOMPARE(int(w->workspace()->maxUserKits()), 20);
+        QCOMPARE(w->workspace()->presetKits().size() + w->workspace()->userKits().size(), 51);
         prompter.clear();
         prompter.progressAtMessage.clear();
     } else if (setup == "preset missing") {
-        w->workspace()->presetKitFile = native(work->filePath("gone.prcd"));
+        Workspace::State gone = w->workspace()->state();
+        gone.kits.presetKitFile = native(work->filePath("gone.prcd"));
+        w->workspace()->loadState(gone);
     } else if (setup == "unloaded") {
-        w->workspace()->userKits[0].pad[0].soundFileA = native(work->filePath("never.prcd")) + ":U00000";
+        editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundFileA = native(work->filePath("never.prcd")) + ":U00000"; });
     } else if (setup == "101 songs") {
         QList<QPair<QString, QString>> songs;
         for (int i = 0; i < 101; ++i) {
@@ -441,7 +448,7 @@ void TestContentWindow::refusals()
     }
     if (setup != "cancel")
         prompter.fileAnswers.enqueue(out);
-    w->on_btKitCreate_clicked();
+    w->generation()->on_btKitCreate_clicked();
 
     QCOMPARE(this->messages(), messages.replaceInStrings("%1", native(work->path())));
     QCOMPARE(prompter.progressAtMessage, progress);
@@ -451,7 +458,7 @@ void TestContentWindow::refusals()
     QCOMPARE(asked, dialogAsked);
     QVERIFY(!QFile::exists(out));
     QVERIFY(QDir(work->path()).entryList({"refused.prcd*"}).isEmpty());
-    QVERIFY(!w->generationProgressDialog());
+    QVERIFY(!w->generation()->generationProgressDialog());
 }
 
 void TestContentWindow::convertedSoundOf32MiB_data()
@@ -466,8 +473,8 @@ void TestContentWindow::convertedSoundOf32MiB()
     QFETCH(qint64, samples);
     const QString big = native(work->filePath("long.wav"));
     QVERIFY(writeSilentWave(big, samples));
-    w->workspace()->userKits[0].pad[0].soundNameA = "Long";
-    w->workspace()->userKits[0].pad[0].soundFileA = big;
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundNameA = "Long"; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundFileA = big; });
     const QString out = native(work->filePath("big.prcd"));
     const bool done = generate(out);
     if (samples * 2 <= 33554432) {
@@ -491,7 +498,7 @@ void TestContentWindow::generatingOverAnExistingFile()
     writeAll(out, "an older file");
     // This process's first partial name is taken: the next one is used and removed.
     writeAll(tempfiles::partialOutputName(out, 0), "not ours");
-    w->workspace()->userKits[0].name = "Fresh";
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.name = "Fresh"; });
     QVERIFY(generate(out));
     QCOMPARE(messages().first(),
              QString("information|Tip|If you want to view the file information,import the file after generating."));
@@ -500,7 +507,7 @@ void TestContentWindow::generatingOverAnExistingFile()
     const auto r = readBack(out);
     QVERIFY(r->ok);
     QCOMPARE(r->kitName(0), QString("Fresh"));
-    QCOMPARE(kitNames(w->workspace()->userKits), QStringList({"Fresh"}));
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"Fresh"}));
 }
 
 void TestContentWindow::replacingThePresetSourceResetsTheKitList()
@@ -508,13 +515,13 @@ void TestContentWindow::replacingThePresetSourceResetsTheKitList()
     const QString source = makeSource("maker.prcd");
     const QByteArray before = readAll(source);
     QVERIFY(import(source, true, true));
-    QCOMPARE(w->workspace()->presetKitFile, source);
-    QCOMPARE(kitNames(w->workspace()->presetKits), QStringList({"Studio", "Arena"}));
+    QCOMPARE(w->workspace()->presetKitFile(), source);
+    QCOMPARE(kitNames(w->workspace()->presetKits()), QStringList({"Studio", "Arena"}));
     strSoundOrMidiGroup mine;
     mine.name = "Mine";
     mine.items = {{"Kick", kick}};
-    w->addFileToGroupList(0, &mine, w->soundModel(), AddEntries::IntoNamedGroup);
-    QCOMPARE(groupNames(w->soundModel()),
+    w->library()->panel(false)->addFileToGroupList(&mine, AddEntries::IntoNamedGroup);
+    QCOMPARE(groupNames(w->library()->panel(false)->model()),
              QStringList({"maker Preset Sound", "maker User Sound", "Mine"}));
     prompter.clear();
 
@@ -523,18 +530,18 @@ void TestContentWindow::replacingThePresetSourceResetsTheKitList()
     QVERIFY(r->ok);
     QCOMPARE(r->chunk("PARA"), chunkBytes(before, "PARA"));
     QCOMPARE(r->chunk("INTE"), chunkBytes(before, "INTE"));
-    QCOMPARE(kitNames(w->workspace()->presetKits), QStringList());
-    QCOMPARE(kitNames(w->workspace()->userKits), QStringList({"NewKit"}));
-    QVERIFY(w->workspace()->presetKitFile.isEmpty());
-    QCOMPARE(w->kitModel()->rowCount(), 1);
-    QCOMPARE(w->kitModel()->item(0)->text(), QString("User Kit"));
-    QCOMPARE(w->kitModel()->item(0)->rowCount(), 1);
-    QCOMPARE(w->kitModel()->item(0)->child(0, 1)->text(), QString("NewKit"));
-    QCOMPARE(groupNames(w->soundModel()), QStringList({"Mine"}));
-    QCOMPARE(groupNames(w->midiModel()), QStringList());
-    QCOMPARE(w->workspace()->soundGroups.size(), 1);
-    QVERIFY(w->workspace()->presetSoundGroup.isEmpty());
-    QVERIFY(w->workspace()->prcdFileList.isEmpty());
+    QCOMPARE(kitNames(w->workspace()->presetKits()), QStringList());
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit"}));
+    QVERIFY(w->workspace()->presetKitFile().isEmpty());
+    QCOMPARE(w->kitList()->model()->rowCount(), 1);
+    QCOMPARE(modeltext::text(w->kitList()->model(), 0), QString("User Kit"));
+    QCOMPARE(w->kitList()->model()->rowCount(w->kitList()->model()->index(0, 0)), 1);
+    QCOMPARE(modeltext::child(w->kitList()->model()->index(0, 0), 0, 1).data().toString(), QString("NewKit"));
+    QCOMPARE(groupNames(w->library()->panel(false)->model()), QStringList({"Mine"}));
+    QCOMPARE(groupNames(w->library()->panel(true)->model()), QStringList());
+    QCOMPARE(w->workspace()->soundGroups().size(), 1);
+    QVERIFY(w->workspace()->presetGroup(false).isEmpty());
+    QVERIFY(w->workspace()->prcdFileList().isEmpty());
     // The replaced file carries the kits and entries of the generation.
     QCOMPARE(int(r->file->presetKitCount), 2);
     QCOMPARE(r->kitName(0), QString("Studio"));
@@ -546,12 +553,12 @@ void TestContentWindow::presetSourceGivesOnlyParaInteAndTables()
     const QString source = makeSource("maker.prcd");
     const QByteArray sourceImage = readAll(source);
     QVERIFY(import(source, true, false));
-    w->workspace()->presetKits[0].name = "Edited";
-    w->workspace()->presetKits[0].pad[5].soundNameA = "Clap 1";
-    w->workspace()->presetKits[0].pad[5].soundFileA = source + ":I00004";
-    w->workspace()->presetKits[0].pad[6].soundFileA = source + ":I00005";
-    w->workspace()->userKits[0].pad[0].soundNameA = "Kick";
-    w->workspace()->userKits[0].pad[0].soundFileA = kick;
+    editKit(w->workspace(), KitSelector::preset(0), [&](soundKit &k) { k.name = "Edited"; });
+    editKit(w->workspace(), KitSelector::preset(0), [&](soundKit &k) { k.pad[5].soundNameA = "Clap 1"; });
+    editKit(w->workspace(), KitSelector::preset(0), [&](soundKit &k) { k.pad[5].soundFileA = source + ":I00004"; });
+    editKit(w->workspace(), KitSelector::preset(0), [&](soundKit &k) { k.pad[6].soundFileA = source + ":I00005"; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundNameA = "Kick"; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundFileA = kick; });
     prompter.clear();
 
     const QString out = native(work->filePath("new.prcd"));
@@ -600,11 +607,11 @@ void TestContentWindow::roundTrip()
     QFETCH(bool, userBox);
     const QString source = makeSource("maker.prcd");
     QVERIFY(import(source, true, true));
-    w->workspace()->userKits[0].name = "Mine";
-    w->workspace()->userKits[0].pad[3].soundNameA = "Kick";
-    w->workspace()->userKits[0].pad[3].soundFileA = kick;
-    w->workspace()->userKits[0].pad[3].midiName = "Loose";
-    w->workspace()->userKits[0].pad[3].midiFile = loose;
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.name = "Mine"; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[3].soundNameA = "Kick"; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[3].soundFileA = kick; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[3].midiName = "Loose"; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[3].midiFile = loose; });
     const QString out = native(work->filePath("round.prcd"));
     QVERIFY2(generate(out), qPrintable(messages().join('\n')));
     stopWindow();
@@ -614,37 +621,37 @@ void TestContentWindow::roundTrip()
     startWindow();
     QVERIFY(import(out, presetBox, userBox));
     QVERIFY(messages().isEmpty());
-    QCOMPARE(w->workspace()->prcdFileList.size(), 1);
-    QCOMPARE(w->workspace()->prcdFileList[0].fileName, out);
-    QCOMPARE(int(w->workspace()->prcdFileList[0].kind), 3);
-    QCOMPARE(int(w->workspace()->maxUserKits), 48);
-    QCOMPARE(w->workspace()->presetKitFile, presetBox ? out : QString());
-    QCOMPARE(kitNames(w->workspace()->presetKits), presetBox ? QStringList({"Studio", "Arena"}) : QStringList());
-    QCOMPARE(kitNames(w->workspace()->userKits),
+    QCOMPARE(w->workspace()->prcdFileList().size(), 1);
+    QCOMPARE(w->workspace()->prcdFileList()[0].fileName, out);
+    QCOMPARE(int(w->workspace()->prcdFileList()[0].kind), 3);
+    QCOMPARE(int(w->workspace()->maxUserKits()), 48);
+    QCOMPARE(w->workspace()->presetKitFile(), presetBox ? out : QString());
+    QCOMPARE(kitNames(w->workspace()->presetKits()), presetBox ? QStringList({"Studio", "Arena"}) : QStringList());
+    QCOMPARE(kitNames(w->workspace()->userKits()),
              userBox ? QStringList({"NewKit", "Mine", "Practice"}) : QStringList({"NewKit"}));
     // The groups come whatever the boxes say.
-    QCOMPARE(groupNames(w->soundModel()), QStringList({"round Preset Sound", "round User Sound"}));
-    QCOMPARE(groupItems(w->soundModel(), 0).first(), "Kick 1=" + out + ":I00000");
+    QCOMPARE(groupNames(w->library()->panel(false)->model()), QStringList({"round Preset Sound", "round User Sound"}));
+    QCOMPARE(groupItems(w->library()->panel(false)->model(), 0).first(), "Kick 1=" + out + ":I00000");
     // Preset kits' sounds first, then the user kits' (Mine before Practice).
-    QCOMPARE(groupItems(w->soundModel(), 1),
+    QCOMPARE(groupItems(w->library()->panel(false)->model(), 1),
              QStringList({"Bell=" + out + ":U00000", "Kick=" + out + ":U00001",
                           "Clap=" + out + ":U00002"}));
-    QCOMPARE(groupItems(w->midiModel(), 1),
+    QCOMPARE(groupItems(w->library()->panel(true)->model(), 1),
              QStringList({"Groove=" + out + ":U00000", "Loose=" + out + ":U00001",
                           "Break=" + out + ":U00002"}));
     if (userBox) {
-        const PAD_SETTING &pad = w->workspace()->userKits[1].pad[3];
+        const PAD_SETTING &pad = w->workspace()->userKits()[1].pad[3];
         QCOMPARE(pad.soundNameA, QString("Kick"));
         QCOMPARE(pad.soundFileA, out + ":U00001");
         QCOMPARE(pad.soundRefA, quint16(0x8001));
         QCOMPARE(pad.midiName, QString("Loose.mid"));
         QCOMPARE(pad.midiFile, out + ":U00001");
-        QCOMPARE(w->workspace()->userKits[2].pad[0].soundFileB, out + ":U00002");
+        QCOMPARE(w->workspace()->userKits()[2].pad[0].soundFileB, out + ":U00002");
     }
     if (presetBox) {
-        QCOMPARE(w->workspace()->presetKits[0].pad[0].soundNameA, QString("Snare 1"));
-        QCOMPARE(w->workspace()->presetKits[0].pad[0].soundRefA, quint16(1));
-        QCOMPARE(w->workspace()->presetKits[0].pad[1].soundFileA, out + ":U00000");
+        QCOMPARE(w->workspace()->presetKits()[0].pad[0].soundNameA, QString("Snare 1"));
+        QCOMPARE(w->workspace()->presetKits()[0].pad[0].soundRefA, quint16(1));
+        QCOMPARE(w->workspace()->presetKits()[0].pad[1].soundFileA, out + ":U00000");
     }
 
     // And generated again from the imported state, the same kits come out.
@@ -693,36 +700,36 @@ void TestContentWindow::importRefusals()
     }
     if (!path.isEmpty())
         prompter.fileListAnswers.enqueue({path});
-    w->on_btKitImport_clicked();
+    w->kitList()->on_btKitImport_clicked();
     QCOMPARE(messages(), QStringList({QString(message).replace("%1", path)}));
     QCOMPARE(prompter.lastMessage().buttons, int(Prompter::Yes));
     const ScriptedPrompter::Record dialog = prompter.records.first();
     QCOMPARE(dialog.title, QString("Select file to import"));
     QCOMPARE(dialog.extra, QString("Percussion Pad Data Files(*.prcd)"));
-    QVERIFY(w->workspace()->prcdFileList.isEmpty());
-    QCOMPARE(kitNames(w->workspace()->userKits), QStringList({"NewKit"}));
-    QVERIFY(w->workspace()->presetKits.isEmpty());
-    QCOMPARE(w->soundModel()->rowCount(), 0);
-    QCOMPARE(int(w->workspace()->maxUserKits), 20);
+    QVERIFY(w->workspace()->prcdFileList().isEmpty());
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit"}));
+    QVERIFY(w->workspace()->presetKits().isEmpty());
+    QCOMPARE(w->library()->panel(false)->model()->rowCount(), 0);
+    QCOMPARE(int(w->workspace()->maxUserKits()), 20);
 }
 
 void TestContentWindow::presetGroupsReplacedOnReimport()
 {
     const QString source = makeSource("maker.prcd");
-    const auto presetGroups = [&](QStandardItemModel *model, const QString &suffix) {
+    const auto presetGroups = [&](QAbstractItemModel *model, const QString &suffix) {
         return groupNames(model).filter(suffix).size();
     };
     QVERIFY(import(source, true, false));
     QVERIFY(import(source, true, false));
-    QCOMPARE(presetGroups(w->soundModel(), "Preset Sound"), 1);
-    QCOMPARE(presetGroups(w->midiModel(), "Preset MIDI"), 1);
-    QCOMPARE(presetGroups(w->soundModel(), "User Sound"), 2);
-    QCOMPARE(w->soundModel()->item(0)->text(), w->workspace()->presetSoundGroup);
-    QCOMPARE(w->workspace()->prcdFileList.size(), 2);
+    QCOMPARE(presetGroups(w->library()->panel(false)->model(), "Preset Sound"), 1);
+    QCOMPARE(presetGroups(w->library()->panel(true)->model(), "Preset MIDI"), 1);
+    QCOMPARE(presetGroups(w->library()->panel(false)->model(), "User Sound"), 2);
+    QCOMPARE(modeltext::text(w->library()->panel(false)->model(), 0), w->workspace()->presetGroup(false));
+    QCOMPARE(w->workspace()->prcdFileList().size(), 2);
     QVERIFY(import(source, false, false));
-    QCOMPARE(presetGroups(w->soundModel(), "Preset Sound"), 2);
-    QCOMPARE(presetGroups(w->midiModel(), "Preset MIDI"), 2);
-    QCOMPARE(w->workspace()->prcdFileList.size(), 3);
+    QCOMPARE(presetGroups(w->library()->panel(false)->model(), "Preset Sound"), 2);
+    QCOMPARE(presetGroups(w->library()->panel(true)->model(), "Preset MIDI"), 2);
+    QCOMPARE(w->workspace()->prcdFileList().size(), 3);
 }
 
 void TestContentWindow::exportThroughTheSelection()
@@ -732,18 +739,18 @@ void TestContentWindow::exportThroughTheSelection()
     prompter.clear();
     QTreeView *sounds = w->widgets()->treeViewSoundList;
     QItemSelectionModel *selection = sounds->selectionModel();
-    const QModelIndex userGroup = w->soundModel()->index(1, 0);
+    const QModelIndex userGroup = w->library()->panel(false)->model()->index(1, 0);
     QCOMPARE(userGroup.data().toString(), QString("maker User Sound"));
     const auto select = [&](const QModelIndex &index) {
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
     select(userGroup);
-    select(w->soundModel()->index(1, 0, userGroup));
-    select(w->soundModel()->index(0, 0, userGroup));
+    select(w->library()->panel(false)->model()->index(1, 0, userGroup));
+    select(w->library()->panel(false)->model()->index(0, 0, userGroup));
     const QString outDir = native(work->filePath("exported"));
     QDir().mkpath(outDir);
     prompter.fileAnswers.enqueue(outDir);
-    w->exportSound();
+    w->library()->panel(false)->exportSelection();
     QCOMPARE(prompter.records.first().kind, QString("getExistingDirectory"));
     QCOMPARE(prompter.records.first().title, QString("Output"));
     QCOMPARE(messages(),
@@ -755,25 +762,25 @@ void TestContentWindow::exportThroughTheSelection()
     // Built-in entries only: their tips and no summary.
     prompter.clear();
     selection->clearSelection();
-    const QModelIndex presetGroup = w->soundModel()->index(0, 0);
-    select(w->soundModel()->index(0, 0, presetGroup));
-    select(w->soundModel()->index(3, 0, presetGroup));
+    const QModelIndex presetGroup = w->library()->panel(false)->model()->index(0, 0);
+    select(w->library()->panel(false)->model()->index(0, 0, presetGroup));
+    select(w->library()->panel(false)->model()->index(3, 0, presetGroup));
     prompter.fileAnswers.enqueue(outDir);
-    w->exportSound();
+    w->library()->panel(false)->exportSelection();
     QCOMPARE(messages(), QStringList({"information|Tip|Exporting preset sound is not supported!",
                                       "information|Tip|Exporting preset sound is not supported!"}));
 
     // A song, byte for byte; no directory chosen: nothing.
     prompter.clear();
     QTreeView *songs = w->widgets()->treeViewMidiList;
-    const QModelIndex midiUser = w->midiModel()->index(1, 0);
-    songs->selectionModel()->select(w->midiModel()->index(0, 0, midiUser),
+    const QModelIndex midiUser = w->library()->panel(true)->model()->index(1, 0);
+    songs->selectionModel()->select(w->library()->panel(true)->model()->index(0, 0, midiUser),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     prompter.fileAnswers.enqueue(outDir);
-    w->exportMidi();
+    w->library()->panel(true)->exportSelection();
     QCOMPARE(readAll(outDir + "/Groove.mid"), readAll(groove));
     prompter.clear();
-    w->exportMidi();
+    w->library()->panel(true)->exportSelection();
     QCOMPARE(messages(), QStringList({"information|Error|The output file path is not set."}));
 }
 
@@ -803,21 +810,21 @@ void TestContentWindow::namesSurviveARoundTrip()
     strSoundOrMidiGroup batch;
     batch.name = "Mine";
     batch.items.append({name, native(kick)});
-    w->addFileToGroupList(0, &batch, w->soundModel(), AddEntries::IntoNamedGroup);
-    w->workspace()->userKits[0].pad[0].soundNameA = name;
-    w->workspace()->userKits[0].pad[0].soundFileA = native(kick);
+    w->library()->panel(false)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundNameA = name; });
+    editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundFileA = native(kick); });
     const QString first = native(work->filePath("first.prcd"));
     QVERIFY(generate(first));
 
     // The import shows the name in the library and on the pad.
     QVERIFY(import(first, true, true));
-    QCOMPARE(w->workspace()->userKits.size(), 2);
-    QCOMPARE(w->workspace()->userKits[1].pad[0].soundNameA, shown);
-    const int group = w->getGroupIndexFromModel("first User Sound", w->soundModel());
-    QCOMPARE(groupItems(w->soundModel(), group), QStringList({shown + "=" + first + ":U00000"}));
+    QCOMPARE(w->workspace()->userKits().size(), 2);
+    QCOMPARE(w->workspace()->userKits()[1].pad[0].soundNameA, shown);
+    const int group = w->workspace()->findGroup(false, "first User Sound");
+    QCOMPARE(groupItems(w->library()->panel(false)->model(), group), QStringList({shown + "=" + first + ":U00000"}));
 
     // Generated again from the imported kit alone, the name is not cut.
-    w->workspace()->userKits.removeFirst();
+    w->workspace()->removeUserKit(0);
     const QString second = native(work->filePath("second.prcd"));
     QVERIFY(generate(second));
     const auto back = readBack(second);
@@ -827,12 +834,12 @@ void TestContentWindow::namesSurviveARoundTrip()
 
     // The exported file is named after it.
     QTreeView *sounds = w->widgets()->treeViewSoundList;
-    sounds->selectionModel()->select(w->soundModel()->index(0, 0, w->soundModel()->index(group, 0)),
+    sounds->selectionModel()->select(w->library()->panel(false)->model()->index(0, 0, w->library()->panel(false)->model()->index(group, 0)),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString outDir = native(work->filePath("exported"));
     QVERIFY(QDir().mkpath(outDir));
     prompter.fileAnswers.enqueue(outDir);
-    w->exportSound();
+    w->library()->panel(false)->exportSelection();
     QCOMPARE(QDir(outDir).entryList(QDir::Files), QStringList({shown + ".wav"}));
 
     // The command-line tool reads it the same way.

@@ -38,22 +38,22 @@ void openDialog(LibraryWindowFixture &f, Dialog dialog, const QString &folder)
     switch (dialog) {
     case KitImport:
         f.sp.fileListAnswers.enqueue({folder + QStringLiteral("/kits.prcd")});
-        w.on_btKitImport_clicked();
+        w.kitList()->on_btKitImport_clicked();
         break;
     case Output:
         f.sp.fileAnswers.enqueue(folder + QStringLiteral("/pad-content.prcd"));
-        w.on_btKitCreate_clicked();
+        w.generation()->on_btKitCreate_clicked();
         break;
     case ExportSound:
         f.sp.fileAnswers.enqueue(folder);
-        w.exportSound();
+        w.library()->panel(false)->exportSelection();
         break;
     case AddSound:
     case AddMidi: {
         const bool midi = dialog == AddMidi;
-        f.tree(midi)->setCurrentIndex(f.group(midi, QStringLiteral("Mine"))->index());
+        f.tree(midi)->setCurrentIndex(f.group(midi, QStringLiteral("Mine")));
         f.sp.fileListAnswers.enqueue({folder + (midi ? QStringLiteral("/a.mid") : QStringLiteral("/a.wav"))});
-        midi ? w.on_btMidiImport_clicked() : w.on_btSoundImport_clicked();
+        midi ? w.library()->panel(true)->on_btMidiImport_clicked() : w.library()->panel(false)->on_btSoundImport_clicked();
         break;
     }
     }
@@ -130,17 +130,17 @@ void TstWindowStart::commandLineImportTakesBothKinds()
     f.ui()->checkBox_PersetKit->setChecked(false);
     f.ui()->checkBox_UserKit->setChecked(false);
 
-    QVERIFY(f.w->importKitFile(path, true, true));
-    QCOMPARE(f.w->workspace()->presetKits.size(), 1);
-    QCOMPARE(f.w->workspace()->presetKits.first().name, QStringLiteral("Factory"));
-    QVERIFY(!f.w->workspace()->userKits.isEmpty());
-    QCOMPARE(f.w->workspace()->userKits.last().name, QStringLiteral("Mine"));
-    QCOMPARE(f.w->workspace()->presetKitFile, path);
+    QVERIFY(f.w->kitList()->importKitFile(path, true, true));
+    QCOMPARE(f.w->workspace()->presetKits().size(), 1);
+    QCOMPARE(f.w->workspace()->presetKits().first().name, QStringLiteral("Factory"));
+    QVERIFY(!f.w->workspace()->userKits().isEmpty());
+    QCOMPARE(f.w->workspace()->userKits().last().name, QStringLiteral("Mine"));
+    QCOMPARE(f.w->workspace()->presetKitFile(), path);
     QVERIFY(f.sp.messages().isEmpty());
 
     // A file that is no data file is refused with the import's message.
     QVERIFY(writeAll(f.path(QStringLiteral("bad.prcd")), "not a data file"));
-    QVERIFY(!f.w->importKitFile(f.path(QStringLiteral("bad.prcd")), true, true));
+    QVERIFY(!f.w->kitList()->importKitFile(f.path(QStringLiteral("bad.prcd")), true, true));
     QCOMPARE(f.sp.lastMessage().text, f.path(QStringLiteral("bad.prcd")) + QStringLiteral(":Invalid data file!"));
     f.stop();
 }
@@ -154,7 +154,7 @@ void TstWindowStart::reservedOutputNameFollowsOutputFolder()
     dialogfolders::remember(dialogfolders::kOutput, out.filePath(QStringLiteral("x.prcd")));
     const QString reserved = out.filePath(QStringLiteral("output/pad-content.prcd"));
     QCOMPARE(content::reservedOutputPath(), QDir::toNativeSeparators(reserved));
-    QVERIFY(!f.w->importKitFile(reserved, true, true));
+    QVERIFY(!f.w->kitList()->importKitFile(reserved, true, true));
     QCOMPARE(f.sp.lastMessage().title, QStringLiteral("Warning"));
     QVERIFY(f.sp.lastMessage().text.startsWith(QLatin1String("Name of the import file and output file")));
     f.stop();

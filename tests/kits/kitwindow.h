@@ -6,8 +6,8 @@
 // ScriptedPrompter installed.
 
 #include "app/datalocation.h"
-#include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
+#include "common/windowpanels.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -16,8 +16,6 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QMimeData>
-#include <QStandardItem>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,31 +43,26 @@ public:
     MainWindow *operator->() const { return w.get(); }
     MainWindow &window() const { return *w; }
     Ui::MainWindow *ui() const { return w->widgets(); }
-    QStandardItemModel *model() const { return w->kitModel(); }
+    KitListModel *model() const { return w->kitList()->model(); }
 
-    QStandardItem *group(const QString &text) const
-    {
-        for (int r = 0; r < model()->rowCount(); ++r) {
-            if (model()->item(r)->text() == text)
-                return model()->item(r);
-        }
-        return nullptr;
-    }
-    QStandardItem *userGroup() const { return group(QStringLiteral("User Kit")); }
-    QStandardItem *presetGroup() const { return group(QStringLiteral("Preset Kit")); }
+    QModelIndex group(const QString &text) const { return modeltext::topRow(model(), text); }
+    QModelIndex userGroup() const { return group(QStringLiteral("User Kit")); }
+    QModelIndex presetGroup() const { return group(QStringLiteral("Preset Kit")); }
 
     // The three column texts of every kit row of a group, as "1|name|mark".
-    QStringList rows(QStandardItem *g) const
+    QStringList rows(const QModelIndex &g) const
     {
         QStringList out;
-        for (int r = 0; g && r < g->rowCount(); ++r) {
+        for (int r = 0; g.isValid() && r < model()->rowCount(g); ++r) {
             QStringList cols;
             for (int c = 0; c < 3; ++c)
-                cols << (g->child(r, c) ? g->child(r, c)->text() : QStringLiteral("<none>"));
+                cols << model()->index(r, c, g).data().toString();
             out << cols.join(QLatin1Char('|'));
         }
         return out;
     }
+    // A cell of a kit row.
+    QModelIndex cell(const QModelIndex &g, int row, int column) const { return model()->index(row, column, g); }
     QStringList names(const QVector<soundKit> &kits) const
     {
         QStringList out;
@@ -79,11 +72,11 @@ public:
     }
 
     // Clicks a kit row (or a group row with group only) the way the view does.
-    void click(QStandardItem *g, int row = -1)
+    void click(const QModelIndex &g, int row = -1)
     {
-        const QModelIndex index = row < 0 ? g->index() : model()->index(row, 0, g->index());
+        const QModelIndex index = row < 0 ? g : model()->index(row, 0, g);
         ui()->treeViewKitList->setCurrentIndex(index);
-        w->on_treeViewKitList_clicked(index);
+        w->kitList()->on_treeViewKitList_clicked(index);
     }
 
     // Shows the sound page (0) or the MIDI page (1) through the page buttons,
@@ -91,9 +84,9 @@ public:
     void showPage(int page)
     {
         if (page == 0)
-            w->on_btYinSe_2_clicked();
+            w->library()->on_btYinSe_2_clicked();
         else
-            w->on_btMidi_clicked();
+            w->library()->on_btMidi_clicked();
         QCOMPARE(ui()->stackedWidget_SoundMidi->currentIndex(), page);
     }
 
@@ -102,7 +95,7 @@ public:
     QWidget *frameOf(int pad) const { return pad < 9 ? ui()->widget_2 : ui()->bottom_widget; }
     QPoint centreOf(int pad) const
     {
-        const QGroupBox *box = w->padWidgetOf(pad).group;
+        const QGroupBox *box = w->board()->padWidgetOf(pad).group;
         return box->mapTo(frameOf(pad), box->rect().center());
     }
     // A library entry dragged onto a pad (the library's own payload).

@@ -22,7 +22,7 @@ const int kYesNo = Prompter::Yes | Prompter::No;
 void addKits(KitWindow &w, const QStringList &names)
 {
     for (const QString &n : names)
-        w->addNewKit(n);
+        w->workspace()->addNewKit(n);
 }
 
 } // namespace
@@ -56,16 +56,16 @@ void TestKitList::startState()
     KitWindow w;
     QCOMPARE(w.model()->rowCount(), 1);
     QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
-    QCOMPARE(w.names(w->workspace()->userKits), QStringList{"NewKit"});
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
+    QCOMPARE(w.names(w->workspace()->userKits()), QStringList{"NewKit"});
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 128);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
-             w.model()->index(0, 0, w.userGroup()->index()));
+             w.model()->index(0, 0, w.userGroup()));
     // Group rows and the number and mark columns are not editable; names are.
-    QVERIFY(!w.userGroup()->isEditable());
-    QVERIFY(!w.userGroup()->child(0, 0)->isEditable());
-    QVERIFY(w.userGroup()->child(0, 1)->isEditable());
-    QVERIFY(!w.userGroup()->child(0, 2)->isEditable());
+    QVERIFY(!modeltext::editable(w.userGroup()));
+    QVERIFY(!modeltext::editable(modeltext::child(w.userGroup(), 0, 0)));
+    QVERIFY(modeltext::editable(modeltext::child(w.userGroup(), 0, 1)));
+    QVERIFY(!modeltext::editable(modeltext::child(w.userGroup(), 0, 2)));
 }
 
 void TestKitList::addKit_data()
@@ -90,7 +90,7 @@ void TestKitList::addKit()
     QFETCH(QString, message);
     KitWindow w;
     w.prompter.textAnswers.enqueue(typed);
-    w->on_btKitAdd_clicked();
+    w->kitList()->on_btKitAdd_clicked();
 
     QCOMPARE(w.prompter.records.size(), message.isEmpty() ? 1 : 2);
     const ScriptedPrompter::Record ask = w.prompter.records.first();
@@ -101,7 +101,7 @@ void TestKitList::addKit()
                             " and can be interspersed with an alphanumeric character, a space,\r\n"
                             " and the following symbols:\r\n- _ . ~"));
     QVERIFY(ask.extra.isEmpty());
-    QCOMPARE(w->typedKitName(), typed.isNull() ? QString("") : typed);
+    QCOMPARE(w->kitList()->typedKitName(), typed.isNull() ? QString("") : typed);
 
     if (!message.isEmpty()) {
         const ScriptedPrompter::Record box = w.prompter.lastMessage();
@@ -109,29 +109,29 @@ void TestKitList::addKit()
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, message);
         QCOMPARE(box.buttons, int(Prompter::Ok));
-        QCOMPARE(w.names(w->workspace()->userKits), QStringList{"NewKit"});
+        QCOMPARE(w.names(w->workspace()->userKits()), QStringList{"NewKit"});
         QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
-        QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
+        QCOMPARE(int(w->workspace()->curKit().toByte()), 128);
         return;
     }
-    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", typed}));
+    QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", typed}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|" + typed + "|"}));
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), typed);
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
-             w.model()->index(1, 0, w.userGroup()->index()));
-    QCOMPARE(w->workspace()->userKits[1].pad[13].padType, 7u);
-    QCOMPARE(w->workspace()->userKits[1].kitValue1, 2000u);
+             w.model()->index(1, 0, w.userGroup()));
+    QCOMPARE(w->workspace()->userKits()[1].pad[13].padType, 7u);
+    QCOMPARE(w->workspace()->userKits()[1].kitValue1, 2000u);
 }
 
 void TestKitList::addAtLimit()
 {
     KitWindow w;
     for (int i = 1; i < 20; ++i)
-        w->addNewKit(QStringLiteral("K%1").arg(i));
-    QCOMPARE(w->workspace()->userKits.size(), 20);
+        w->workspace()->addNewKit(QStringLiteral("K%1").arg(i));
+    QCOMPARE(w->workspace()->userKits().size(), 20);
     w.prompter.textAnswers.enqueue("More");
-    w->on_btKitAdd_clicked();
+    w->kitList()->on_btKitAdd_clicked();
     QCOMPARE(w.prompter.records.size(), 1);
     const ScriptedPrompter::Record box = w.prompter.lastMessage();
     QCOMPARE(box.kind, QStringLiteral("warning"));
@@ -140,15 +140,17 @@ void TestKitList::addAtLimit()
                                       "want to generate new drum kit, please delete some user "
                                       "drum kits!"));
     QCOMPARE(box.buttons, int(Prompter::Yes));
-    QCOMPARE(w->workspace()->userKits.size(), 20);
-    QCOMPARE(w.userGroup()->rowCount(), 20);
+    QCOMPARE(w->workspace()->userKits().size(), 20);
+    QCOMPARE(modeltext::rows(w.userGroup()), 20);
 
     // The limit an import sets is honoured the same way.
-    w->workspace()->maxUserKits = 21;
+    Workspace::State limit = w->workspace()->state();
+    limit.kits.maxUserKits = 21;
+    w->workspace()->loadState(limit);
     w.prompter.clear();
     w.prompter.textAnswers.enqueue("More");
-    w->on_btKitAdd_clicked();
-    QCOMPARE(w->workspace()->userKits.size(), 21);
+    w->kitList()->on_btKitAdd_clicked();
+    QCOMPARE(w->workspace()->userKits().size(), 21);
     QCOMPARE(w.prompter.messages().size(), 0);
 }
 
@@ -171,13 +173,13 @@ void TestKitList::renameKit()
     KitWindow w;
     addKits(w, {"Second"});
     w.click(w.userGroup(), 0);
-    QStandardItem *name = w.userGroup()->child(0, 1);
-    name->setText(typed);  // what the editor commits
+    const QPersistentModelIndex name = modeltext::child(w.userGroup(), 0, 1);
+    modeltext::setText(name, typed);  // what the editor commits
 
     if (message.isEmpty()) {
         QCOMPARE(w.prompter.records.size(), 0);
-        QCOMPARE(w->workspace()->userKits[0].name, typed);
-        QCOMPARE(name->text(), typed);
+        QCOMPARE(w->workspace()->userKits()[0].name, typed);
+        QCOMPARE(name.data().toString(), typed);
         QCOMPARE(w.ui()->labelKitName->text(), typed);
     } else {
         QCOMPARE(w.prompter.records.size(), 1);
@@ -186,16 +188,16 @@ void TestKitList::renameKit()
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, message);
         QCOMPARE(box.buttons, int(Prompter::Ok));
-        QCOMPARE(w->workspace()->userKits[0].name, QStringLiteral("NewKit"));
-        QCOMPARE(name->text(), QStringLiteral("NewKit"));
+        QCOMPARE(w->workspace()->userKits()[0].name, QStringLiteral("NewKit"));
+        QCOMPARE(name.data().toString(), QStringLiteral("NewKit"));
         QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
     }
-    QCOMPARE(w->workspace()->userKits[1].name, QStringLiteral("Second"));
+    QCOMPARE(w->workspace()->userKits()[1].name, QStringLiteral("Second"));
 
     // A kit that is not on the board is renamed without touching the board's title.
-    w.userGroup()->child(1, 1)->setText("Third");
-    QCOMPARE(w->workspace()->userKits[1].name, QStringLiteral("Third"));
-    QCOMPARE(w.ui()->labelKitName->text(), w->workspace()->userKits[0].name);
+    modeltext::setText(modeltext::child(w.userGroup(), 1, 1), "Third");
+    QCOMPARE(w->workspace()->userKits()[1].name, QStringLiteral("Third"));
+    QCOMPARE(w.ui()->labelKitName->text(), w->workspace()->userKits()[0].name);
 }
 
 void TestKitList::removeUserKitRenumbers()
@@ -203,32 +205,32 @@ void TestKitList::removeUserKitRenumbers()
     KitWindow w;
     addKits(w, {"B", "C", "D"});
     w.click(w.userGroup(), 1);
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 129);
 
     // "No" keeps everything.
     w.prompter.buttonAnswers.enqueue(Prompter::No);
-    w->on_btKitRemove_clicked();
-    QCOMPARE(w->workspace()->userKits.size(), 4);
+    w->kitList()->on_btKitRemove_clicked();
+    QCOMPARE(w->workspace()->userKits().size(), 4);
 
-    w->on_btKitRemove_clicked();
+    w->kitList()->on_btKitRemove_clicked();
     const ScriptedPrompter::Record box = w.prompter.lastMessage();
     QCOMPARE(box.kind, QStringLiteral("warning"));
     QCOMPARE(box.title, QStringLiteral("Delete"));
     QCOMPARE(box.text, QStringLiteral("Are you sure to Delete?"));
     QCOMPARE(box.buttons, kYesNo);
     QCOMPARE(w.prompter.messages().size(), 2);
-    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "C", "D"}));
+    QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", "C", "D"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|C|", "3|D|"}));
     // The kit now at the removed place is shown.
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
 
     // Removing the last row shows the new last kit.
     w.click(w.userGroup(), 2);
-    w->on_btKitRemove_clicked();
-    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "C"}));
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
+    w->kitList()->on_btKitRemove_clicked();
+    QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", "C"}));
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("C"));
 }
 
@@ -239,25 +241,25 @@ void TestKitList::removeLastUserKit()
         KitWindow w;
         auto fx = std::make_unique<FileFixture>();
         fx->addKits(3, 0);
-        w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
+        w->workspace()->takeKits(fx->file, kitlist::KitSource::PresetKits);
         w.click(w.userGroup(), 0);
-        w->on_btKitRemove_clicked();
-        QVERIFY(w->workspace()->userKits.isEmpty());
-        QCOMPARE(w.userGroup()->rowCount(), 0);
-        QCOMPARE(int(w->workspace()->curKit.toByte()), 2);
+        w->kitList()->on_btKitRemove_clicked();
+        QVERIFY(w->workspace()->userKits().isEmpty());
+        QCOMPARE(modeltext::rows(w.userGroup()), 0);
+        QCOMPARE(int(w->workspace()->curKit().toByte()), 2);
         QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("P2"));
     }
     // Without: an empty board.
     {
         KitWindow w;
-        w->on_btKitRemove_clicked();
-        QVERIFY(w->workspace()->userKits.isEmpty());
-        QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
+        w->kitList()->on_btKitRemove_clicked();
+        QVERIFY(w->workspace()->userKits().isEmpty());
+        QCOMPARE(int(w->workspace()->curKit().toByte()), 255);
         QVERIFY(w.ui()->labelKitName->text().isEmpty());
         // A further delete removes the emptied group itself.
-        w->on_btKitRemove_clicked();
+        w->kitList()->on_btKitRemove_clicked();
         QCOMPARE(w.model()->rowCount(), 0);
-        QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
+        QCOMPARE(int(w->workspace()->curKit().toByte()), 255);
     }
 }
 
@@ -267,40 +269,40 @@ void TestKitList::removeGroups()
     addKits(w, {"B"});
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(2, 0);
-    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
+    w->workspace()->takeKits(fx->file, kitlist::KitSource::PresetKits);
 
     // The preset group: "No" keeps it, "Yes" removes it and shows user kit 1.
     w.click(w.presetGroup());
     w.prompter.buttonAnswers.enqueue(Prompter::No);
-    w->on_btKitRemove_clicked();
-    QCOMPARE(w->workspace()->presetKits.size(), 2);
+    w->kitList()->on_btKitRemove_clicked();
+    QCOMPARE(w->workspace()->presetKits().size(), 2);
     QCOMPARE(w.model()->rowCount(), 2);
-    w->on_btKitRemove_clicked();
-    QVERIFY(w->workspace()->presetKits.isEmpty());
-    QVERIFY(!w.presetGroup());
+    w->kitList()->on_btKitRemove_clicked();
+    QVERIFY(w->workspace()->presetKits().isEmpty());
+    QVERIFY(!w.presetGroup().isValid());
     QCOMPARE(w.model()->rowCount(), 1);
-    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "B"}));
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
+    QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", "B"}));
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 128);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("NewKit"));
 
     // The user group, now row 0: everything gone, empty board.
     w.click(w.userGroup());
-    w->on_btKitRemove_clicked();
-    QVERIFY(w->workspace()->userKits.isEmpty());
+    w->kitList()->on_btKitRemove_clicked();
+    QVERIFY(w->workspace()->userKits().isEmpty());
     QCOMPARE(w.model()->rowCount(), 0);
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 255);
 
     // The user group below a preset group: the first preset kit is shown.
     KitWindow v;
     auto fy = std::make_unique<FileFixture>();
     fy->addKits(2, 0);
-    v->addKitToKitList(&fy->file, v.model(), kitlist::KitSource::PresetKits);
+    v->workspace()->takeKits(fy->file, kitlist::KitSource::PresetKits);
     v.click(v.userGroup());
-    v->on_btKitRemove_clicked();
-    QVERIFY(v->workspace()->userKits.isEmpty());
-    QVERIFY(!v.userGroup());
-    QCOMPARE(v->workspace()->presetKits.size(), 2);
-    QCOMPARE(int(v->workspace()->curKit.toByte()), 0);
+    v->kitList()->on_btKitRemove_clicked();
+    QVERIFY(v->workspace()->userKits().isEmpty());
+    QVERIFY(!v.userGroup().isValid());
+    QCOMPARE(v->workspace()->presetKits().size(), 2);
+    QCOMPARE(int(v->workspace()->curKit().toByte()), 0);
     QCOMPARE(v.ui()->labelKitName->text(), QStringLiteral("P0"));
 }
 
@@ -311,23 +313,23 @@ void TestKitList::removeGroupWithoutCurrentIndex()
     KitWindow w;
     addKits(w, {"B"});
     w.ui()->treeViewKitList->setCurrentIndex(QModelIndex());
-    w->on_btKitRemove_clicked();
-    QVERIFY(w->workspace()->userKits.isEmpty());
+    w->kitList()->on_btKitRemove_clicked();
+    QVERIFY(w->workspace()->userKits().isEmpty());
     QCOMPARE(w.model()->rowCount(), 0);
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 255);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 255);
 
     // Both groups: the user group goes, the preset group stays.
     KitWindow v;
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(1, 0);
-    v->addKitToKitList(&fx->file, v.model(), kitlist::KitSource::PresetKits);
+    v->workspace()->takeKits(fx->file, kitlist::KitSource::PresetKits);
     v.ui()->treeViewKitList->setCurrentIndex(QModelIndex());
-    v->on_btKitRemove_clicked();
-    QVERIFY(v->workspace()->userKits.isEmpty());
+    v->kitList()->on_btKitRemove_clicked();
+    QVERIFY(v->workspace()->userKits().isEmpty());
     QCOMPARE(v.model()->rowCount(), 1);
-    QVERIFY(v.presetGroup());
-    QCOMPARE(v->workspace()->presetKits.size(), 1);
-    QCOMPARE(int(v->workspace()->curKit.toByte()), 0);
+    QVERIFY(v.presetGroup().isValid());
+    QCOMPARE(v->workspace()->presetKits().size(), 1);
+    QCOMPARE(int(v->workspace()->curKit().toByte()), 0);
 }
 
 void TestKitList::presetKitsRefuseChanges()
@@ -335,35 +337,35 @@ void TestKitList::presetKitsRefuseChanges()
     KitWindow w;
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(2, 0);
-    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
+    w->workspace()->takeKits(fx->file, kitlist::KitSource::PresetKits);
     w.click(w.presetGroup(), 1);
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 1);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 1);
 
     struct Case {
-        void (MainWindow::*slot)();
+        void (KitListPanel::*slot)();
         QString text;
         int boxes;
     };
     const Case cases[] = {
-        {&MainWindow::on_btKitRemove_clicked, "Only the user drum kit can be deleted!", 2},
-        {&MainWindow::on_btKitUp_clicked, "Only the user drum kit can be moved!", 1},
-        {&MainWindow::on_btKitDown_clicked,
+        {&KitListPanel::on_btKitRemove_clicked, "Only the user drum kit can be deleted!", 2},
+        {&KitListPanel::on_btKitUp_clicked, "Only the user drum kit can be moved!", 1},
+        {&KitListPanel::on_btKitDown_clicked,
          "Only the user drum kit can be moved, please select from the user drum kits!", 1},
     };
     for (const Case &c : cases) {
         for (int answer : {int(Prompter::Yes), int(Prompter::No)}) {
             w.prompter.clear();
             w.prompter.buttonAnswers.enqueue(answer);
-            (w.window().*c.slot)();
+            (w->kitList()->*c.slot)();
             QCOMPARE(w.prompter.messages().size(), c.boxes);
             const ScriptedPrompter::Record box = w.prompter.lastMessage();
             QCOMPARE(box.kind, QStringLiteral("warning"));
             QCOMPARE(box.title, QStringLiteral("Warning"));
             QCOMPARE(box.text, c.text);
             QCOMPARE(box.buttons, int(Prompter::Yes));
-            QCOMPARE(w.names(w->workspace()->presetKits), (QStringList{"P0", "P1"}));
+            QCOMPARE(w.names(w->workspace()->presetKits()), (QStringList{"P0", "P1"}));
             QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|P0|*", "2|P1|*"}));
-            QCOMPARE(w.names(w->workspace()->userKits), QStringList{"NewKit"});
+            QCOMPARE(w.names(w->workspace()->userKits()), QStringList{"NewKit"});
         }
     }
 }
@@ -375,35 +377,35 @@ void TestKitList::moveUpAndDown()
     // An imported name the naming rule refuses moves without a message.
     fx->addKits(0, 1, "!");
     addKits(w, {"B"});
-    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::UserKitsMarked);  // "!U0" marked "*"
+    w->workspace()->takeKits(fx->file, kitlist::KitSource::UserKitsMarked);  // "!U0" marked "*"
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
 
     w.click(w.userGroup(), 2);
-    w->on_btKitUp_clicked();
-    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "!U0", "B"}));
+    w->kitList()->on_btKitUp_clicked();
+    QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", "!U0", "B"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|!U0|*", "3|B|"}));
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("!U0"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex().row(), 1);
 
-    w->on_btKitUp_clicked();
+    w->kitList()->on_btKitUp_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 128);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 128);
     // At the top nothing moves.
-    w->on_btKitUp_clicked();
+    w->kitList()->on_btKitUp_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|!U0|*", "2|NewKit|", "3|B|"}));
 
-    w->on_btKitDown_clicked();
-    w->on_btKitDown_clicked();
-    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "B", "!U0"}));
+    w->kitList()->on_btKitDown_clicked();
+    w->kitList()->on_btKitDown_clicked();
+    QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", "B", "!U0"}));
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 130);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 130);
     // At the bottom nothing moves.
-    w->on_btKitDown_clicked();
+    w->kitList()->on_btKitDown_clicked();
     QCOMPARE(w.rows(w.userGroup()), (QStringList{"1|NewKit|", "2|B|", "3|!U0|*"}));
     QCOMPARE(w.prompter.messages().size(), 0);
     // The moved kits keep their pads with them.
-    QCOMPARE(w->workspace()->userKits[2].name, QStringLiteral("!U0"));
+    QCOMPARE(w->workspace()->userKits()[2].name, QStringLiteral("!U0"));
 }
 
 void TestKitList::clearAll()
@@ -421,17 +423,17 @@ void TestKitList::clearAll()
         }
     };
     KitWindow w;
-    fill(w->workspace()->userKits[0]);
+    editKit(w->workspace(), KitSelector::user(0), fill);
     w.showPage(1);
-    w->on_btKitConfigClear_clicked();
-    QVERIFY(w->workspace()->userKits[0].pad[4].midiName.isEmpty());
-    QCOMPARE(w->workspace()->userKits[0].pad[4].soundNameA, QStringLiteral("a"));
-    QCOMPARE(w->workspace()->userKits[0].pad[4].soundNameB, QStringLiteral("b"));
+    w->board()->on_btKitConfigClear_clicked();
+    QVERIFY(w->workspace()->userKits()[0].pad[4].midiName.isEmpty());
+    QCOMPARE(w->workspace()->userKits()[0].pad[4].soundNameA, QStringLiteral("a"));
+    QCOMPARE(w->workspace()->userKits()[0].pad[4].soundNameB, QStringLiteral("b"));
 
-    fill(w->workspace()->userKits[0]);
+    editKit(w->workspace(), KitSelector::user(0), fill);
     w.showPage(0);
-    w->on_btKitConfigClear_clicked();
-    const PAD_SETTING &pad = w->workspace()->userKits[0].pad[4];
+    w->board()->on_btKitConfigClear_clicked();
+    const PAD_SETTING &pad = w->workspace()->userKits()[0].pad[4];
     QVERIFY(pad.soundNameA.isEmpty() && pad.soundNameB.isEmpty() && pad.soundFileB.isEmpty());
     QCOMPARE(pad.padParams[0], quint8(127));
     QCOMPARE(pad.padParams[1], quint8(0));
@@ -442,17 +444,17 @@ void TestKitList::clearAll()
     // Preset kits are cleared too.
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(1, 0);
-    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits);
-    fill(w->workspace()->presetKits[0]);
-    w->on_btKitConfigClear_clicked();
-    QVERIFY(w->workspace()->presetKits[0].pad[0].soundNameA.isEmpty());
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 0);
+    w->workspace()->takeKits(fx->file, kitlist::KitSource::PresetKits);
+    editKit(w->workspace(), KitSelector::preset(0), fill);
+    w->board()->on_btKitConfigClear_clicked();
+    QVERIFY(w->workspace()->presetKits()[0].pad[0].soundNameA.isEmpty());
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 0);
 
     // No kit shown: nothing happens.
-    w->dispPadList(QVector<soundKit>(), KitSelector::none());
-    fill(w->workspace()->presetKits[0]);
-    w->on_btKitConfigClear_clicked();
-    QCOMPARE(w->workspace()->presetKits[0].pad[0].soundNameA, QStringLiteral("a"));
+    w->workspace()->selectKit(KitSelector::none());
+    editKit(w->workspace(), KitSelector::preset(0), fill);
+    w->board()->on_btKitConfigClear_clicked();
+    QCOMPARE(w->workspace()->presetKits()[0].pad[0].soundNameA, QStringLiteral("a"));
 }
 
 void TestKitList::groupRowChangesNothing()
@@ -460,8 +462,8 @@ void TestKitList::groupRowChangesNothing()
     KitWindow w;
     addKits(w, {"B"});
     w.click(w.userGroup(), 1);
-    w->on_treeViewKitList_clicked(w.userGroup()->index());
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 129);
+    w->kitList()->on_treeViewKitList_clicked(w.userGroup());
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 129);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("B"));
 }
 
@@ -471,52 +473,52 @@ void TestKitList::loadPresetAndUserKits()
     addKits(w, {"B", "C"});
     auto first = std::make_unique<FileFixture>(QStringLiteral("/d/first.prcd"));
     first->addKits(3, 1, "a");
-    w->addKitToKitList(&first->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
-    QCOMPARE(w->workspace()->presetKitFile, QStringLiteral("/d/first.prcd"));
-    QCOMPARE(w.model()->item(0)->text(), QStringLiteral("Preset Kit"));
-    QCOMPARE(w.model()->item(1)->text(), QStringLiteral("User Kit"));
+    w->workspace()->takeKits(first->file, kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
+    QCOMPARE(w->workspace()->presetKitFile(), QStringLiteral("/d/first.prcd"));
+    QCOMPARE(modeltext::text(w.model(), 0), QStringLiteral("Preset Kit"));
+    QCOMPARE(modeltext::text(w.model(), 1), QStringLiteral("User Kit"));
     QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|aP0|*", "2|aP1|*", "3|aP2|*"}));
     QCOMPARE(w.rows(w.userGroup()),
              (QStringList{"1|NewKit|", "2|B|", "3|C|", "4|aU3|*"}));
-    QCOMPARE(w.names(w->workspace()->userKits), (QStringList{"NewKit", "B", "C", "aU3"}));
+    QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", "B", "C", "aU3"}));
     // The first preset kit is shown and current.
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 0);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 0);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("aP0"));
     QCOMPARE(w.ui()->treeViewKitList->currentIndex(),
-             w.model()->index(0, 0, w.presetGroup()->index()));
+             w.model()->index(0, 0, w.presetGroup()));
     for (int c = 0; c < 3; ++c)
-        QVERIFY(!w.presetGroup()->child(0, c)->isEditable());
-    QVERIFY(w.userGroup()->child(3, 1)->isEditable());
-    QVERIFY(!w.userGroup()->child(3, 2)->isEditable());
+        QVERIFY(!modeltext::editable(modeltext::child(w.presetGroup(), 0, c)));
+    QVERIFY(modeltext::editable(modeltext::child(w.userGroup(), 3, 1)));
+    QVERIFY(!modeltext::editable(modeltext::child(w.userGroup(), 3, 2)));
 
     // Only the preset box: the preset group is replaced, the user kits stay.
     auto second = std::make_unique<FileFixture>(QStringLiteral("/d/second.prcd"));
     second->addKits(2, 2, "b");
     w.click(w.userGroup(), 1);
-    w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::PresetKits);
+    w->workspace()->takeKits(second->file, kitlist::KitSource::PresetKits);
     QCOMPARE(w.model()->rowCount(), 2);
-    QCOMPARE(w.names(w->workspace()->presetKits), (QStringList{"bP0", "bP1"}));
+    QCOMPARE(w.names(w->workspace()->presetKits()), (QStringList{"bP0", "bP1"}));
     QCOMPARE(w.rows(w.presetGroup()), (QStringList{"1|bP0|*", "2|bP1|*"}));
-    QCOMPARE(w->workspace()->userKits.size(), 4);
-    QCOMPARE(int(w->workspace()->curKit.toByte()), 0);
+    QCOMPARE(w->workspace()->userKits().size(), 4);
+    QCOMPARE(int(w->workspace()->curKit().toByte()), 0);
     QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("bP0"));
 
     // Only the user box, and the unmarked form addNewKit uses.
-    w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::UserKitsMarked);
-    w->addKitToKitList(&second->file, w.model(), kitlist::KitSource::UserKitsUnmarked);
+    w->workspace()->takeKits(second->file, kitlist::KitSource::UserKitsMarked);
+    w->workspace()->takeKits(second->file, kitlist::KitSource::UserKitsUnmarked);
     QCOMPARE(w.rows(w.userGroup()).mid(4),
              (QStringList{"5|bU2|*", "6|bU3|*", "7|bU2|", "8|bU3|"}));
-    QCOMPARE(w->workspace()->userKits.size(), 8);
-    QCOMPARE(w->workspace()->presetKits.size(), 2);
+    QCOMPARE(w->workspace()->userKits().size(), 8);
+    QCOMPARE(w->workspace()->presetKits().size(), 2);
 
     // No flag for the kits the file has, or an empty file: nothing.
     auto empty = std::make_unique<FileFixture>();
-    w->addKitToKitList(&empty->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
-    QCOMPARE(w->workspace()->presetKits.size(), 2);
-    QCOMPARE(w->workspace()->presetKitFile, QStringLiteral("/d/second.prcd"));
-    w->addKitToKitList(&second->file, w.model(), kitlist::KitSources());
-    QCOMPARE(w->workspace()->userKits.size(), 8);
-    QCOMPARE(w.userGroup()->rowCount(), 8);
+    w->workspace()->takeKits(empty->file, kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
+    QCOMPARE(w->workspace()->presetKits().size(), 2);
+    QCOMPARE(w->workspace()->presetKitFile(), QStringLiteral("/d/second.prcd"));
+    w->workspace()->takeKits(second->file, kitlist::KitSources());
+    QCOMPARE(w->workspace()->userKits().size(), 8);
+    QCOMPARE(modeltext::rows(w.userGroup()), 8);
 }
 
 void TestKitList::loadResolvesReferences()
@@ -532,21 +534,21 @@ void TestKitList::loadResolvesReferences()
     fx->pads[0][1].soundRefA = 0x800D;
     fx->pads[0][1].soundRefB = 4;
     fx->pads[1][2].midiRef = 0x8000;
-    w->addKitToKitList(&fx->file, w.model(), kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
+    w->workspace()->takeKits(fx->file, kitlist::KitSource::PresetKits | kitlist::KitSource::UserKitsMarked);
 
-    const PAD_SETTING &p0 = w->workspace()->presetKits[0].pad[0];
+    const PAD_SETTING &p0 = w->workspace()->presetKits()[0].pad[0];
     QCOMPARE(p0.soundNameA, QStringLiteral("snd12"));
     QCOMPARE(p0.soundFileA, QStringLiteral("/d/F.prcd:U00012"));
     QCOMPARE(p0.soundRefA, quint16(0x800C));
     QCOMPARE(p0.soundNameB, QStringLiteral("Crash"));
     QVERIFY(p0.soundFileB.isEmpty());
     QCOMPARE(p0.soundRefB, quint16(3));
-    const PAD_SETTING &p1 = w->workspace()->presetKits[0].pad[1];
+    const PAD_SETTING &p1 = w->workspace()->presetKits()[0].pad[1];
     QVERIFY(p1.soundNameA.isEmpty() && p1.soundFileA.isEmpty() && p1.soundNameB.isEmpty());
     QCOMPARE(p1.soundRefA, quint16(0xFFFF));
     QCOMPARE(p1.soundRefB, quint16(0xFFFF));
-    QCOMPARE(w->workspace()->userKits[1].pad[2].midiFile, QStringLiteral("/d/F.prcd:U00000"));
-    QCOMPARE(w->workspace()->userKits[1].pad[2].midiName, QStringLiteral("song0"));
+    QCOMPARE(w->workspace()->userKits()[1].pad[2].midiFile, QStringLiteral("/d/F.prcd:U00000"));
+    QCOMPARE(w->workspace()->userKits()[1].pad[2].midiName, QStringLiteral("song0"));
 
     // The shown preset kit draws its two sounds.
     QCOMPARE(w.ui()->groupPad1->styleSheet(),
@@ -559,12 +561,12 @@ void TestKitList::charArray2String()
 {
     KitWindow w;
     const unsigned char full[13] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M'};
-    QCOMPARE(w->charArray2String(full, 13), QStringLiteral("ABCDEFGHIJKLM"));
-    QCOMPARE(w->charArray2String(full, 4), QStringLiteral("ABCD"));
+    QCOMPARE(percussionpadfile::charArray2String(full, 13), QStringLiteral("ABCDEFGHIJKLM"));
+    QCOMPARE(percussionpadfile::charArray2String(full, 4), QStringLiteral("ABCD"));
     const unsigned char zero[6] = {'K', 'i', 0, 'x', 'y', 'z'};
-    QCOMPARE(w->charArray2String(zero, 6), QStringLiteral("Ki"));
+    QCOMPARE(percussionpadfile::charArray2String(zero, 6), QStringLiteral("Ki"));
     const unsigned char utf8[5] = {'G', 0xC3, 0xBC, 'n', 0};
-    QCOMPARE(w->charArray2String(utf8, 5), QString::fromUtf8("G\xc3\xbcn"));
+    QCOMPARE(percussionpadfile::charArray2String(utf8, 5), QString::fromUtf8("G\xc3\xbcn"));
 }
 
 QTEST_MAIN(TestKitList)

@@ -53,7 +53,7 @@ private:
     }
     QPoint centreOf(int pad) const
     {
-        QGroupBox *box = w->window().padWidgetOf(pad).group;
+        QGroupBox *box = w->window().board()->padWidgetOf(pad).group;
         return box->mapTo(frameOf(pad), box->rect().center());
     }
     // Drag enter, drag move and drop at `pos` of `target`, carrying `payload`
@@ -71,23 +71,19 @@ private:
         QApplication::sendEvent(target, &move);
         r.moveAccepted = move.isAccepted();
         QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        // Through QObject: the window's filter is what the frames have installed.
-        r.dropConsumed = static_cast<QObject &>(w->window()).eventFilter(target, &drop);
+        // Through QObject: the board's filter is what the frames have installed.
+        r.dropConsumed = static_cast<QObject &>(*w->window().board()).eventFilter(target, &drop);
         return r;
     }
     DropResult dropOn(int pad, const QString &name, const QString &file)
     {
         return drag(frameOf(pad), centreOf(pad), (name + "*" + file).toUtf8());
     }
-    soundKit &shownKit() const
-    {
-        const KitSelector sel = w->window().workspace()->curKit;
-        return sel.isUser() ? w->window().workspace()->userKits[sel.index()] : w->window().workspace()->presetKits[sel.index()];
-    }
-    QGroupBox *box(int pad) const { return w->window().padWidgetOf(pad).group; }
+    const soundKit &shownKit() const { return *w->window().workspace()->currentKit(); }
+    QGroupBox *box(int pad) const { return w->window().board()->padWidgetOf(pad).group; }
     QLabel *lab(int pad, char line) const
     {
-        const auto &pw = w->window().padWidgetOf(pad);
+        const auto &pw = w->window().board()->padWidgetOf(pad);
         return line == 'a' ? pw.labA : line == 'b' ? pw.labB : pw.labC;
     }
 
@@ -155,7 +151,7 @@ void TestPadBoard::dragEnterNeedsFormat()
     QMimeData mime;
     mime.setData("mimeformat", "S*/s.wav");
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QVERIFY(!static_cast<QObject &>(w->window()).eventFilter(w->ui()->labelKitName, &drop));
+    QVERIFY(!static_cast<QObject &>(*w->window().board()).eventFilter(w->ui()->labelKitName, &drop));
 }
 
 void TestPadBoard::threeSoundsOnAPad()
@@ -261,10 +257,10 @@ void TestPadBoard::nothingWithoutKitOrPad()
         QCOMPARE(box(p)->styleSheet(), frame("nNone"));
 
     // No kit shown: the drop is taken and nothing changes.
-    w->window().dispPadList(QVector<soundKit>(), KitSelector::none());
-    QCOMPARE(int(w->window().workspace()->curKit.toByte()), 255);
+    w->window().workspace()->selectKit(KitSelector::none());
+    QCOMPARE(int(w->window().workspace()->curKit().toByte()), 255);
     QVERIFY(dropOn(4, "Kick", "/s/kick.wav").dropConsumed);
-    QVERIFY(w->window().workspace()->userKits[0].pad[4].soundNameA.isEmpty());
+    QVERIFY(w->window().workspace()->userKits()[0].pad[4].soundNameA.isEmpty());
     QCOMPARE(box(4)->styleSheet(), frame("nNone"));
     QVERIFY(w->ui()->labelKitName->text().isEmpty());
 }
@@ -273,13 +269,13 @@ void TestPadBoard::presetKitsAcceptDrops()
 {
     auto fx = std::make_unique<FileFixture>();
     fx->addKits(2, 0);
-    w->window().addKitToKitList(&fx->file, w->model(), kitlist::KitSource::PresetKits);
+    w->window().workspace()->takeKits(fx->file, kitlist::KitSource::PresetKits);
     w->click(w->presetGroup(), 1);
-    QCOMPARE(int(w->window().workspace()->curKit.toByte()), 1);
+    QCOMPARE(int(w->window().workspace()->curKit().toByte()), 1);
     QVERIFY(dropOn(6, "Ride", "/s/ride.wav").dropConsumed);
-    QCOMPARE(w->window().workspace()->presetKits[1].pad[6].soundNameA, QStringLiteral("Ride"));
-    QVERIFY(w->window().workspace()->presetKits[0].pad[6].soundNameA.isEmpty());
-    QVERIFY(w->window().workspace()->userKits[0].pad[6].soundNameA.isEmpty());
+    QCOMPARE(w->window().workspace()->presetKits()[1].pad[6].soundNameA, QStringLiteral("Ride"));
+    QVERIFY(w->window().workspace()->presetKits()[0].pad[6].soundNameA.isEmpty());
+    QVERIFY(w->window().workspace()->userKits()[0].pad[6].soundNameA.isEmpty());
     QCOMPARE(box(6)->styleSheet(), frame("s4"));
 }
 
@@ -308,7 +304,7 @@ void TestPadBoard::pageSwitchRedraws()
     QVERIFY(lab(3, 'b')->text().isEmpty());
 
     // Another kit is drawn whole, and the first comes back as it was.
-    w->window().addNewKit("Other");
+    w->window().workspace()->addNewKit("Other");
     QCOMPARE(box(0)->styleSheet(), frame("nNone"));
     QCOMPARE(w->ui()->labelKitName->text(), QStringLiteral("Other"));
     w->click(w->userGroup(), 0);
@@ -330,7 +326,7 @@ void TestPadBoard::screenshot()
     dropOn(4, "Snare", "/s/snare.wav");
     dropOn(4, "Rim", "/s/rim.wav");
     dropOn(9, "Clap", "/s/clap.wav");
-    w->ui()->labelKitName->setText(w->window().workspace()->userKits[0].name);
+    w->ui()->labelKitName->setText(w->window().workspace()->userKits()[0].name);
     QApplication::processEvents();
     // Through the central widget, so that its dark background is drawn too.
     const QPixmap shot = w->ui()->centralwidget->grab(w->ui()->middle_widget->geometry());

@@ -74,9 +74,9 @@ private:
     std::unique_ptr<QTemporaryDir> files;
 
     QWidget *frameOf(int pad) const { return w->frameOf(pad); }
-    QGroupBox *box(int pad) const { return w->window().padWidgetOf(pad).group; }
+    QGroupBox *box(int pad) const { return w->window().board()->padWidgetOf(pad).group; }
     QPoint centreOf(int pad) const { return w->centreOf(pad); }
-    soundKit &kit() const { return w->window().workspace()->userKits[w->window().workspace()->curKit.index()]; }
+    const soundKit &kit() const { return *w->window().workspace()->currentKit(); }
     QString file(const QString &name) const { return QDir::toNativeSeparators(files->filePath(name)); }
     QString status() const { return w->window().statusBar()->currentMessage(); }
 
@@ -108,7 +108,7 @@ private:
     bool dragPad(int from, int to, bool ctrl)
     {
         QMimeData mime;
-        mime.setData(kPadMime, QByteArray::number(w->window().workspace()->curKit.toByte()) + ':' + QByteArray::number(from));
+        mime.setData(kPadMime, QByteArray::number(w->window().workspace()->curKit().toByte()) + ':' + QByteArray::number(from));
         const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
         QDragEnterEvent enter(centreOf(to), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, mods);
         QApplication::sendEvent(frameOf(to), &enter);
@@ -122,7 +122,7 @@ private:
     }
     void trigger(int pad, const QString &text)
     {
-        std::unique_ptr<QMenu> menu(w->window().padContextMenu(pad));
+        std::unique_ptr<QMenu> menu(w->window().board()->padContextMenu(pad));
         for (QAction *a : menu->actions()) {
             if (a->text() == text) {
                 QVERIFY2(a->isEnabled(), qPrintable(text));
@@ -138,14 +138,9 @@ private:
         const PAD_SETTING &s = kit().pad[p];
         return s.soundNameA + "|" + s.soundNameB + "|" + s.midiName;
     }
-    QStandardItem *soundGroup(const QString &name) const
+    QModelIndex soundGroup(const QString &name) const
     {
-        QStandardItemModel *m = w->window().soundModel();
-        for (int r = 0; r < m->rowCount(); ++r) {
-            if (m->item(r)->text() == name)
-                return m->item(r);
-        }
-        return nullptr;
+        return modeltext::topRow(w->window().library()->panel(false)->model(), name);
     }
     // Pad 0: Kick + Snare and the song Groove; pad 9: Clap.
     void fillBoard()
@@ -198,12 +193,12 @@ private slots:
 void TestPadBoardEdit::contextMenu()
 {
     fillBoard();
-    std::unique_ptr<QMenu> menu(w->window().padContextMenu(0));
+    std::unique_ptr<QMenu> menu(w->window().board()->padContextMenu(0));
     QCOMPARE(actionTexts(menu.get()),
              QStringList({"Play sound A", "Play sound B", "-", "Clear sound A", "Clear sound B",
                           "Clear song", "Clear pad", "-", "Copy pad", "Paste pad(off)"}));
     // An empty pad offers the same edits, none of them possible yet.
-    menu.reset(w->window().padContextMenu(5));
+    menu.reset(w->window().board()->padContextMenu(5));
     QCOMPARE(actionTexts(menu.get()),
              QStringList({"Clear sound A(off)", "Clear sound B(off)", "Clear song(off)",
                           "Clear pad(off)", "-", "Copy pad(off)", "Paste pad(off)"}));
@@ -287,25 +282,25 @@ void TestPadBoardEdit::marksNumbersAndPageName()
     fillBoard();
     MainWindow &mw = w->window();
     for (int p = 0; p < 9; ++p)
-        QCOMPARE(mw.padNumberLabel(p)->text(), QString::number(p + 1));
-    QCOMPARE(mw.boardPageName()->text(), QStringLiteral("Pads show: sounds"));
+        QCOMPARE(mw.board()->padNumberLabel(p)->text(), QString::number(p + 1));
+    QCOMPARE(mw.board()->boardPageName()->text(), QStringLiteral("Pads show: sounds"));
     // The sound page marks the pad that also carries the song.
-    QVERIFY(mw.padMarkLabel(0)->isVisible());
-    QCOMPARE(mw.padMarkLabel(0)->text(), QStringLiteral("MIDI"));
-    QCOMPARE(mw.padMarkLabel(0)->toolTip(), QStringLiteral("Song: Groove"));
-    QVERIFY(!mw.padMarkLabel(9)->isVisible());
+    QVERIFY(mw.board()->padMarkLabel(0)->isVisible());
+    QCOMPARE(mw.board()->padMarkLabel(0)->text(), QStringLiteral("MIDI"));
+    QCOMPARE(mw.board()->padMarkLabel(0)->toolTip(), QStringLiteral("Song: Groove"));
+    QVERIFY(!mw.board()->padMarkLabel(9)->isVisible());
     QVERIFY(box(0)->toolTip().contains("Sound B: Snare"));
 
     w->showPage(1);
-    QCOMPARE(mw.boardPageName()->text(), QStringLiteral("Pads show: MIDI songs"));
+    QCOMPARE(mw.board()->boardPageName()->text(), QStringLiteral("Pads show: MIDI songs"));
     // The MIDI page marks the pads with sounds.
-    QCOMPARE(mw.padMarkLabel(0)->text(), QStringLiteral("A+B"));
-    QVERIFY(mw.padMarkLabel(9)->isVisible());
-    QCOMPARE(mw.padMarkLabel(9)->text(), QStringLiteral("A"));
-    QVERIFY(!mw.padMarkLabel(4)->isVisible());
+    QCOMPARE(mw.board()->padMarkLabel(0)->text(), QStringLiteral("A+B"));
+    QVERIFY(mw.board()->padMarkLabel(9)->isVisible());
+    QCOMPARE(mw.board()->padMarkLabel(9)->text(), QStringLiteral("A"));
+    QVERIFY(!mw.board()->padMarkLabel(4)->isVisible());
     // The mark sits inside its pad, in the top right corner.
-    QVERIFY(box(0)->rect().contains(mw.padMarkLabel(0)->geometry()));
-    QVERIFY(mw.padMarkLabel(0)->x() > box(0)->width() / 2);
+    QVERIFY(box(0)->rect().contains(mw.board()->padMarkLabel(0)->geometry()));
+    QVERIFY(mw.board()->padMarkLabel(0)->x() > box(0)->width() / 2);
 }
 
 // The window's capacity line asks the conversion cache: once the sounds
@@ -315,7 +310,7 @@ void TestPadBoardEdit::capacityCountsSoundsConvertedAhead()
     MainWindow &mw = w->window();
     fillBoard();
     mw.workspace()->preconvertSounds({file("kick.wav"), file("snare.wav"), file("clap.wav")});
-    QTRY_COMPARE_WITH_TIMEOUT(mw.capacityLabels().largest->text(), QStringLiteral("Largest sound 28 KiB of 32 MiB"),
+    QTRY_COMPARE_WITH_TIMEOUT(mw.capacityLine()->labels().largest->text(), QStringLiteral("Largest sound 28 KiB of 32 MiB"),
                               30000);
 }
 
@@ -323,63 +318,65 @@ void TestPadBoardEdit::capacityLine()
 {
     MainWindow &mw = w->window();
     // Estimates first: no sound counts as converted ahead of time yet.
-    mw.setConvertedSizeLookup([](const QString &) { return std::optional<qint64>(); });
-    QTRY_COMPARE(mw.capacityLabels().sounds->text(), QStringLiteral("Sounds 0 of 1200"));
-    QCOMPARE(mw.capacityLabels().kits->text(), QStringLiteral("Kits 1 of 50"));
+    mw.capacityLine()->setConvertedSizeLookup([](const QString &) { return std::optional<qint64>(); });
+    QTRY_COMPARE(mw.capacityLine()->labels().sounds->text(), QStringLiteral("Sounds 0 of 1200"));
+    QCOMPARE(mw.capacityLine()->labels().kits->text(), QStringLiteral("Kits 1 of 50"));
     fillBoard();
     // Updated live, after the events are processed.
-    QTRY_COMPARE(mw.capacityLabels().sounds->text(), QStringLiteral("Sounds 3 of 1200"));
-    QCOMPARE(mw.capacityLabels().songs->text(), QStringLiteral("Songs 1 of 100"));
+    QTRY_COMPARE(mw.capacityLine()->labels().sounds->text(), QStringLiteral("Sounds 3 of 1200"));
+    QCOMPARE(mw.capacityLine()->labels().songs->text(), QStringLiteral("Songs 1 of 100"));
     // Three 0.3 s sounds estimated from their headers, and the song's file.
-    QVERIFY(mw.capacityLabels().size->text().startsWith("File about "));
-    QCOMPARE(mw.capacityLabels().largest->text(), QStringLiteral("Largest sound about 28 KiB of 32 MiB"));
-    QVERIFY(!mw.capacityLabels().largest->property("over").toBool());
+    QVERIFY(mw.capacityLine()->labels().size->text().startsWith("File about "));
+    QCOMPARE(mw.capacityLine()->labels().largest->text(), QStringLiteral("Largest sound about 28 KiB of 32 MiB"));
+    QVERIFY(!mw.capacityLine()->labels().largest->property("over").toBool());
 
     // Sizes the conversion cache knows are exact; one over 32 MiB turns red.
-    mw.setConvertedSizeLookup([this](const QString &f) -> std::optional<qint64> {
+    mw.capacityLine()->setConvertedSizeLookup([this](const QString &f) -> std::optional<qint64> {
         return f == file("snare.wav") ? capacity::kSoundBytesLimit + 2 : 28800;
     });
-    mw.updateCapacityLine();
-    QVERIFY(mw.capacityLabels().largest->property("over").toBool());
-    QVERIFY(mw.capacityLabels().largest->styleSheet().contains("#FF4040"));
-    QCOMPARE(mw.capacityLabels().largest->toolTip(),
+    mw.capacityLine()->updateCapacityLine();
+    QVERIFY(mw.capacityLine()->labels().largest->property("over").toBool());
+    QVERIFY(mw.capacityLine()->labels().largest->styleSheet().contains("#FF4040"));
+    QCOMPARE(mw.capacityLine()->labels().largest->toolTip(),
              QStringLiteral("Generation will refuse \"Snare\": a sound may have at most 32 MiB once converted."));
     trigger(0, "Clear sound B");
-    QTRY_VERIFY(!mw.capacityLabels().largest->property("over").toBool());
+    QTRY_VERIFY(!mw.capacityLine()->labels().largest->property("over").toBool());
 
     // More user kits than allowed: the kit figure turns red.
-    mw.workspace()->maxUserKits = 1;
-    mw.addNewKit("Second");
-    QTRY_COMPARE(mw.capacityLabels().kits->text(), QStringLiteral("Kits 2 of 50"));
-    QVERIFY(mw.capacityLabels().kits->property("over").toBool());
-    QCOMPARE(mw.capacityLabels().kits->toolTip(), QStringLiteral("Generation will refuse: at most 1 user kits are allowed."));
+    Workspace::State one = mw.workspace()->state();
+    one.kits.maxUserKits = 1;
+    mw.workspace()->loadState(one);
+    mw.workspace()->addNewKit("Second");
+    QTRY_COMPARE(mw.capacityLine()->labels().kits->text(), QStringLiteral("Kits 2 of 50"));
+    QVERIFY(mw.capacityLine()->labels().kits->property("over").toBool());
+    QCOMPARE(mw.capacityLine()->labels().kits->toolTip(), QStringLiteral("Generation will refuse: at most 1 user kits are allowed."));
 }
 
 void TestPadBoardEdit::previewOfAPad()
 {
     MainWindow &mw = w->window();
-    if (mw.playDirectory().isEmpty())
+    if (mw.player()->playDirectory().isEmpty())
         QSKIP("no temporary directory");
     fillBoard();
     // A click plays sound A, the next one sound B, then A again.
     QTest::mouseClick(box(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSoundFile(), file("kick.wav"));
+    QCOMPARE(mw.player()->loadedSoundFile(), file("kick.wav"));
     QCOMPARE(mw.widgets()->labSong->toolTip(), QStringLiteral("Kick"));
-    QVERIFY(QFileInfo(mw.playDirectory() + "/play.wav").size() > 44);
+    QVERIFY(QFileInfo(mw.player()->playDirectory() + "/play.wav").size() > 44);
     QTest::mouseClick(box(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSoundFile(), file("snare.wav"));
+    QCOMPARE(mw.player()->loadedSoundFile(), file("snare.wav"));
     box(0)->setFocus();
     QTest::keyClick(box(0), Qt::Key_Space);
-    QCOMPARE(mw.loadedSoundFile(), file("kick.wav"));
+    QCOMPARE(mw.player()->loadedSoundFile(), file("kick.wav"));
     // An external input plays its one sound.
     QTest::keyClick(box(9), Qt::Key_Space);
-    QCOMPARE(mw.loadedSoundFile(), file("clap.wav"));
+    QCOMPARE(mw.player()->loadedSoundFile(), file("clap.wav"));
 
     // A built-in sound is not played, as in the library: no box, the player
     // buttons off and the reason on the status line.
     dropEntry(4, "Builtin", "/x/stock.prcd:I00003");
     QTest::mouseClick(box(4), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSoundFile(), file("clap.wav"));
+    QCOMPARE(mw.player()->loadedSoundFile(), file("clap.wav"));
     QVERIFY(!mw.widgets()->btPlay->isEnabled());
     QCOMPARE(status(), QStringLiteral("Play preset sound is not supported!"));
 
@@ -392,8 +389,8 @@ void TestPadBoardEdit::previewOfAPad()
     QVERIFY(dropFiles(mw.widgets()->treeViewSoundList->viewport(), QPoint(5, 200), {prcd}));
     dropEntry(6, "Stored", prcd + ":U00000");
     QTest::mouseClick(box(6), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QCOMPARE(mw.loadedSoundFile(), prcd + ":U00000");
-    QCOMPARE(QFileInfo(mw.playDirectory() + "/play.wav").size(), qint64(44 + 9600));
+    QCOMPARE(mw.player()->loadedSoundFile(), prcd + ":U00000");
+    QCOMPARE(QFileInfo(mw.player()->playDirectory() + "/play.wav").size(), qint64(44 + 9600));
     QVERIFY(w->prompter.messages().isEmpty());
 }
 
@@ -403,20 +400,20 @@ void TestPadBoardEdit::filesDroppedOnPads()
     // Two sounds on a main pad: A, then B, added to the "Dropped" group.
     QVERIFY(dropFilesOnPad(4, {file("kick.wav"), file("snare.wav")}));
     QCOMPARE(pad(4), QStringLiteral("kick|snare|"));
-    QStandardItem *dropped = soundGroup("Dropped");
-    QVERIFY(dropped);
-    QCOMPARE(dropped->rowCount(), 2);
-    QCOMPARE(dropped->child(1, 1)->text(), file("snare.wav"));
-    QVERIFY(mw.widgets()->treeViewSoundList->isExpanded(dropped->index()));
+    // The group is looked up afresh after each change of the list.
+    QVERIFY(soundGroup("Dropped").isValid());
+    QCOMPARE(modeltext::rows(soundGroup("Dropped")), 2);
+    QCOMPARE(modeltext::child(soundGroup("Dropped"), 1, 1).data().toString(), file("snare.wav"));
+    QVERIFY(mw.widgets()->treeViewSoundList->isExpanded(soundGroup("Dropped")));
     // A file the library holds already is taken from it, not added again.
     QVERIFY(dropFilesOnPad(10, {file("kick.wav")}));
     QCOMPARE(pad(10), QStringLiteral("kick||"));
-    QCOMPARE(dropped->rowCount(), 2);
+    QCOMPARE(modeltext::rows(soundGroup("Dropped")), 2);
     QVERIFY(w->prompter.messages().isEmpty());
     // A song on a main pad goes to the MIDI library's "Dropped" group.
     QVERIFY(dropFilesOnPad(2, {file("groove.mid")}));
     QCOMPARE(pad(2), QStringLiteral("||groove"));
-    QCOMPARE(mw.midiModel()->item(0)->text(), QStringLiteral("Dropped"));
+    QCOMPARE(modeltext::text(mw.library()->panel(true)->model(), 0), QStringLiteral("Dropped"));
     // Refused on a foot switch, with the reason on the status line.
     mw.statusBar()->clearMessage();
     QVERIFY(dropFilesOnPad(13, {file("groove.mid")}));
@@ -435,22 +432,22 @@ void TestPadBoardEdit::filesDroppedOnLibraryLists()
     strSoundOrMidiGroup batch;
     batch.name = "Kit A";
     batch.items = {{QString(), file("kick.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundModel(), AddEntries::IntoNamedGroup);
+    mw.library()->panel(false)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
     QApplication::processEvents();
-    QStandardItem *group = soundGroup("Kit A");
+    // The group is looked up afresh after each change of the list.
     // Onto the group's entry: into that group, named after the file.
-    const QRect entryRect = tree->visualRect(group->child(0, 0)->index());
+    const QRect entryRect = tree->visualRect(modeltext::child(soundGroup("Kit A"), 0, 0));
     QVERIFY(entryRect.isValid());
     QVERIFY(dropFiles(tree->viewport(), entryRect.center(), {file("snare.wav"), file("notes.txt")}));
-    QCOMPARE(group->rowCount(), 2);
-    QCOMPARE(group->child(1, 0)->text(), QStringLiteral("snare"));
+    QCOMPARE(modeltext::rows(soundGroup("Kit A")), 2);
+    QCOMPARE(modeltext::child(soundGroup("Kit A"), 1, 0).data().toString(), QStringLiteral("snare"));
     QVERIFY(status().contains("notes"));
     // Onto empty space: a new group.
     QVERIFY(dropFiles(tree->viewport(), QPoint(5, tree->viewport()->height() - 5), {file("clap.wav")}));
-    QStandardItem *fresh = soundGroup("Dropped");
-    QVERIFY(fresh);
-    QCOMPARE(fresh->child(0, 1)->text(), file("clap.wav"));
-    QVERIFY(tree->isExpanded(fresh->index()));
+    // The group is looked up afresh after each change of the list.
+    QVERIFY(soundGroup("Dropped").isValid());
+    QCOMPARE(modeltext::child(soundGroup("Dropped"), 0, 1).data().toString(), file("clap.wav"));
+    QVERIFY(tree->isExpanded(soundGroup("Dropped")));
     // The add button's checks: a file already listed asks first; No adds nothing
     // and leaves no empty group.
     w->prompter.buttonAnswers.enqueue(Prompter::No);
@@ -458,13 +455,13 @@ void TestPadBoardEdit::filesDroppedOnLibraryLists()
     QCOMPARE(w->prompter.lastMessage().title, QStringLiteral("Information"));
     QCOMPARE(w->prompter.lastMessage().text,
              QStringLiteral("Some files already exist. Do you want to add duplicate files?"));
-    QVERIFY(!soundGroup("Dropped~1"));
+    QVERIFY(!soundGroup("Dropped~1").isValid());
     // The MIDI list takes songs, not sounds.
     QVERIFY(dropFiles(mw.widgets()->treeViewMidiList->viewport(), QPoint(5, 5),
                       {file("groove.mid"), file("kick.wav")}));
-    QCOMPARE(mw.midiModel()->rowCount(), 1);
-    QCOMPARE(mw.midiModel()->item(0)->rowCount(), 1);
-    QCOMPARE(mw.midiModel()->item(0)->child(0, 0)->text(), QStringLiteral("groove"));
+    QCOMPARE(mw.library()->panel(true)->model()->rowCount(), 1);
+    QCOMPARE(mw.library()->panel(true)->model()->rowCount(mw.library()->panel(true)->model()->index(0, 0)), 1);
+    QCOMPARE(modeltext::child(mw.library()->panel(true)->model()->index(0, 0), 0, 0).data().toString(), QStringLiteral("groove"));
     QVERIFY(status().contains("kick"));
     // A library entry dragged over its own list is not taken as a file drop.
     QMimeData own;
@@ -491,9 +488,9 @@ void TestPadBoardEdit::dataFileDroppedOnWindow()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&mw, &drop);
-    QCOMPARE(w->names(mw.workspace()->userKits), QStringList({"NewKit", "Rock", "Jazz"}));
-    QCOMPARE(mw.workspace()->userKits[1].pad[3].soundNameA, QStringLiteral("Boom"));
-    QVERIFY(mw.workspace()->prcdFileList.size() >= 1);
+    QCOMPARE(w->names(mw.workspace()->userKits()), QStringList({"NewKit", "Rock", "Jazz"}));
+    QCOMPARE(mw.workspace()->userKits()[1].pad[3].soundNameA, QStringLiteral("Boom"));
+    QVERIFY(mw.workspace()->prcdFileList().size() >= 1);
     // Other files dropped there are not taken.
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(file("kick.wav"))});
@@ -509,14 +506,14 @@ void TestPadBoardEdit::libraryDeleteKeyAndPlayerName()
     strSoundOrMidiGroup batch;
     batch.name = "G";
     batch.items = {{QString(), file("kick.wav")}, {QString(), file("snare.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundModel(), AddEntries::IntoNamedGroup);
-    QStandardItem *group = soundGroup("G");
+    mw.library()->panel(false)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
+    // The group is looked up afresh after each change of the list.
     // Groups stay open after an add.
-    QVERIFY(tree->isExpanded(group->index()));
-    tree->setCurrentIndex(group->child(1, 0)->index());
-    tree->selectionModel()->select(group->child(1, 0)->index(),
+    QVERIFY(tree->isExpanded(soundGroup("G")));
+    tree->setCurrentIndex(modeltext::child(soundGroup("G"), 1, 0));
+    tree->selectionModel()->select(modeltext::child(soundGroup("G"), 1, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    mw.searchSoundPlay();
+    mw.library()->searchSoundPlay();
     QCOMPARE(mw.widgets()->labSong->toolTip(), QStringLiteral("snare"));
     // Delete removes the selection after the specified confirmation.
     w->prompter.buttonAnswers.enqueue(Prompter::Yes);
@@ -524,16 +521,16 @@ void TestPadBoardEdit::libraryDeleteKeyAndPlayerName()
     QTest::keyClick(tree, Qt::Key_Delete);
     QCOMPARE(w->prompter.lastMessage().title, QStringLiteral("Delete"));
     QCOMPARE(w->prompter.lastMessage().text, QStringLiteral("Are you sure to delete it?"));
-    QCOMPARE(group->rowCount(), 1);
+    QCOMPARE(modeltext::rows(soundGroup("G")), 1);
     // The player no longer names the removed entry.
     QVERIFY(mw.widgets()->labSong->text().isEmpty());
     QVERIFY(!mw.widgets()->btPlay->isEnabled());
     // Answered No, nothing goes.
-    tree->selectionModel()->select(group->child(0, 0)->index(),
+    tree->selectionModel()->select(modeltext::child(soundGroup("G"), 0, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     w->prompter.buttonAnswers.enqueue(Prompter::No);
     QTest::keyClick(tree, Qt::Key_Delete);
-    QCOMPARE(group->rowCount(), 1);
+    QCOMPARE(modeltext::rows(soundGroup("G")), 1);
 }
 
 void TestPadBoardEdit::longNamesNeverWidenTheWindow()
@@ -547,12 +544,12 @@ void TestPadBoardEdit::longNamesNeverWidenTheWindow()
     strSoundOrMidiGroup batch;
     batch.name = "Long";
     batch.items = {{name, file("snare.wav")}};
-    mw.addFileToGroupList(0, &batch, mw.soundModel(), AddEntries::IntoNamedGroup);
-    QStandardItem *group = soundGroup("Long");
+    mw.library()->panel(false)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
+    // The group is looked up afresh after each change of the list.
     QTreeView *tree = mw.widgets()->treeViewSoundList;
-    tree->selectionModel()->select(group->child(0, 0)->index(),
+    tree->selectionModel()->select(modeltext::child(soundGroup("Long"), 0, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    mw.searchSoundPlay();
+    mw.library()->searchSoundPlay();
     QApplication::processEvents();
 
     QCOMPARE(mw.width(), width);
@@ -560,7 +557,7 @@ void TestPadBoardEdit::longNamesNeverWidenTheWindow()
     QVERIFY(mw.widgets()->btKitCreate->isVisible());
     // Pads, the player and the list show the name elided; the tool tips keep it whole.
     for (int p : {1, 11}) {
-        const QString shownText = mw.padWidgetOf(p).labB->text();
+        const QString shownText = mw.board()->padWidgetOf(p).labB->text();
         QVERIFY2(shownText.size() < 300, qPrintable(QString::number(shownText.size())));
         QVERIFY(shownText.contains(QChar(0x2026)));
         QVERIFY(box(p)->toolTip().contains(name));
@@ -568,7 +565,7 @@ void TestPadBoardEdit::longNamesNeverWidenTheWindow()
     QVERIFY(mw.widgets()->labSong->text().size() < 300);
     QCOMPARE(mw.widgets()->labSong->toolTip(), name);
     QVERIFY(tree->header()->sectionSize(0) <= tree->viewport()->width());
-    QHelpEvent tip(QEvent::ToolTip, tree->visualRect(group->child(0, 0)->index()).center(), QPoint());
+    QHelpEvent tip(QEvent::ToolTip, tree->visualRect(modeltext::child(soundGroup("Long"), 0, 0)).center(), QPoint());
     QApplication::sendEvent(tree->viewport(), &tip);
     QTRY_VERIFY(tip.isAccepted());
 }
@@ -595,7 +592,7 @@ void TestPadBoardEdit::screenshot()
     w->showPage(0);
     MainWindow &mw = w->window();
     box(4)->setFocus();
-    mw.updateCapacityLine();
+    mw.capacityLine()->updateCapacityLine();
     QApplication::processEvents();
     // Both pages side by side, each grabbed through the central widget so
     // that its dark background is drawn too.
@@ -652,9 +649,9 @@ void TestPadBoardEdit::xdndFromFileManager()
     // The window keeps handling events while the drag runs.
     QTRY_COMPARE_WITH_TIMEOUT(pad(4), QStringLiteral("kick||"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 10000);
-    QStandardItem *dropped = soundGroup("Dropped");
-    QVERIFY(dropped);
-    QCOMPARE(dropped->child(0, 1)->text(), file("kick.wav"));
+    // The group is looked up afresh after each change of the list.
+    QVERIFY(soundGroup("Dropped").isValid());
+    QCOMPARE(modeltext::child(soundGroup("Dropped"), 0, 1).data().toString(), file("kick.wav"));
     QTRY_VERIFY_WITH_TIMEOUT((said += source.readAllStandardOutput()).contains("dropped 1"), 10000);
     source.waitForFinished(8000);
 

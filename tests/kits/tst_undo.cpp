@@ -40,18 +40,18 @@ enum class EditKind {
     PastePad,
 };
 
-QStringList dumpModel(const QStandardItemModel *model)
+QStringList dumpModel(const QAbstractItemModel *model)
 {
     QStringList out;
     for (int r = 0; r < model->rowCount(); ++r) {
-        const QStandardItem *group = model->item(r);
-        out << QStringLiteral("[%1]").arg(group->text());
-        for (int c = 0; c < group->rowCount(); ++c) {
+        const QModelIndex group = model->index(r, 0);
+        out << QStringLiteral("[%1]").arg(group.data().toString());
+        for (int c = 0; c < model->rowCount(group); ++c) {
             QStringList cols;
-            for (int k = 0; k < group->columnCount(); ++k) {
-                const QStandardItem *cell = group->child(c, k);
-                cols << (cell ? cell->text() + (cell->isEditable() ? QString() : QStringLiteral("(fixed)"))
-                              : QString());
+            for (int k = 0; k < model->columnCount(group); ++k) {
+                const QModelIndex cell = model->index(c, k, group);
+                cols << cell.data().toString()
+                            + ((cell.flags() & Qt::ItemIsEditable) ? QString() : QStringLiteral("(fixed)"));
             }
             out << cols.join(QLatin1Char('|'));
         }
@@ -73,14 +73,14 @@ private:
 
     QString file(const QString &name) const { return QDir::toNativeSeparators(files->filePath(name)); }
     MainWindow &mw() const { return w->window(); }
-    QUndoStack *history() const { return mw().undoHistory(); }
+    QUndoStack *history() const { return mw().history()->stack(); }
 
     void dropEntry(int pad, const QString &name, const QString &ref) { w->dropEntry(pad, name, ref); }
-    QStandardItem *userRow(int row, int column) const { return w->userGroup()->child(row, column); }
+    QModelIndex userRow(int row, int column) const { return modeltext::child(w->userGroup(), row, column); }
     void selectSoundEntry(int group, int row) const
     {
         QTreeView *tree = w->ui()->treeViewSoundList;
-        const QModelIndex index = mw().soundModel()->index(row, 0, mw().soundModel()->index(group, 0));
+        const QModelIndex index = mw().library()->panel(false)->model()->index(row, 0, mw().library()->panel(false)->model()->index(group, 0));
         tree->setCurrentIndex(index);
         tree->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
@@ -95,20 +95,21 @@ private:
     QStringList dump() const
     {
         QStringList out;
-        out << QStringLiteral("kits:") << dumpModel(mw().kitModel());
-        out << QStringLiteral("board: kit %1").arg(mw().workspace()->curKit.toByte());
+        out << QStringLiteral("kits:") << dumpModel(mw().kitList()->model());
+        out << QStringLiteral("board: kit %1").arg(mw().workspace()->curKit().toByte());
         for (int p = 0; p < 15; ++p) {
-            const MainWindow::PAD_WIDGET &pw = mw().padWidgetOf(p);
+            const PadBoard::PAD_WIDGET &pw = mw().board()->padWidgetOf(p);
             QStringList texts;
             for (const QLabel *label : {pw.labA, pw.labB, pw.labC})
                 texts << (label ? label->text() : QString());
             out << QStringLiteral("pad %1: ").arg(p) + texts.join(QLatin1Char('|'));
         }
-        out << QStringLiteral("sounds:") << dumpModel(mw().soundModel());
-        out << QStringLiteral("songs:") << dumpModel(mw().midiModel());
-        for (const READ_PRCD_FILE &f : mw().workspace()->prcdFileList)
+        out << QStringLiteral("sounds:") << dumpModel(mw().library()->panel(false)->model());
+        out << QStringLiteral("songs:") << dumpModel(mw().library()->panel(true)->model());
+        for (const READ_PRCD_FILE &f : mw().workspace()->prcdFileList())
             out << QStringLiteral("loaded: ") + f.fileName;
-        out << QStringLiteral("max user kits %1").arg(mw().workspace()->maxUserKits);
+        out << QStringLiteral("max user kits %1").arg(mw().workspace()->maxUserKits());
+        mw().store()->flush();
         for (const char *name : {"workspace.json", "soundlist.xml", "midilist.xml"})
             out << QString::fromLatin1(name) + QLatin1Char(' ') + QString::fromLatin1(fileHash(QString::fromLatin1(name)));
         return out;
@@ -124,10 +125,10 @@ private:
         if (kind == EditKind::RemoveEntry)
             selectSoundEntry(0, 1);
         if (kind == EditKind::PastePad)
-            mw().copyPad(0);
+            mw().board()->copyPad(0);
         // The kit on the board is written with the next change; write it now,
         // so that the files before the edit are comparable.
-        QVERIFY(mw().saveWorkspace());
+        mw().store()->saveAll();
     }
 
     void makeEdit(EditKind kind)
@@ -137,51 +138,51 @@ private:
             dropEntry(2, QStringLiteral("snare"), file("snare.wav"));
             break;
         case EditKind::ClearAll:
-            mw().on_btKitConfigClear_clicked();
+            mw().board()->on_btKitConfigClear_clicked();
             break;
         case EditKind::AddKit:
             w->prompter.textAnswers.enqueue(QStringLiteral("Third"));
-            mw().on_btKitAdd_clicked();
+            mw().kitList()->on_btKitAdd_clicked();
             break;
         case EditKind::RenameKit:
-            userRow(0, 1)->setText(QStringLiteral("Renamed"));
+            modeltext::setText(userRow(0, 1), QStringLiteral("Renamed"));
             break;
         case EditKind::RemoveKit:
         case EditKind::RemoveUserGroup:
-            mw().on_btKitRemove_clicked();
+            mw().kitList()->on_btKitRemove_clicked();
             break;
         case EditKind::MoveKit:
-            mw().on_btKitUp_clicked();
+            mw().kitList()->on_btKitUp_clicked();
             break;
         case EditKind::Import:
-            QVERIFY(mw().importKitFile(file("stock.prcd"), true, true));
+            QVERIFY(mw().kitList()->importKitFile(file("stock.prcd"), true, true));
             break;
         case EditKind::RenameEntry:
-            mw().soundModel()->item(0)->child(0, 0)->setText(QStringLiteral("Bass"));
+            modeltext::setText(modeltext::child(mw().library()->panel(false)->model()->index(0, 0), 0, 0), QStringLiteral("Bass"));
             break;
         case EditKind::RenameGroup:
-            mw().soundModel()->item(0)->setText(QStringLiteral("Mine"));
+            modeltext::setText(mw().library()->panel(false)->model()->index(0, 0), QStringLiteral("Mine"));
             break;
         case EditKind::AddEntries:
-            mw().addDroppedFiles(false, {file("hat.wav")}, mw().soundModel()->index(0, 0));
+            mw().library()->panel(false)->addDroppedFiles({file("hat.wav")}, mw().library()->panel(false)->model()->index(0, 0));
             break;
         case EditKind::RemoveEntry:
             w->prompter.buttonAnswers.enqueue(Prompter::Yes);
-            mw().on_btSoundRemove_clicked();
+            mw().library()->panel(false)->on_btSoundRemove_clicked();
             break;
         case EditKind::NewGroup:
             w->prompter.textAnswers.enqueue(QStringLiteral("Toms"));
             w->prompter.fileListAnswers.enqueue({file("hat.wav")});
-            mw().on_btSoundAdd_clicked();
+            mw().library()->panel(false)->on_btSoundAdd_clicked();
             break;
         case EditKind::ClearPad:
-            QVERIFY(mw().editPad(0, MainWindow::PadEdit::ClearPad));
+            QVERIFY(mw().board()->editPad(0, PadBoard::PadEdit::ClearPad));
             break;
         case EditKind::MovePad:
-            QVERIFY(mw().transferPad(0, 4, false));
+            QVERIFY(mw().board()->transferPad(0, 4, false));
             break;
         case EditKind::PastePad:
-            QVERIFY(mw().editPad(5, MainWindow::PadEdit::Paste));
+            QVERIFY(mw().board()->editPad(5, PadBoard::PadEdit::Paste));
             break;
         }
     }
@@ -202,13 +203,13 @@ private slots:
 
         // A library group with two sounds, two user kits, a sound on pad 1.
         w = std::make_unique<KitWindow>();
-        mw().addDroppedFiles(false, {file("kick.wav"), file("snare.wav")}, QModelIndex());
+        mw().library()->panel(false)->addDroppedFiles({file("kick.wav"), file("snare.wav")}, QModelIndex());
         w->prompter.textAnswers.enqueue(QStringLiteral("Second"));
-        mw().on_btKitAdd_clicked();
+        mw().kitList()->on_btKitAdd_clicked();
         w->click(w->userGroup(), 0);
         dropEntry(0, QStringLiteral("kick"), file("kick.wav"));
-        QCOMPARE(mw().workspace()->userKits.size(), 2);
-        QCOMPARE(mw().workspace()->userKits[0].pad[0].soundFileA, file("kick.wav"));
+        QCOMPARE(mw().workspace()->userKits().size(), 2);
+        QCOMPARE(mw().workspace()->userKits()[0].pad[0].soundFileA, file("kick.wav"));
         history()->clear();
         w->prompter.clear();
     }
@@ -303,7 +304,7 @@ private slots:
     void refusedEditLeavesNoStep()
     {
         w->prompter.textAnswers.enqueue(QString());
-        mw().on_btKitAdd_clicked();
+        mw().kitList()->on_btKitAdd_clicked();
         QCOMPARE(history()->count(), 0);
         QVERIFY(!w->ui()->btUndo->isEnabled());
         QCOMPARE(w->ui()->btUndo->toolTip(), QStringLiteral("Nothing to undo"));

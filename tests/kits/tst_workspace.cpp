@@ -1,9 +1,11 @@
 // The editor's state without a window: the kit edits of the Workspace, the
-// state undo goes back to, and generation on copies, which leaves the
+// steps undo goes back through, and generation on copies, which leaves the
 // workspace as it was when the run fails.
 
 #include "app/scriptedprompter.h"
 #include "app/workspace.h"
+
+#include "app/workspacestate.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,16 +27,16 @@ void fill(Workspace &ws)
     ws.addUserKit(kit(QStringLiteral("A")), QString());
     ws.addUserKit(kit(QStringLiteral("B")), QStringLiteral("*"));
     ws.addUserKit(kit(QStringLiteral("C")), QString());
-    ws.curKit = KitSelector::user(0);
+    ws.selectKit(KitSelector::user(0));
     QVERIFY(ws.dropOnPad(0, QStringLiteral("kick"), QStringLiteral("/s/kick.wav"), true));
 }
 
 QString describe(const Workspace &ws)
 {
     QStringList kits;
-    for (int i = 0; i < ws.userKits.size(); ++i)
-        kits << ws.userKits.at(i).name + ws.userMarks.value(i);
-    return kits.join(QLatin1Char(' ')) + (ws.userGroup ? QString() : QStringLiteral(" (no group)"));
+    for (int i = 0; i < ws.userKits().size(); ++i)
+        kits << ws.userKits().at(i).name + ws.userMarks().value(i);
+    return kits.join(QLatin1Char(' ')) + (ws.userGroup() ? QString() : QStringLiteral(" (no group)"));
 }
 
 } // namespace
@@ -67,7 +69,7 @@ private slots:
         QFETCH(QString, kits);
         Workspace ws;
         fill(ws);
-        QSignalSpy reported(&ws, &Workspace::kitsChanged);
+        QSignalSpy reported(&ws, &Workspace::kitListChanged);
         const QStringList words = edit.split(QLatin1Char(' '));
         const int row = words.value(1).toInt();
         bool result = true;
@@ -82,7 +84,7 @@ private slots:
         QCOMPARE(result, changed);
         QCOMPARE(reported.count(), changed ? 1 : 0);
         QCOMPARE(describe(ws), kits);
-        QCOMPARE(ws.userMarks.size(), ws.userKits.size());
+        QCOMPARE(ws.userMarks().size(), ws.userKits().size());
     }
 
     void padEdits()
@@ -109,30 +111,86 @@ private slots:
         QVERIFY(ws.currentKit()->pad[0].soundFileA.isEmpty());
     }
 
-    // A state is a value: later edits, even through a kit pointer taken
-    // before it, do not reach it, and restoring it brings everything back.
-    void stateIsAValue()
+    // An undo step keeps what its edit touched, as values: one kit for a
+    // pad edit, the kit list once an edit touched two kits, a library list;
+    // putting either side back restores exactly that.
+    void stepsKeepWhatTheEditTouched()
     {
         Workspace ws;
         fill(ws);
-        ws.soundGroups = {{QStringLiteral("Drums"), {{QStringLiteral("kick"), QStringLiteral("/s/kick.wav")}}}};
-        soundKit *onBoard = ws.currentKit();
-        const Workspace::State before = ws.state();
+        ws.addEntries(false, {QStringLiteral("Drums"), {{QStringLiteral("kick"), QStringLiteral("/s/kick.wav")}}},
+                      AddEntries::IntoNamedGroup);
+        QSignalSpy steps(&ws, &Workspace::stepRecorded);
+        QSignalSpy edited(&ws, &Workspace::edited);
+        const auto lastStep = [&steps] {
+            return steps.last().at(0).value<QSharedPointer<const Workspace::Step>>();
+        };
 
-        onBoard->pad[0].soundFileA.clear();
-        ws.renameUserKit(2, QStringLiteral("Z"));
-        ws.soundGroups[0].name = QStringLiteral("Other");
-        ws.maxUserKits = 10;
-        QVERIFY(!ws.state().sameAs(before));
-        QCOMPARE(before.userKits.at(0).pad[0].soundFileA, QStringLiteral("/s/kick.wav"));
+        // A pad edit: one kit, before and after.
+        {
+            const Workspace::Edit edit(ws, QStringLiteral("Drop"));
+            ws.dropOnPad(1, QStringLiteral("snare"), QStringLiteral("/s/snare.wav"), true);
+            ws.dropOnPad(2, QStringLiteral("hat"), QStringLiteral("/s/hat.wav"), true);
+        }
+        QCOMPARE(steps.count(), 1);
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(steps.last().at(1).toString(), QStringLiteral("Drop"));
+        QSharedPointer<const Workspace::Step> drop = lastStep();
+        QCOMPARE(drop->parts, Workspace::Parts(Workspace::Part::Kit));
+        QVERIFY(!drop->before.kitList && !drop->before.sounds);
+        QVERIFY(drop->bytes() < 16 * 1024);
+        ws.apply(*drop, true);
+        QVERIFY(ws.currentKit()->pad[1].soundFileA.isEmpty());
+        QCOMPARE(ws.currentKit()->pad[0].soundFileA, QStringLiteral("/s/kick.wav"));
+        ws.apply(*drop, false);
+        QCOMPARE(ws.currentKit()->pad[2].soundFileA, QStringLiteral("/s/hat.wav"));
 
-        QSignalSpy restored(&ws, &Workspace::restored);
-        ws.restore(before);
-        QCOMPARE(restored.count(), 1);
-        QVERIFY(ws.state().sameAs(before));
+        // Two kits in one edit: the step keeps the kit list, both come back.
+        {
+            const Workspace::Edit edit(ws, QStringLiteral("Both"));
+            ws.dropOnPad(3, QStringLiteral("tom"), QStringLiteral("/s/tom.wav"), true);
+            ws.selectKit(KitSelector::user(2));
+            ws.dropOnPad(3, QStringLiteral("tom"), QStringLiteral("/s/tom.wav"), true);
+            ws.renameUserKit(1, QStringLiteral("Bee"));
+        }
+        QSharedPointer<const Workspace::Step> both = lastStep();
+        QVERIFY(both->parts & Workspace::Part::KitList);
+        QVERIFY(both->parts & Workspace::Part::CurrentKit);
+        ws.apply(*both, true);
+        QVERIFY(ws.userKits().at(0).pad[3].soundFileA.isEmpty());
+        QVERIFY(ws.userKits().at(2).pad[3].soundFileA.isEmpty());
         QCOMPARE(describe(ws), QStringLiteral("A B* C"));
-        QCOMPARE(ws.soundGroups.at(0).name, QStringLiteral("Drums"));
-        QCOMPARE(int(ws.maxUserKits), 20);
+        QCOMPARE(ws.curKit(), KitSelector::user(0));
+        QCOMPARE(ws.userKits().at(0).pad[1].soundFileA, QStringLiteral("/s/snare.wav"));
+
+        // A library edit keeps that list only.
+        ws.renameLibraryGroup(false, 0, QStringLiteral("Other"));
+        QCOMPARE(steps.count(), 2);   // an edit without a name is no step
+        {
+            const Workspace::Edit edit(ws, QStringLiteral("Rename"));
+            ws.renameLibraryGroup(false, 0, QStringLiteral("Kicks"));
+        }
+        QSharedPointer<const Workspace::Step> rename = lastStep();
+        QCOMPARE(rename->parts, Workspace::Parts(Workspace::Part::SoundLibrary));
+        ws.apply(*rename, true);
+        QCOMPARE(ws.soundGroups().at(0).name, QStringLiteral("Other"));
+
+        // Showing another kit is saved, but no step; nothing changed, nothing told.
+        const int before = steps.count();
+        {
+            const Workspace::Edit edit(ws, QStringLiteral("Select"));
+            ws.selectKit(KitSelector::user(1));
+        }
+        QCOMPARE(steps.count(), before);
+        QCOMPARE(edited.last().at(0).value<Workspace::Parts>(), Workspace::Parts(Workspace::Part::CurrentKit));
+        const int editsSoFar = edited.count();
+        {
+            const Workspace::Edit edit(ws, QStringLiteral("Nothing"));
+            ws.renameUserKit(1, ws.userKits().at(1).name);
+            ws.dropOnPad(0, QString(), QString(), true);
+        }
+        QCOMPARE(edited.count(), editsSoFar);
+        QCOMPARE(steps.count(), before);
     }
 
     // The ways entries enter a library list: where the group goes, its name,
@@ -176,16 +234,16 @@ private slots:
             false, {batch, {{QString(), QStringLiteral("/s/a.wav")}, {QStringLiteral("Bee"), QStringLiteral("/s/b.wav")}}},
             AddEntries(mode));
         QStringList names, refs;
-        for (const soundfilexml::strSoundGroup &g : ws.soundGroups)
+        for (const soundfilexml::strSoundGroup &g : ws.soundGroups())
             names << g.name;
-        for (const soundfilexml::strSoundItem &i : ws.soundGroups.at(added.groupRow).items)
+        for (const soundfilexml::strSoundItem &i : ws.soundGroups().at(added.groupRow).items)
             refs << i.file;
         QCOMPARE(names.join(QLatin1Char('|')), groups);
         QCOMPARE(refs.join(QLatin1Char(' ')), references);
         QCOMPARE(added.locked, locked);
         QCOMPARE(reported.count(), 1);
         QCOMPARE(reported.at(0).at(0).toBool(), false);
-        QCOMPARE(added.groupKey, ws.soundGroups.at(added.groupRow).name);
+        QCOMPARE(added.groupKey, ws.soundGroups().at(added.groupRow).name);
         QCOMPARE(added.entries.last().name, QStringLiteral("Bee"));
         // Plain files are converted ahead; entries of data files are not.
         QStringList onDisk;
@@ -213,13 +271,13 @@ private slots:
         plan.groups = {0};
         const QStringList gone = ws.removeLibraryRows(false, plan);
         QCOMPARE(gone, QStringList({QStringLiteral("/s/a.wav"), QStringLiteral("/d/Kit.prcd:I00000")}));
-        QCOMPARE(ws.soundGroups.size(), 1);
-        QCOMPARE(ws.soundGroups.at(0).items.size(), 1);
-        QVERIFY(ws.presetSoundGroup.isEmpty());
+        QCOMPARE(ws.soundGroups().size(), 1);
+        QCOMPARE(ws.soundGroups().at(0).items.size(), 1);
+        QVERIFY(ws.presetGroup(false).isEmpty());
         // A plan that refuses removes nothing.
         plan.outcome = libraryremoval::Plan::DataFileEntry;
         QVERIFY(ws.removeLibraryRows(false, plan).isEmpty());
-        QCOMPARE(ws.soundGroups.size(), 1);
+        QCOMPARE(ws.soundGroups().size(), 1);
     }
 
     void libraryRenames()
@@ -231,23 +289,23 @@ private slots:
                       AddEntries::IntoNamedGroup);
         QCOMPARE(ws.renameLibraryGroup(false, 1, QStringLiteral("A")).outcome,
                  libraryname::GroupRename::Duplicate);
-        QCOMPARE(ws.soundGroups.at(1).name, QStringLiteral("B"));
+        QCOMPARE(ws.soundGroups().at(1).name, QStringLiteral("B"));
         QCOMPARE(ws.renameLibraryGroup(false, 1, QStringLiteral("Hats")).outcome,
                  libraryname::GroupRename::Accepted);
-        QCOMPARE(ws.soundGroups.at(1).name, QStringLiteral("Hats"));
+        QCOMPARE(ws.soundGroups().at(1).name, QStringLiteral("Hats"));
 
         QCOMPARE(ws.renameLibraryEntry(false, 0, 0, QStringLiteral("   ")),
                  libraryname::EntryNameProblem::Blank);
         QCOMPARE(ws.renameLibraryEntry(false, 0, 0, QStringLiteral("A name far too long")),
                  libraryname::EntryNameProblem::TooLong);
-        QCOMPARE(ws.soundGroups.at(0).items.at(0).name, QStringLiteral("kick"));
+        QCOMPARE(ws.soundGroups().at(0).items.at(0).name, QStringLiteral("kick"));
         QCOMPARE(ws.renameLibraryEntry(false, 0, 0, QStringLiteral("Bass")),
                  libraryname::EntryNameProblem::None);
-        QCOMPARE(ws.soundGroups.at(0).items.at(0).name, QStringLiteral("Bass"));
+        QCOMPARE(ws.soundGroups().at(0).items.at(0).name, QStringLiteral("Bass"));
 
         // The pads that play the file take the new name.
         ws.addUserKit(kit(QStringLiteral("K")), QString());
-        ws.curKit = KitSelector::user(0);
+        ws.selectKit(KitSelector::user(0));
         ws.dropOnPad(3, QStringLiteral("kick"), QStringLiteral("/s/kick.wav"), true);
         QVERIFY(ws.renameOnPads(false, QStringLiteral("/s/kick.wav"), QStringLiteral("Bass")));
         QCOMPARE(ws.currentKit()->pad[3].soundNameA, QStringLiteral("Bass"));
@@ -260,29 +318,31 @@ private slots:
         Workspace ws;
         ws.addEntries(true, {QStringLiteral("/d/Old.prcd"), {{QStringLiteral("Beat"), QStringLiteral("x")}}},
                       AddEntries::AsPresetGroup);
-        QCOMPARE(ws.presetMidiGroup, QStringLiteral("Old Preset MIDI"));
+        QCOMPARE(ws.presetGroup(true), QStringLiteral("Old Preset MIDI"));
         QVERIFY(ws.removePresetGroup(true));
-        QVERIFY(ws.midiGroups.isEmpty());
-        QVERIFY(ws.presetMidiGroup.isEmpty());
+        QVERIFY(ws.midiGroups().isEmpty());
+        QVERIFY(ws.presetGroup(true).isEmpty());
 
         // A user's group at row 0 under the remembered name's place stays.
         ws.addEntries(false, {QStringLiteral("/d/Old.prcd"), {{QStringLiteral("Bell"), QStringLiteral("x")}}},
                       AddEntries::AsPresetGroup);
-        ws.soundGroups.prepend({QStringLiteral("Mine"), {}});
+        Workspace::State mine = ws.state();
+        mine.sounds.groups.prepend({QStringLiteral("Mine"), {}});
+        ws.loadState(mine);
         QVERIFY(!ws.removePresetGroup(false));
-        QCOMPARE(ws.soundGroups.size(), 2);
-        QVERIFY(ws.presetSoundGroup.isEmpty());
+        QCOMPARE(ws.soundGroups().size(), 2);
+        QVERIFY(ws.presetGroup(false).isEmpty());
 
         // A data file with 30 preset kits leaves 20 to the user.
         READ_PRCD_FILE record;
         record.fileName = QStringLiteral("/d/New.prcd");
         record.content.presetKitCount = 30;
         ws.addImportedFile(record);
-        QCOMPARE(int(ws.maxUserKits), 20);
+        QCOMPARE(int(ws.maxUserKits()), 20);
         record.content.presetKitCount = 45;
         ws.addImportedFile(record);
-        QCOMPARE(int(ws.maxUserKits), 5);
-        QCOMPARE(ws.prcdFileList.size(), 2);
+        QCOMPARE(int(ws.maxUserKits()), 5);
+        QCOMPARE(ws.prcdFileList().size(), 2);
     }
 
     // A data file written over: its groups and its loaded copy go.
@@ -300,10 +360,10 @@ private slots:
         ws.addImportedFile(record);
 
         QCOMPARE(ws.forgetDataFile(false, QStringLiteral("/d/Kit.prcd")), QVector<int>({1, 0}));
-        QCOMPARE(ws.soundGroups.size(), 1);
-        QCOMPARE(ws.soundGroups.at(0).name, QStringLiteral("Mine"));
-        QVERIFY(ws.presetSoundGroup.isEmpty());
-        QVERIFY(ws.prcdFileList.isEmpty());
+        QCOMPARE(ws.soundGroups().size(), 1);
+        QCOMPARE(ws.soundGroups().at(0).name, QStringLiteral("Mine"));
+        QVERIFY(ws.presetGroup(false).isEmpty());
+        QVERIFY(ws.prcdFileList().isEmpty());
     }
 
     // Generation works on copies: a run that cannot write its file leaves the
@@ -317,20 +377,22 @@ private slots:
         ws.setCacheEnabled(false);
         ws.addUserKit(kit(QStringLiteral("Empty")), QString());
         const Workspace::State before = ws.state();
+        QSignalSpy edited(&ws, &Workspace::edited);
         ScriptedPrompter prompter;
 
         const content::GenerationResult failed =
             ws.generate(dir.filePath(QStringLiteral("missing/out.prcd")), &prompter, nullptr);
         QVERIFY(!failed.ok);
         QVERIFY(!prompter.messages().isEmpty());
-        QVERIFY(ws.state().sameAs(before));
+        QVERIFY(workspacestate::sameKitList(ws.state().kits, before.kits));
+        QVERIFY(edited.isEmpty());
 
         prompter.clear();
         const content::GenerationResult written =
             ws.generate(dir.filePath(QStringLiteral("out.prcd")), &prompter, nullptr);
         QVERIFY(written.ok);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("out.prcd"))).size() > 0);
-        QCOMPARE(ws.userKits.at(0).name, QStringLiteral("Empty"));
+        QCOMPARE(ws.userKits().at(0).name, QStringLiteral("Empty"));
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "common/windowindatadir.h"
 #include "app/datalocation.h"
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/scriptedprompter.h"
 #include "app/startup.h"
 #include "common/testsupport.h"
@@ -34,25 +34,20 @@ private:
     QString workspacePath() const { return path(QStringLiteral("workspace.json")); }
 
 
-    QStandardItem *group(const QString &text) const
-    {
-        for (int r = 0; r < w->kitModel()->rowCount(); ++r) {
-            if (w->kitModel()->item(r)->text() == text)
-                return w->kitModel()->item(r);
-        }
-        return nullptr;
-    }
+    QModelIndex group(const QString &text) const { return modeltext::topRow(w->kitList()->model(), text); }
     QStringList rows() const
     {
+        const QAbstractItemModel *model = w->kitList()->model();
         QStringList out;
-        for (int g = 0; g < w->kitModel()->rowCount(); ++g) {
-            const QStandardItem *grp = w->kitModel()->item(g);
-            out << grp->text();
-            for (int r = 0; r < grp->rowCount(); ++r)
+        for (int g = 0; g < model->rowCount(); ++g) {
+            const QModelIndex grp = model->index(g, 0);
+            out << grp.data().toString();
+            for (int r = 0; r < model->rowCount(grp); ++r)
                 out << QStringLiteral("  %1|%2|%3(%4)")
-                           .arg(grp->child(r, 0)->text(), grp->child(r, 1)->text(),
-                                grp->child(r, 2)->text())
-                           .arg(grp->child(r, 1)->isEditable());
+                           .arg(modeltext::child(grp, r, 0).data().toString(),
+                                modeltext::child(grp, r, 1).data().toString(),
+                                modeltext::child(grp, r, 2).data().toString())
+                           .arg(modeltext::editable(modeltext::child(grp, r, 1)));
         }
         return out;
     }
@@ -61,13 +56,13 @@ private:
     void dropOn(int pad, const QString &name, const QString &file)
     {
         QWidget *frame = pad < 9 ? w->widgets()->widget_2 : w->widgets()->bottom_widget;
-        QGroupBox *box = w->padWidgetOf(pad).group;
+        QGroupBox *box = w->board()->padWidgetOf(pad).group;
         const QPoint pos = box->mapTo(frame, box->rect().center());
         QMimeData mime;
         mime.setData(QStringLiteral("mimeformat"), (name + QLatin1Char('*') + file).toUtf8());
         QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         // Straight to the window's filter, which the frames have installed.
-        QVERIFY(static_cast<QObject &>(*w).eventFilter(frame, &drop));
+        QVERIFY(static_cast<QObject &>(*w->board()).eventFilter(frame, &drop));
     }
 
     static QByteArray kitBytes(const QVector<soundKit> &kits)
@@ -95,13 +90,14 @@ private:
     }
 
     // The top-level row of the kit-list group `key`, found by its key.
-    QStandardItem *groupByKey(const QString &key) const
+    QModelIndex groupByKey(const QString &key) const
     {
-        for (int r = 0; r < w->kitModel()->rowCount(); ++r) {
-            if (w->kitModel()->item(r)->data(kitlist::kGroupKeyRole).toString() == key)
-                return w->kitModel()->item(r);
+        const QAbstractItemModel *model = w->kitList()->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->index(r, 0).data(kitlist::kGroupKeyRole).toString() == key)
+                return model->index(r, 0);
         }
-        return nullptr;
+        return QModelIndex();
     }
 
     // The same edits in either language: import a data file, show a preset
@@ -111,29 +107,29 @@ private:
     {
         open();
         sp.fileListAnswers << QStringList{dataFile};
-        w->on_btKitImport_clicked();
-        QStandardItem *presets = groupByKey(kitlist::presetGroupKey());
-        QStandardItem *users = groupByKey(kitlist::userGroupKey());
-        if (!presets || !users || presets->rowCount() == 0 || users->rowCount() < 2)
+        w->kitList()->on_btKitImport_clicked();
+        const QModelIndex presets = groupByKey(kitlist::presetGroupKey());
+        const QModelIndex users = groupByKey(kitlist::userGroupKey());
+        if (!presets.isValid() || !users.isValid() || modeltext::rows(presets) == 0 || modeltext::rows(users) < 2)
             return {};
-        for (int r = 0; r < w->kitModel()->rowCount(); ++r)
-            *shownGroups << w->kitModel()->item(r)->text();
+        for (int r = 0; r < w->kitList()->model()->rowCount(); ++r)
+            *shownGroups << modeltext::text(w->kitList()->model(), r);
 
-        w->widgets()->treeViewKitList->setCurrentIndex(presets->child(0)->index());
-        w->on_treeViewKitList_clicked(presets->child(0)->index());
-        const KitSelector presetShown = w->workspace()->curKit;
+        w->widgets()->treeViewKitList->setCurrentIndex(modeltext::child(presets, 0));
+        w->kitList()->on_treeViewKitList_clicked(modeltext::child(presets, 0));
+        const KitSelector presetShown = w->workspace()->curKit();
         sp.textAnswers << QStringLiteral("Added");
-        w->on_btKitAdd_clicked();
-        users->child(0, 1)->setText(QStringLiteral("Renamed"));
-        w->widgets()->treeViewKitList->setCurrentIndex(users->child(0)->index());
-        w->on_treeViewKitList_clicked(users->child(0)->index());
-        w->on_btKitDown_clicked();
+        w->kitList()->on_btKitAdd_clicked();
+        modeltext::setText(modeltext::child(users, 0, 1), QStringLiteral("Renamed"));
+        w->widgets()->treeViewKitList->setCurrentIndex(modeltext::child(users, 0));
+        w->kitList()->on_treeViewKitList_clicked(modeltext::child(users, 0));
+        w->kitList()->on_btKitDown_clicked();
         // The kit now first (the renamed one went down) is deleted.
-        w->widgets()->treeViewKitList->setCurrentIndex(users->child(0)->index());
-        w->on_treeViewKitList_clicked(users->child(0)->index());
+        w->widgets()->treeViewKitList->setCurrentIndex(modeltext::child(users, 0));
+        w->kitList()->on_treeViewKitList_clicked(modeltext::child(users, 0));
         sp.buttonAnswers << Prompter::Yes;
-        w->on_btKitRemove_clicked();
-        *shownGroups << QString::number(presetShown.isPreset()) << w->workspace()->userKits.first().name;
+        w->kitList()->on_btKitRemove_clicked();
+        *shownGroups << QString::number(presetShown.isPreset()) << w->workspace()->userKits().first().name;
         close();
         QStringList files;
         for (const char *name : {"workspace.json", "soundlist.xml", "midilist.xml"}) {
@@ -156,7 +152,7 @@ private slots:
     {
         open();
         QCOMPARE(rows(), QStringList({"User Kit", "  1|NewKit|(1)"}));
-        QCOMPARE(w->workspace()->curKit.toByte(), quint8(0x80));
+        QCOMPARE(w->workspace()->curKit().toByte(), quint8(0x80));
         QVERIFY(sp.records.isEmpty());
         close();
         // Closing writes the kit list.
@@ -173,30 +169,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         // Two kits made through the window, with sounds dropped on their pads.
         sp.textAnswers << QStringLiteral("Rock") << QStringLiteral("Jazz 2");
-        w->on_btKitAdd_clicked();
+        w->kitList()->on_btKitAdd_clicked();
         dropOn(0, QStringLiteral("Kick"), path(QStringLiteral("gone/kick.wav")));
         dropOn(13, QString::fromUtf8("Hat \u00E9"), QStringLiteral("/data/stock.prcd:U00007"));
-        w->on_btKitAdd_clicked();
+        w->kitList()->on_btKitAdd_clicked();
         dropOn(4, QStringLiteral("Snare"), QStringLiteral("/s/snare.flac"));
-        w->workspace()->userKits[2].pad[4].paramA = 42;
-        w->workspace()->userKits[2].kitExtra[128] = 0xAB;
-        w->workspace()->userKits[2].pad[14].padExtra[61] = 0xCD;
-        // Every change is on disk at once: the last drop is already there.
+        editKit(w->workspace(), KitSelector::user(2), [](soundKit &kit) {
+            kit.pad[4].paramA = 42;
+            kit.kitExtra[128] = 0xAB;
+            kit.pad[14].padExtra[61] = 0xCD;
+        });
+        // Every change is written at once: the last drop is there.
+        w->store()->flush();
         workspacefile::Workspace onDisk;
         QCOMPARE(workspacefile::read(workspacePath(), onDisk), workspacefile::Read::Read);
         QCOMPARE(onDisk.userKits.size(), 3);
         QCOMPARE(onDisk.userKits[2].pad[4].soundNameA, QStringLiteral("Snare"));
         // A rename in the list, and the first kit moved down.
-        group(QStringLiteral("User Kit"))->child(0, 1)->setText(QStringLiteral("Start"));
-        w->widgets()->treeViewKitList->setCurrentIndex(group(QStringLiteral("User Kit"))->child(0)->index());
-        w->on_treeViewKitList_clicked(group(QStringLiteral("User Kit"))->child(0)->index());
-        w->on_btKitDown_clicked();
-        w->workspace()->maxUserKits = 33;
-        w->workspace()->presetKitFile = QStringLiteral("/data/stock.prcd");
+        modeltext::setText(modeltext::child(group(QStringLiteral("User Kit")), 0, 1), QStringLiteral("Start"));
+        w->widgets()->treeViewKitList->setCurrentIndex(modeltext::child(group(QStringLiteral("User Kit")), 0));
+        w->kitList()->on_treeViewKitList_clicked(modeltext::child(group(QStringLiteral("User Kit")), 0));
+        w->kitList()->on_btKitDown_clicked();
+        Workspace::State state = w->workspace()->state();
+        state.kits.maxUserKits = 33;
+        state.kits.presetKitFile = QStringLiteral("/data/stock.prcd");
+        w->workspace()->loadState(state);
 
         const QStringList rowsBefore = rows();
-        const QByteArray kitsBefore = kitBytes(w->workspace()->userKits);
-        const KitSelector shownBefore = w->workspace()->curKit;
+        const QByteArray kitsBefore = kitBytes(w->workspace()->userKits());
+        const KitSelector shownBefore = w->workspace()->curKit();
         QCOMPARE(rowsBefore, QStringList({"User Kit", "  1|Rock|(1)", "  2|Start|(1)",
                                           "  3|Jazz 2|(1)"}));
         close();
@@ -204,17 +205,17 @@ private slots:
         open();
         QVERIFY(sp.records.isEmpty());
         QCOMPARE(rows(), rowsBefore);
-        QCOMPARE(kitBytes(w->workspace()->userKits), kitsBefore);
-        QVERIFY(w->workspace()->curKit == shownBefore);
-        QCOMPARE(w->workspace()->maxUserKits, quint8(33));
-        QCOMPARE(w->workspace()->presetKitFile, QStringLiteral("/data/stock.prcd"));
+        QCOMPARE(kitBytes(w->workspace()->userKits()), kitsBefore);
+        QVERIFY(w->workspace()->curKit() == shownBefore);
+        QCOMPARE(w->workspace()->maxUserKits(), quint8(33));
+        QCOMPARE(w->workspace()->presetKitFile(), QStringLiteral("/data/stock.prcd"));
         // The slot whose file is gone is still there, and shown.
-        QCOMPARE(w->workspace()->userKits[0].pad[0].soundFileA, path(QStringLiteral("gone/kick.wav")));
+        QCOMPARE(w->workspace()->userKits()[0].pad[0].soundFileA, path(QStringLiteral("gone/kick.wav")));
         QCOMPARE(w->widgets()->labelKitName->text(), QStringLiteral("Start"));
-        const QModelIndex rock = group(QStringLiteral("User Kit"))->child(0)->index();
+        const QModelIndex rock = modeltext::child(group(QStringLiteral("User Kit")), 0);
         w->widgets()->treeViewKitList->setCurrentIndex(rock);
-        w->on_treeViewKitList_clicked(rock);
-        QVERIFY(w->padWidgetOf(13).labB->text().contains(QString::fromUtf8("Hat \u00E9")));
+        w->kitList()->on_treeViewKitList_clicked(rock);
+        QVERIFY(w->board()->padWidgetOf(13).labB->text().contains(QString::fromUtf8("Hat \u00E9")));
 
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -230,23 +231,24 @@ private slots:
                             data));
         open();
         sp.fileListAnswers << QStringList{data};
-        w->on_btKitImport_clicked();
-        QVERIFY(!w->workspace()->presetKits.isEmpty());
+        w->kitList()->on_btKitImport_clicked();
+        QVERIFY(!w->workspace()->presetKits().isEmpty());
         const QStringList rowsBefore = rows();
-        const QByteArray presetsBefore = kitBytes(w->workspace()->presetKits);
-        const QByteArray usersBefore = kitBytes(w->workspace()->userKits);
-        const quint8 limit = w->workspace()->maxUserKits;
-        // Killed now, the import would not be lost: it is on disk already.
+        const QByteArray presetsBefore = kitBytes(w->workspace()->presetKits());
+        const QByteArray usersBefore = kitBytes(w->workspace()->userKits());
+        const quint8 limit = w->workspace()->maxUserKits();
+        // Killed once it is written, the import would not be lost.
+        w->store()->flush();
         const QByteArray written = testsupport::readAll(workspacePath());
         close();
         QCOMPARE(testsupport::readAll(workspacePath()), written);
 
         open();
         QCOMPARE(rows(), rowsBefore);
-        QCOMPARE(kitBytes(w->workspace()->presetKits), presetsBefore);
-        QCOMPARE(kitBytes(w->workspace()->userKits), usersBefore);
-        QCOMPARE(w->workspace()->presetKitFile, data);
-        QCOMPARE(w->workspace()->maxUserKits, limit);
+        QCOMPARE(kitBytes(w->workspace()->presetKits()), presetsBefore);
+        QCOMPARE(kitBytes(w->workspace()->userKits()), usersBefore);
+        QCOMPARE(w->workspace()->presetKitFile(), data);
+        QCOMPARE(w->workspace()->maxUserKits(), limit);
     }
 
     // The kit list shows its group names translated, while the edits find the
@@ -277,8 +279,8 @@ private slots:
         const QString shot = QStringLiteral(PADSMITH_BINARY_DIR "/kits_group_names_cn.png");
         const bool saved = w->grab().save(shot, "PNG");
         QStringList restored;
-        for (int r = 0; r < w->kitModel()->rowCount(); ++r)
-            restored << w->kitModel()->item(r)->text();
+        for (int r = 0; r < w->kitList()->model()->rowCount(); ++r)
+            restored << modeltext::text(w->kitList()->model(), r);
         close();
         QCoreApplication::removeTranslator(&chinese);
 
@@ -300,13 +302,13 @@ private slots:
         // The whole user group removed (no row selected).
         w->widgets()->treeViewKitList->setCurrentIndex(QModelIndex());
         sp.buttonAnswers << Prompter::Yes;
-        w->on_btKitRemove_clicked();
-        QCOMPARE(w->kitModel()->rowCount(), 0);
+        w->kitList()->on_btKitRemove_clicked();
+        QCOMPARE(w->kitList()->model()->rowCount(), 0);
         close();
         open();
-        QCOMPARE(w->kitModel()->rowCount(), 0);
-        QVERIFY(w->workspace()->userKits.isEmpty());
-        QCOMPARE(w->workspace()->curKit.toByte(), quint8(255));
+        QCOMPARE(w->kitList()->model()->rowCount(), 0);
+        QVERIFY(w->workspace()->userKits().isEmpty());
+        QCOMPARE(w->workspace()->curKit().toByte(), quint8(255));
     }
 
     void damagedWorkspace_data()
@@ -337,7 +339,7 @@ private slots:
 
         // A change is saved under the normal name only; the kept copy stays.
         sp.textAnswers << QStringLiteral("After");
-        w->on_btKitAdd_clicked();
+        w->kitList()->on_btKitAdd_clicked();
         close();
         QCOMPARE(testsupport::readAll(asidePath), bytes);
         QCOMPARE(asideFiles().size(), 1);

@@ -6,14 +6,12 @@
 // answering through a ScriptedPrompter.
 
 #include "app/datalocation.h"
-#include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
+#include "common/windowpanels.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QItemSelectionModel>
-#include <QStandardItem>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -68,7 +66,7 @@ public:
     }
 
     Ui::MainWindow *ui() const { return w->widgets(); }
-    QStandardItemModel *model(bool midi) const { return midi ? w->midiModel() : w->soundModel(); }
+    LibraryModel *model(bool midi) const { return w->library()->panel(midi)->model(); }
     QTreeView *tree(bool midi) const
     {
         return midi ? static_cast<QTreeView *>(ui()->treeViewMidiList)
@@ -82,7 +80,7 @@ public:
         batch.name = group;
         for (const QString &f : files)
             batch.items.append({QString(), f});
-        w->addFileToGroupList(midi ? 1 : 0, &batch, model(midi), AddEntries::IntoNamedGroup);
+        w->library()->panel(midi)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
     }
 
     // Adds a group of data-file entries ("<path>:U00000" ...) as a data-file source does.
@@ -93,28 +91,21 @@ public:
         batch.name = dataFile;
         for (int i = 0; i < names.size(); ++i)
             batch.items.append({names.at(i), dataFile + QStringLiteral(":U%1").arg(i, 5, 10, QLatin1Char('0'))});
-        w->addFileToGroupList(midi ? 1 : 0, &batch, model(midi), mode);
+        w->library()->panel(midi)->addFileToGroupList(&batch, mode);
     }
 
-    QStandardItem *group(bool midi, const QString &name) const
-    {
-        for (int r = 0; r < model(midi)->rowCount(); ++r) {
-            if (model(midi)->item(r)->text() == name)
-                return model(midi)->item(r);
-        }
-        return nullptr;
-    }
+    QModelIndex group(bool midi, const QString &name) const { return modeltext::topRow(model(midi), name); }
 
     // "Group[entry,entry] Group[]" for the whole list.
     QString describe(bool midi) const
     {
         QStringList groups;
         for (int r = 0; r < model(midi)->rowCount(); ++r) {
-            const QStandardItem *g = model(midi)->item(r);
+            const QModelIndex g = model(midi)->index(r, 0);
             QStringList entries;
-            for (int e = 0; e < g->rowCount(); ++e)
-                entries << g->child(e, 0)->text();
-            groups << g->text() + QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']');
+            for (int e = 0; e < model(midi)->rowCount(g); ++e)
+                entries << model(midi)->index(e, 0, g).data().toString();
+            groups << g.data().toString() + QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']');
         }
         return groups.join(QLatin1Char(' '));
     }
@@ -123,7 +114,7 @@ public:
     QString describeMirror(bool midi) const
     {
         QStringList groups;
-        for (const soundfilexml::strSoundGroup &g : midi ? w->workspace()->midiGroups : w->workspace()->soundGroups) {
+        for (const soundfilexml::strSoundGroup &g : midi ? w->workspace()->midiGroups() : w->workspace()->soundGroups()) {
             QStringList entries;
             for (const soundfilexml::strSoundItem &i : g.items)
                 entries << i.name;
@@ -139,13 +130,13 @@ public:
         sel->clearSelection();
         for (const QString &row : rows) {
             const QStringList parts = row.split(QLatin1Char('/'));
-            QStandardItem *g = group(midi, parts.at(0));
-            QStandardItem *item = g;
-            for (int e = 0; parts.size() > 1 && e < g->rowCount(); ++e) {
-                if (g->child(e, 0)->text() == parts.at(1))
-                    item = g->child(e, 0);
+            const QModelIndex g = group(midi, parts.at(0));
+            QModelIndex item = g;
+            for (int e = 0; parts.size() > 1 && e < model(midi)->rowCount(g); ++e) {
+                if (model(midi)->index(e, 0, g).data().toString() == parts.at(1))
+                    item = model(midi)->index(e, 0, g);
             }
-            sel->select(item->index(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            sel->select(item, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
 

@@ -74,21 +74,21 @@ private slots:
     void stepsThroughThreeHits()
     {
         search("Kick");
-        QCOMPARE(f->w->searchHits(false).size(), 3);
+        QCOMPARE(f->w->library()->searchHits(false).size(), 3);
         QCOMPARE(current(false), QStringLiteral("Kick 1"));
-        QCOMPARE(f->w->selectedSoundFile(), QStringLiteral("/s/Kick 1.wav"));
+        QCOMPARE(f->w->player()->selectedSoundFile(), QStringLiteral("/s/Kick 1.wav"));
         QStringList shown;
         for (int i = 0; i < 3; ++i) {
-            f->w->on_btFindNext_clicked();
+            f->w->library()->on_btFindNext_clicked();
             shown << current(false);
         }
         for (int i = 0; i < 3; ++i) {
-            f->w->on_btFindPrevious_clicked();
+            f->w->library()->on_btFindPrevious_clicked();
             shown << current(false);
         }
         QCOMPARE(shown, (QStringList{"Kick 2", "Kick 3", "Kick 3", "Kick 2", "Kick 1", "Kick 1"}));
         // Every step makes the hit the preview target.
-        QCOMPARE(f->w->selectedSoundFile(), QStringLiteral("/s/Kick 1.wav"));
+        QCOMPARE(f->w->player()->selectedSoundFile(), QStringLiteral("/s/Kick 1.wav"));
         QVERIFY(f->sp.messages().isEmpty());   // the MIDI list's group "Kick" was found
     }
 
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Tip"));
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("kick sound not found."));
 
-        f->w->on_btMidi_clicked();
+        f->w->library()->on_btMidi_clicked();
         f->sp.clear();
         search(" Funk ");   // MIDI hit, no sound hit: nothing shown
         QVERIFY(f->sp.messages().isEmpty());
@@ -112,12 +112,12 @@ private slots:
 
     void groupNameSelectsTheGroup()
     {
-        f->w->on_btMidi_clicked();
+        f->w->library()->on_btMidi_clicked();
         search("Kick");
         QCOMPARE(current(true), QStringLiteral("Kick"));
         QVERIFY(!f->tree(true)->currentIndex().parent().isValid());
-        QVERIFY(f->w->searchHits(true).isEmpty());
-        f->w->on_btFindNext_clicked();
+        QVERIFY(f->w->library()->searchHits(true).isEmpty());
+        f->w->library()->on_btFindNext_clicked();
         QCOMPARE(current(true), QStringLiteral("Kick"));
         QVERIFY(f->sp.messages().isEmpty());
     }
@@ -125,8 +125,8 @@ private slots:
     void emptySearchMatchesEverything()
     {
         search("");
-        QCOMPARE(f->w->searchHits(false).size(), 5);
-        QCOMPARE(f->w->searchHits(true).size(), 3);
+        QCOMPARE(f->w->library()->searchHits(false).size(), 5);
+        QCOMPARE(f->w->library()->searchHits(true).size(), 3);
     }
 
     void hitsDroppedWhenRowsChange()
@@ -134,10 +134,10 @@ private slots:
         search("Kick");
         f->select(false, {"Perc"});
         f->sp.buttonAnswers << int(Prompter::Yes);
-        f->w->on_btSoundRemove_clicked();
-        QVERIFY(f->w->searchHits(false).isEmpty());
-        f->tree(false)->setCurrentIndex(f->group(false, "Drums")->child(0, 0)->index());
-        f->w->on_btFindNext_clicked();   // nothing left to step to
+        f->w->library()->panel(false)->on_btSoundRemove_clicked();
+        QVERIFY(f->w->library()->searchHits(false).isEmpty());
+        f->tree(false)->setCurrentIndex(modeltext::child(f->group(false, "Drums"), 0, 0));
+        f->w->library()->on_btFindNext_clicked();   // nothing left to step to
         QCOMPARE(current(false), QStringLiteral("Kick 1"));
     }
 
@@ -149,34 +149,34 @@ private slots:
 
         f->select(true, {"Songs/Funk"});
         search("Rock");
-        f->w->on_btMidi_clicked();
+        f->w->library()->on_btMidi_clicked();
         QCOMPARE(pages->currentIndex(), 1);
         QCOMPARE(actionStates(), (QStringList{"add_midi", "del_midi", "export_midi"}));
         QVERIFY(f->ui()->lineEdit->text().isEmpty());
-        QVERIFY(f->w->searchHits(true).isEmpty());
+        QVERIFY(f->w->library()->searchHits(true).isEmpty());
         QVERIFY(!f->tree(true)->selectionModel()->hasSelection());
         QVERIFY(!f->ui()->btMidi_2->isEnabled());
         QVERIFY(f->ui()->btYinSe_2->isEnabled());
 
         // The keeping switches leave the export actions and the selection alone.
         f->select(false, {"Drums/Snare"});
-        f->w->on_btYinSe_clicked();
+        f->w->library()->on_btYinSe_clicked();
         QCOMPARE(pages->currentIndex(), 0);
         QCOMPARE(actionStates(), (QStringList{"add_sound", "del_sound", "export_midi"}));
         QVERIFY(f->tree(false)->selectionModel()->hasSelection());
         QVERIFY(!f->ui()->btYinSe->isEnabled());
         QVERIFY(f->ui()->btMidi->isEnabled());
-        f->w->on_btMidi_2_clicked();
+        f->w->library()->on_btMidi_2_clicked();
         QCOMPARE(pages->currentIndex(), 1);
         QCOMPARE(actionStates(), (QStringList{"add_midi", "del_midi", "export_midi"}));
-        f->w->on_btYinSe_2_clicked();
+        f->w->library()->on_btYinSe_2_clicked();
         QCOMPARE(actionStates(), (QStringList{"add_sound", "del_sound", "export_sound"}));
         QVERIFY(!f->tree(false)->selectionModel()->hasSelection());
     }
 
     void contextDeleteWorksOnTheSelection()
     {
-        f->w->on_btMidi_clicked();
+        f->w->library()->on_btMidi_clicked();
         f->select(false, {"Drums/Kick 1", "Drums/Kick 2"});
         f->ui()->treeViewSoundList->del_sound->trigger();
         QCOMPARE(f->ui()->stackedWidget_SoundMidi->currentIndex(), 0);
@@ -190,7 +190,7 @@ private slots:
         QTreeView *tree = f->tree(false);
         tree->expandAll();
         QVERIFY(QTest::qWaitForWindowExposed(f->w.get()));
-        const QModelIndex snare = f->group(false, "Drums")->child(1, 0)->index();
+        const QModelIndex snare = modeltext::child(f->group(false, "Drums"), 1, 0);
         const QPoint where = tree->visualRect(snare).center();
 
         // The drag object outlives its (here immediate) run until deferred deletion.
@@ -211,13 +211,13 @@ private slots:
         QVERIFY(takeDrag(&payload, &text));
         QCOMPARE(payload, QByteArray("Snare*/s/Snare.wav"));
         QCOMPARE(text, QStringLiteral("Snare"));
-        QCOMPARE(f->w->selectedSoundFile(), QStringLiteral("/s/Snare.wav"));
+        QCOMPARE(f->w->player()->selectedSoundFile(), QStringLiteral("/s/Snare.wav"));
         QCOMPARE(f->ui()->btPlay->styleSheet(), QStringLiteral("border-image:url(:/new/prefix1/res/play4.png)"));
         QVERIFY(f->ui()->btPlay->isEnabled());
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, where);
 
         // A group row carries nothing.
-        const QPoint groupAt = tree->visualRect(f->group(false, "Perc")->index()).center();
+        const QPoint groupAt = tree->visualRect(f->group(false, "Perc")).center();
         QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, groupAt);
         QVERIFY(!takeDrag(nullptr, nullptr));
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, groupAt);

@@ -49,9 +49,9 @@ class TstLibraryGroupNames : public QObject
         f.start();
         // A batch named after a file gets "<name> User Sound" / "<name> User MIDI".
         strSoundOrMidiGroup sounds{f.path(QStringLiteral("Kit.prcd")), {{QString(), f.path(QStringLiteral("Kit.wav"))}}};
-        f.w->addFileToGroupList(0, &sounds, f.model(false), AddEntries::AsNewGroup);
+        f.w->library()->panel(false)->addFileToGroupList(&sounds, AddEntries::AsNewGroup);
         strSoundOrMidiGroup songs{f.path(QStringLiteral("Kit.prcd")), {{QString(), f.path(QStringLiteral("Kit.mid"))}}};
-        f.w->addFileToGroupList(1, &songs, f.model(true), AddEntries::AsNewGroup);
+        f.w->library()->panel(true)->addFileToGroupList(&songs, AddEntries::AsNewGroup);
         // Found again by its stored name: no second group.
         f.addGroup(false, QStringLiteral("Kit User Sound"), {f.path(QStringLiteral("Kit.wav"))});
         f.stop();
@@ -79,38 +79,38 @@ private slots:
         // Started again: the rows show the translation, the keys stay.
         f.start();
         QCOMPARE(f.model(false)->rowCount(), 1);
-        const QStandardItem *sound = f.model(false)->item(0);
-        QCOMPARE(sound->text(), QString::fromUtf8("Kit 用户音色"));
+        const QModelIndex sound = f.model(false)->index(0, 0);
+        QCOMPARE(sound.data().toString(), QString::fromUtf8("Kit 用户音色"));
         QCOMPARE(librarygroup::key(sound), QStringLiteral("Kit User Sound"));
-        QCOMPARE(librarygroup::key(f.model(true)->item(0)), QStringLiteral("Kit User MIDI"));
-        QCOMPARE(f.model(true)->item(0)->text(), QString::fromUtf8("Kit 用户 MIDI"));
-        QCOMPARE(f.w->workspace()->soundGroups.at(0).name, QStringLiteral("Kit User Sound"));
+        QCOMPARE(librarygroup::key(f.model(true)->index(0, 0)), QStringLiteral("Kit User MIDI"));
+        QCOMPARE(modeltext::text(f.model(true), 0), QString::fromUtf8("Kit 用户 MIDI"));
+        QCOMPARE(f.w->workspace()->soundGroups().at(0).name, QStringLiteral("Kit User Sound"));
 
         // A rename to a stored name that is taken is refused, whatever is shown.
         f.addGroup(false, QStringLiteral("Other"), {f.path(QStringLiteral("Kit.wav"))});
-        f.model(false)->item(1)->setText(QStringLiteral("Kit User Sound"));
+        modeltext::setText(f.model(false)->index(1, 0), QStringLiteral("Kit User Sound"));
         QCOMPARE(f.sp.messages().size(), 1);
-        QCOMPARE(librarygroup::key(f.model(false)->item(1)), QStringLiteral("Other"));
-        QCOMPARE(f.model(false)->item(1)->text(), QStringLiteral("Other"));
+        QCOMPARE(librarygroup::key(f.model(false)->index(1, 0)), QStringLiteral("Other"));
+        QCOMPARE(modeltext::text(f.model(false), 1), QStringLiteral("Other"));
 
         // A rename to words of a data-file group is stored as typed and shown translated.
-        f.model(false)->item(1)->setText(QStringLiteral("Mine Preset Sound"));
-        QCOMPARE(librarygroup::key(f.model(false)->item(1)), QStringLiteral("Mine Preset Sound"));
-        QCOMPARE(f.model(false)->item(1)->text(), QString::fromUtf8("Mine 预设音色"));
-        QCOMPARE(f.w->workspace()->soundGroups.at(1).name, QStringLiteral("Mine Preset Sound"));
+        modeltext::setText(f.model(false)->index(1, 0), QStringLiteral("Mine Preset Sound"));
+        QCOMPARE(librarygroup::key(f.model(false)->index(1, 0)), QStringLiteral("Mine Preset Sound"));
+        QCOMPARE(modeltext::text(f.model(false), 1), QString::fromUtf8("Mine 预设音色"));
+        QCOMPARE(f.w->workspace()->soundGroups().at(1).name, QStringLiteral("Mine Preset Sound"));
 
         // Files dropped on an empty part of the list go to "Dropped", shown translated.
-        f.w->addDroppedFiles(false, {f.path(QStringLiteral("Kit.wav"))}, QModelIndex());
-        const QStandardItem *dropped = f.model(false)->item(2);
+        f.w->library()->panel(false)->addDroppedFiles({f.path(QStringLiteral("Kit.wav"))}, QModelIndex());
+        const QModelIndex dropped = f.model(false)->index(2, 0);
         QCOMPARE(librarygroup::key(dropped), QStringLiteral("Dropped"));
-        QCOMPARE(dropped->text(), QString::fromUtf8("拖入"));
+        QCOMPARE(dropped.data().toString(), QString::fromUtf8("拖入"));
         QCOMPARE(librarygroup::display(QStringLiteral("Dropped~2")), QString::fromUtf8("拖入~2"));
         QCOMPARE(librarygroup::display(QStringLiteral("Dropped~x")), QStringLiteral("Dropped~x"));
 
         // The kit list's groups: shown translated, found by their keys.
-        const QStandardItem *kits = f.w->kitModel()->item(0);
-        QCOMPARE(kits->text(), QString::fromUtf8("用户鼓组"));
-        QCOMPARE(kits->data(kitlist::kGroupKeyRole).toString(), kitlist::userGroupKey());
+        const QModelIndex kits = f.w->kitList()->model()->index(0, 0);
+        QCOMPARE(kits.data().toString(), QString::fromUtf8("用户鼓组"));
+        QCOMPARE(kits.data(kitlist::kGroupKeyRole).toString(), kitlist::userGroupKey());
         f.w->resize(1280, 800);
         f.ui()->treeViewSoundList->expandAll();
         QVERIFY(f.w->grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/library_group_names_cn.png")));

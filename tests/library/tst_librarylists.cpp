@@ -57,7 +57,7 @@ private slots:
     {
         fillLists();
         for (bool midi : {false, true}) {
-            QStandardItemModel *model = f->model(midi);
+            LibraryModel *model = f->model(midi);
             QCOMPARE(model->mimeTypes(), QStringList{QStringLiteral("mimeformat")});
             const QModelIndex group = model->index(1, 0);
             // The file cell of a row carries the row's entry.
@@ -78,7 +78,7 @@ private slots:
     {
         f->addGroup(false, "Mine", {"/s/kick.wav"});
         f->addDataGroup(false, "/d/Kit.prcd", {"Bell", "Gong"}, AddEntries::AsPresetGroup);
-        QCOMPARE(f->w->workspace()->presetSoundGroup, QStringLiteral("Kit Preset Sound"));
+        QCOMPARE(f->w->workspace()->presetGroup(false), QStringLiteral("Kit Preset Sound"));
         QStringList names;
         for (int i = 0; i < 8; ++i)
             names << QStringLiteral("U%1").arg(i);
@@ -92,14 +92,14 @@ private slots:
                                 "Drums~2 User Sound[C]"));
         QCOMPARE(f->describeMirror(false), f->describe(false));
 
-        QStandardItem *preset = f->model(false)->item(0);
-        QCOMPARE(preset->child(1, 1)->text(), QStringLiteral("/d/Kit.prcd:I00001"));
-        QVERIFY(!(preset->child(0, 0)->flags() & Qt::ItemIsEditable));
-        QStandardItem *user = f->model(false)->item(1);
-        QCOMPARE(user->child(7, 1)->text(), QStringLiteral("/d/Kit.prcd:U00007"));
-        QVERIFY(user->child(7, 0)->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(user->child(7, 1)->flags() & Qt::ItemIsEditable));
-        QVERIFY(preset->flags() & Qt::ItemIsEditable);
+        const QModelIndex preset = f->model(false)->index(0, 0);
+        QCOMPARE(modeltext::child(preset, 1, 1).data().toString(), QStringLiteral("/d/Kit.prcd:I00001"));
+        QVERIFY(!modeltext::editable(modeltext::child(preset, 0, 0)));
+        const QModelIndex user = f->model(false)->index(1, 0);
+        QCOMPARE(modeltext::child(user, 7, 1).data().toString(), QStringLiteral("/d/Kit.prcd:U00007"));
+        QVERIFY(modeltext::editable(modeltext::child(user, 7, 0)));
+        QVERIFY(!modeltext::editable(modeltext::child(user, 7, 1)));
+        QVERIFY(modeltext::editable(preset));
 
         // Without a preset group at row 0 a user group goes first.
         f->addDataGroup(true, "/d/Kit.prcd", {"Song"}, AddEntries::AsDataFileGroup);
@@ -113,10 +113,10 @@ private slots:
                                   {{QStringLiteral("x"), QStringLiteral("  ")},
                                    {QString(), QStringLiteral("/s/snare.flac")}}};
         f->addGroup(false, "Mine", {"/s/kick.wav"});
-        f->w->addFileToGroupList(0, &batch, f->model(false), AddEntries::IntoNamedGroup);
+        f->w->library()->panel(false)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
         QCOMPARE(f->describe(false), QStringLiteral("Mine[kick,snare]"));
         strSoundOrMidiGroup blank{QStringLiteral("  "), {{QString(), QStringLiteral("/s/a.wav")}}};
-        f->w->addFileToGroupList(0, &blank, f->model(false), AddEntries::IntoNamedGroup);
+        f->w->library()->panel(false)->addFileToGroupList(&blank, AddEntries::IntoNamedGroup);
         QCOMPARE(f->model(false)->rowCount(), 1);
     }
 
@@ -151,11 +151,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         fillLists();
-        QStandardItem *entry = f->group(midi, "G1")->child(1, 0);
-        entry->setText(name);
+        const QPersistentModelIndex entry = modeltext::child(f->group(midi, "G1"), 1, 0);
+        modeltext::setText(entry, name);
         const QString expected = message.isEmpty() ? name : QStringLiteral("e");
-        QCOMPARE(entry->text(), expected);
-        QCOMPARE((midi ? f->w->workspace()->midiGroups : f->w->workspace()->soundGroups)[1].items[1].name, expected);
+        QCOMPARE(entry.data().toString(), expected);
+        QCOMPARE((midi ? f->w->workspace()->midiGroups() : f->w->workspace()->soundGroups())[1].items[1].name, expected);
         if (message.isEmpty()) {
             QVERIFY(f->sp.messages().isEmpty());
         } else {
@@ -170,11 +170,12 @@ private slots:
     void entryRenameReachesThePads()
     {
         fillLists();
-        f->w->workspace()->userKits.append(soundKit());
-        f->w->workspace()->userKits.last().pad[3].soundFileB = QStringLiteral("/s/d.wav");
-        f->w->workspace()->userKits.last().pad[3].soundNameB = QStringLiteral("d");
-        f->group(false, "G1")->child(0, 0)->setText(QStringLiteral("Deep"));
-        QCOMPARE(f->w->workspace()->userKits.last().pad[3].soundNameB, QStringLiteral("Deep"));
+        soundKit kit;
+        kit.pad[3].soundFileB = QStringLiteral("/s/d.wav");
+        kit.pad[3].soundNameB = QStringLiteral("d");
+        f->w->workspace()->addUserKit(kit, QString());
+        modeltext::setText(modeltext::child(f->group(false, "G1"), 0, 0), QStringLiteral("Deep"));
+        QCOMPARE(f->w->workspace()->userKits().last().pad[3].soundNameB, QStringLiteral("Deep"));
     }
 
     void groupRenames_data()
@@ -202,10 +203,10 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, message);
         fillLists();
-        QStandardItem *g = f->group(midi, "G1");
-        g->setText(typed);
-        QCOMPARE(g->text(), text);
-        QCOMPARE((midi ? f->w->workspace()->midiGroups : f->w->workspace()->soundGroups)[1].name, stored);
+        const QPersistentModelIndex g = f->group(midi, "G1");
+        modeltext::setText(g, typed);
+        QCOMPARE(g.data().toString(), text);
+        QCOMPARE((midi ? f->w->workspace()->midiGroups() : f->w->workspace()->soundGroups())[1].name, stored);
         if (message.isEmpty()) {
             QVERIFY(f->sp.messages().isEmpty());
         } else {
@@ -220,11 +221,10 @@ private slots:
     void emptyGroupIsRenamedAsAGroup()
     {
         f->addGroup(false, "G0", {"/s/a.wav"});
-        f->model(false)->appendRow(new QStandardItem(QStringLiteral("Empty")));
-        f->w->updateSoundGroupList(f->model(false), f->w->workspace()->soundGroups);
-        f->group(false, "Empty")->setText(QStringLiteral("G0"));
+        f->w->workspace()->addLibraryGroup(false, QStringLiteral("Empty"));
+        modeltext::setText(f->group(false, "Empty"), QStringLiteral("G0"));
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Don't create the same group name"));
-        QCOMPARE(f->model(false)->item(1)->text(), QStringLiteral("Empty"));
+        QCOMPARE(modeltext::text(f->model(false), 1), QStringLiteral("Empty"));
     }
 
     // ---- new group ----------------------------------------------------------
@@ -233,7 +233,7 @@ private slots:
     {
         f->addGroup(false, "Old", {"/s/a.wav"});
         f->sp.textAnswers << QStringLiteral("  My \t new   group ");
-        f->w->on_btSoundAdd_clicked();
+        f->w->library()->panel(false)->on_btSoundAdd_clicked();
         // The group was made current and the file dialog opened for it; cancelling removes it.
         QCOMPARE(f->sp.records.size(), 3);
         QCOMPARE(f->sp.records[0].title, QStringLiteral("Create a new group"));
@@ -254,7 +254,7 @@ private slots:
         f->sp.textAnswers << QStringLiteral("Loops");
         f->writeFile("loop.wav", "RIFF");
         f->sp.fileListAnswers << QStringList{f->path("loop.wav")};
-        f->w->on_btSoundAdd_clicked();
+        f->w->library()->panel(false)->on_btSoundAdd_clicked();
         QCOMPARE(f->describe(false), QStringLiteral("Old[a] Loops[loop]"));
         QVERIFY(f->sp.messages().isEmpty());
     }
@@ -283,9 +283,9 @@ private slots:
         const QString before = f->describe(midi);
         f->sp.textAnswers << answer;
         if (midi)
-            f->w->on_btMidiAdd_clicked();
+            f->w->library()->panel(true)->on_btMidiAdd_clicked();
         else
-            f->w->on_btSoundAdd_clicked();
+            f->w->library()->panel(false)->on_btSoundAdd_clicked();
         QCOMPARE(f->sp.records[0].title, midi ? QStringLiteral("Create new group") : QStringLiteral("Create a new group"));
         QCOMPARE(f->sp.records[0].text, midi ? QStringLiteral("Please enter name for new group.")
                                              : QStringLiteral("Please enter name for the group"));
@@ -303,38 +303,38 @@ private slots:
         QVERIFY(prcdfixture::write(f->path("A.prcd"), {"Kick A", "Snare A"}, {"SongA"}));
         QVERIFY(prcdfixture::write(f->path("B.prcd"), {"Tom B"}));
         f->addGroup(false, "Mine", {"/s/old.wav"});
-        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->child(0, 0)->index());
+        f->tree(false)->setCurrentIndex(modeltext::child(f->group(false, "Mine"), 0, 0));
         f->writeFile("x.wav", "RIFF");
         f->writeFile("y.wav", "RIFF");
         f->sp.fileListAnswers << QStringList{f->path("A.prcd"), f->path("x.wav"), f->path("B.prcd"),
                                              f->path("y.wav")};
-        f->w->on_btSoundImport_clicked();
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
         QVERIFY(f->sp.messages().isEmpty());
         QCOMPARE(f->describe(false),
                  QStringLiteral("Mine[old,x,y] B User Sound[Tom B] A User Sound[Kick A,Snare A]"));
-        QCOMPARE(f->group(false, "A User Sound")->child(1, 1)->text(), f->path("A.prcd") + ":U00001");
-        QCOMPARE(f->group(false, "Mine")->child(2, 1)->text(), f->path("y.wav"));
-        QCOMPARE(f->w->workspace()->prcdFileList.size(), 2);
-        QCOMPARE(f->w->workspace()->prcdFileList[0].fileName, f->path("B.prcd"));
-        QCOMPARE(f->w->workspace()->prcdFileList[1].fileName, f->path("A.prcd"));
-        QCOMPARE(int(f->w->workspace()->prcdFileList[1].kind), 0);
-        QCOMPARE(int(f->w->workspace()->prcdFileList[1].content.soundCount), 2);
-        QCOMPARE(int(f->w->workspace()->prcdFileList[1].content.midiCount), 1);
+        QCOMPARE(modeltext::child(f->group(false, "A User Sound"), 1, 1).data().toString(), f->path("A.prcd") + ":U00001");
+        QCOMPARE(modeltext::child(f->group(false, "Mine"), 2, 1).data().toString(), f->path("y.wav"));
+        QCOMPARE(f->w->workspace()->prcdFileList().size(), 2);
+        QCOMPARE(f->w->workspace()->prcdFileList()[0].fileName, f->path("B.prcd"));
+        QCOMPARE(f->w->workspace()->prcdFileList()[1].fileName, f->path("A.prcd"));
+        QCOMPARE(int(f->w->workspace()->prcdFileList()[1].kind), 0);
+        QCOMPARE(int(f->w->workspace()->prcdFileList()[1].content.soundCount), 2);
+        QCOMPARE(int(f->w->workspace()->prcdFileList()[1].content.midiCount), 1);
         QCOMPARE(f->describeMirror(false), f->describe(false));
 
         // The same data file again gets its own group, ~1, with the same references.
         f->sp.fileListAnswers << QStringList{f->path("B.prcd")};
-        f->w->on_btSoundImport_clicked();
-        QCOMPARE(f->group(false, "B~1 User Sound")->child(0, 1)->text(), f->path("B.prcd") + ":U00000");
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
+        QCOMPARE(modeltext::child(f->group(false, "B~1 User Sound"), 0, 1).data().toString(), f->path("B.prcd") + ":U00000");
     }
 
     void addDataFileToMidiList()
     {
         QVERIFY(prcdfixture::write(f->path("Grooves.prcd"), {"Kick"}, {"Funk", "Rock"}));
         f->addGroup(true, "Songs", {"/m/a.mid"});
-        f->tree(true)->setCurrentIndex(f->group(true, "Songs")->index());
+        f->tree(true)->setCurrentIndex(f->group(true, "Songs"));
         f->sp.fileListAnswers << QStringList{f->path("Grooves.prcd")};
-        f->w->on_btMidiImport_clicked();
+        f->w->library()->panel(true)->on_btMidiImport_clicked();
         QCOMPARE(f->sp.records[0].extra,
                  QStringLiteral("Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)"));
         QCOMPARE(f->describe(true), QStringLiteral("Songs[a] Grooves User MIDI[Funk,Rock]"));
@@ -345,18 +345,18 @@ private slots:
     {
         QVERIFY(prcdfixture::write(f->path("Kit.prcd"), {"Kick"}));
         f->addGroup(false, "Mine", {"/s/a.wav"});
-        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
+        f->tree(false)->setCurrentIndex(f->group(false, "Mine"));
         f->sp.fileListAnswers << QStringList{f->path("Kit.prcd")};
-        f->w->on_btSoundImport_clicked();
-        QCOMPARE(f->w->workspace()->prcdFileList.size(), 1);
-        QCOMPARE(f->w->workspace()->prcdFileList[0].content.filePath, f->path("Kit.prcd"));
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
+        QCOMPARE(f->w->workspace()->prcdFileList().size(), 1);
+        QCOMPARE(f->w->workspace()->prcdFileList()[0].content.filePath, f->path("Kit.prcd"));
 
-        f->tree(false)->selectionModel()->select(f->group(false, "Kit User Sound")->child(0, 0)->index(),
+        f->tree(false)->selectionModel()->select(modeltext::child(f->group(false, "Kit User Sound"), 0, 0),
                                                  QItemSelectionModel::ClearAndSelect
                                                      | QItemSelectionModel::Rows);
         QVERIFY(QDir().mkpath(f->path("out")));
         f->sp.fileAnswers << f->path("out");
-        f->w->exportSound();
+        f->w->library()->panel(false)->exportSelection();
         QFile wav(f->path("out/Kick.wav"));
         QVERIFY(wav.open(QIODevice::ReadOnly));
         QCOMPARE(wav.readAll().mid(44), QByteArray(960, char(1)));
@@ -366,11 +366,11 @@ private slots:
     {
         QVERIFY(prcdfixture::write(f->path("kick.PRCD"), {"Inner"}));
         f->addGroup(false, "Mine", {"/s/a.wav"});
-        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
+        f->tree(false)->setCurrentIndex(f->group(false, "Mine"));
         f->sp.fileListAnswers << QStringList{f->path("kick.PRCD")};
-        f->w->on_btSoundImport_clicked();
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
         QCOMPARE(f->describe(false), QStringLiteral("Mine[a,kick]"));
-        QVERIFY(f->w->workspace()->prcdFileList.isEmpty());
+        QVERIFY(f->w->workspace()->prcdFileList().isEmpty());
     }
 
     // Files that do not exist are named together in one message and left
@@ -379,9 +379,9 @@ private slots:
     {
         fillLists();
         f->writeFile("here.wav", "RIFF");
-        f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
+        f->tree(false)->setCurrentIndex(f->group(false, "G1"));
         f->sp.fileListAnswers << QStringList{f->path("gone1.wav"), f->path("here.wav"), f->path("gone2.flac")};
-        f->w->on_btSoundImport_clicked();
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
         QCOMPARE(f->sp.messages().size(), 1);
         QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("warning"));
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
@@ -408,12 +408,14 @@ private slots:
         // "a" of G0 refers to a file that exists.
         f->writeFile("a.wav", "RIFF");
         f->writeFile("new.wav", "RIFF");
-        f->group(false, "G0")->child(0, 1)->setText(f->path("a.wav"));
-        f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
+        Workspace::State state = f->w->workspace()->state();
+        state.sounds.groups[0].items[0].file = f->path("a.wav");
+        f->w->workspace()->loadState(state);
+        f->tree(false)->setCurrentIndex(f->group(false, "G1"));
         f->sp.buttonAnswers << answer;
         // The same new file twice in one selection counts once.
         f->sp.fileListAnswers << QStringList{f->path("a.wav"), f->path("new.wav"), f->path("new.wav")};
-        f->w->on_btSoundImport_clicked();
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
         QCOMPARE(f->sp.messages().size(), 1);
         QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("question"));
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Information"));
@@ -453,9 +455,9 @@ private slots:
         }
         const QString before = f->describe(midi);
         if (midi)
-            f->w->on_btMidiImport_clicked();
+            f->w->library()->panel(true)->on_btMidiImport_clicked();
         else
-            f->w->on_btSoundImport_clicked();
+            f->w->library()->panel(false)->on_btSoundImport_clicked();
         QCOMPARE(f->sp.messages().size(), 1);
         QCOMPARE(f->sp.lastMessage().kind, kind);
         QCOMPARE(f->sp.lastMessage().title, title);
@@ -466,9 +468,9 @@ private slots:
     void cancelRemovesEmptyMidiGroup()
     {
         fillLists();
-        f->model(true)->appendRow(new QStandardItem(QStringLiteral("New")));
-        f->tree(true)->setCurrentIndex(f->group(true, "New")->index());
-        f->w->on_btMidiImport_clicked();
+        f->w->workspace()->addLibraryGroup(true, QStringLiteral("New"));
+        f->tree(true)->setCurrentIndex(f->group(true, "New"));
+        f->w->library()->panel(true)->on_btMidiImport_clicked();
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Choose no file and the midi group will be deleted!"));
         QCOMPARE(f->describe(true), QStringLiteral("G0[a,b,c] G1[d,e]"));
         QCOMPARE(f->describeMirror(true), f->describe(true));
@@ -484,12 +486,12 @@ private slots:
         broken.replace(16, 4, "XXXX");
         f->writeFile("Broken.prcd", broken);
         fillLists();
-        f->tree(false)->setCurrentIndex(f->group(false, "G1")->index());
+        f->tree(false)->setCurrentIndex(f->group(false, "G1"));
 
         f->writeFile("z.wav", "RIFF");
         f->writeFile("w.wav", "RIFF");
         f->sp.fileListAnswers << QStringList{f->path("Good.prcd"), f->path("Bad.prcd"), f->path("z.wav")};
-        f->w->on_btSoundImport_clicked();
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
         QCOMPARE(f->sp.messages().size(), 1);
         QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("warning"));
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
@@ -499,13 +501,13 @@ private slots:
 
         f->sp.clear();
         f->sp.fileListAnswers << QStringList{f->path("Broken.prcd"), f->path("Good.prcd"), f->path("w.wav")};
-        f->w->on_btSoundImport_clicked();
+        f->w->library()->panel(false)->on_btSoundImport_clicked();
         QCOMPARE(f->sp.messages().size(), 1);
         QCOMPARE(f->sp.lastMessage().text, f->path("Broken.prcd") + QStringLiteral(":File data error!"));
         // Good.prcd came first (data files are read last to first) and stays.
         QCOMPARE(f->describe(false),
                  QStringLiteral("G0[a,b,c] G1[d,e,z] Good User Sound[Kick] Good~1 User Sound[Kick]"));
-        QCOMPARE(f->w->workspace()->prcdFileList.size(), 2);
+        QCOMPARE(f->w->workspace()->prcdFileList().size(), 2);
     }
 
     // ---- removing -----------------------------------------------------------
@@ -532,14 +534,15 @@ private slots:
         QFETCH(QString, result);
         fillLists();
         f->addDataGroup(false, "/d/D.prcd", {"k"});
-        f->w->workspace()->userKits.append(soundKit());
-        f->w->workspace()->userKits.last().pad[0].soundNameA = QStringLiteral("a");
-        f->w->workspace()->userKits.last().pad[0].soundFileA = QStringLiteral("/s/a.wav");
+        soundKit kit;
+        kit.pad[0].soundNameA = QStringLiteral("a");
+        kit.pad[0].soundFileA = QStringLiteral("/s/a.wav");
+        f->w->workspace()->addUserKit(kit, QString());
         f->select(false, selection);
-        f->w->on_btSoundRemove_clicked();
+        f->w->library()->panel(false)->on_btSoundRemove_clicked();
         QCOMPARE(f->describe(false), result);
         QCOMPARE(f->describeMirror(false), result);
-        QCOMPARE(f->w->workspace()->userKits.last().pad[0].soundNameA, QStringLiteral("a"));
+        QCOMPARE(f->w->workspace()->userKits().last().pad[0].soundNameA, QStringLiteral("a"));
         const bool refused = result.endsWith(QStringLiteral("[k]")) && result.startsWith(QStringLiteral("G0[a,b,c] G1[d,e]"));
         QCOMPARE(f->sp.messages().size(), 1);
         if (refused) {
@@ -557,14 +560,14 @@ private slots:
     void removalAskedAndDeclined()
     {
         fillLists();
-        f->w->on_btMidiRemove_clicked();
+        f->w->library()->panel(true)->on_btMidiRemove_clicked();
         QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("question"));
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Tip"));
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Please select the object to delete"));
 
         f->select(true, {"G0/a"});
         f->sp.buttonAnswers << int(Prompter::No);
-        f->w->on_btMidiRemove_clicked();
+        f->w->library()->panel(true)->on_btMidiRemove_clicked();
         QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("information"));   // an information box for MIDI
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Delete"));
         QCOMPARE(f->describe(true), QStringLiteral("G0[a,b,c] G1[d,e]"));
@@ -575,11 +578,11 @@ private slots:
         f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, AddEntries::AsPresetGroup);
         f->addGroup(false, "Mine", {"/s/a.wav"});
         f->select(false, {"Kit Preset Sound"});
-        f->w->on_btSoundRemove_clicked();
-        QVERIFY(f->w->workspace()->presetSoundGroup.isEmpty());
+        f->w->library()->panel(false)->on_btSoundRemove_clicked();
+        QVERIFY(f->w->workspace()->presetGroup(false).isEmpty());
         // A later group of that name is an ordinary group with editable names.
         f->addGroup(false, "Kit Preset Sound", {"/s/b.wav"});
-        QVERIFY(f->group(false, "Kit Preset Sound")->child(0, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(modeltext::editable(modeltext::child(f->group(false, "Kit Preset Sound"), 0, 0)));
     }
 
     // ---- list files ---------------------------------------------------------
@@ -609,14 +612,14 @@ private slots:
         QCOMPARE(f->describe(false), QStringLiteral("R&B <live>[Kick & co,snare] [x]"));
         QCOMPARE(f->describeMirror(false), f->describe(false));
         QCOMPARE(f->describe(true), QStringLiteral("Songs[Funk]"));
-        QStandardItem *entry = f->model(false)->item(0)->child(0, 0);
-        QStandardItem *file = f->model(false)->item(0)->child(0, 1);
-        QCOMPARE(file->text(), QStringLiteral("/s/a&b.wav"));
-        QVERIFY(entry->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(file->flags() & Qt::ItemIsEditable));
-        for (QStandardItem *item : {entry, file}) {
-            QVERIFY(item->flags() & Qt::ItemNeverHasChildren);
-            QVERIFY(!(item->flags() & Qt::ItemIsDropEnabled));
+        const QModelIndex entry = f->model(false)->entryIndex(0, 0, 0);
+        const QModelIndex file = f->model(false)->entryIndex(0, 0, 1);
+        QCOMPARE(file.data().toString(), QStringLiteral("/s/a&b.wav"));
+        QVERIFY(modeltext::editable(entry));
+        QVERIFY(!modeltext::editable(file));
+        for (const QModelIndex &item : {entry, file}) {
+            QVERIFY(item.flags() & Qt::ItemNeverHasChildren);
+            QVERIFY(!(item.flags() & Qt::ItemIsDropEnabled));
         }
         QCOMPARE(f->model(false)->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
         QCOMPARE(f->model(false)->headerData(1, Qt::Horizontal).toString(), QStringLiteral("File"));
@@ -624,7 +627,7 @@ private slots:
         // Data-file groups are not saved; an empty group is, as an empty element.
         f->addDataGroup(false, "/d/Kit.prcd", {"Bell"}, AddEntries::AsPresetGroup);
         f->addDataGroup(false, "/d/Kit.prcd", {"Tom"}, AddEntries::AsNewGroup);
-        f->model(false)->appendRow(new QStandardItem(QStringLiteral("Empty")));
+        f->w->workspace()->addLibraryGroup(false, QStringLiteral("Empty"));
         f->stop();
         QCOMPARE(f->readFile("soundlist.xml"),
                  QByteArray("<groups>\n"

@@ -25,15 +25,15 @@ private:
 
     QString previewFile() const
     {
-        return QDir::toNativeSeparators(f->w->playDirectory() + QDir::separator() + QStringLiteral("play.wav"));
+        return QDir::toNativeSeparators(f->w->player()->playDirectory() + QDir::separator() + QStringLiteral("play.wav"));
     }
 
     // Makes the entry current and pressed in the sound tree (the preview target).
     void choose(const QString &group, int entry)
     {
-        const QModelIndex index = f->group(false, group)->child(entry, 0)->index();
+        const QModelIndex index = modeltext::child(f->group(false, group), entry, 0);
         f->tree(false)->setCurrentIndex(index);
-        f->w->searchSoundPlay();
+        f->w->library()->searchSoundPlay();
     }
 
     void expectStoppedLook()
@@ -77,8 +77,8 @@ private slots:
     {
         expectStoppedLook();
         QVERIFY(!f->ui()->btPlay->isEnabled());
-        QCOMPARE(f->w->mediaPlayer()->volume(), 50);
-        QCOMPARE(f->w->mediaPlayer()->notifyInterval(), 10);
+        QCOMPARE(f->w->player()->mediaPlayer()->volume(), 50);
+        QCOMPARE(f->w->player()->mediaPlayer()->notifyInterval(), 10);
     }
 
     void playPauseResumeStop()
@@ -87,84 +87,84 @@ private slots:
         QCOMPARE(f->ui()->labSong->text(), QStringLiteral("tone"));
         QVERIFY(f->ui()->btPlay->isEnabled());
 
-        f->w->on_btPlay_clicked();
+        f->w->player()->on_btPlay_clicked();
         QVERIFY(f->sp.messages().isEmpty());
         QVERIFY(QFileInfo(previewFile()).size() > 44);
-        QCOMPARE(f->w->loadedSoundFile(), f->path("tone.flac"));
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
+        QCOMPARE(f->w->player()->loadedSoundFile(), f->path("tone.flac"));
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::PlayingState);
         QCOMPARE(f->ui()->btPlay->styleSheet(), kPauseLook);
         QCOMPARE(f->ui()->btPlay->toolTip(), QStringLiteral("Pause"));
         QVERIFY(f->ui()->btStop->isEnabled());
         QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:02"));
-        QTRY_VERIFY(f->w->playbackPosition() > 0);
-        QCOMPARE(f->ui()->horizontalSliderPlay->maximum(), int(f->w->mediaPlayer()->duration()));
+        QTRY_VERIFY(f->w->player()->playbackPosition() > 0);
+        QCOMPARE(f->ui()->horizontalSliderPlay->maximum(), int(f->w->player()->mediaPlayer()->duration()));
 
-        f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PausedState);
+        f->w->player()->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::PausedState);
         QCOMPARE(f->ui()->btPlay->styleSheet(), kPlayLook);
         QCOMPARE(f->ui()->btPlay->toolTip(), QStringLiteral("Play"));
         QVERIFY(f->ui()->btStop->isEnabled());
-        const qint64 pausedAt = f->w->mediaPlayer()->position();
+        const qint64 pausedAt = f->w->player()->mediaPlayer()->position();
 
         // Resuming plays the loaded file on: nothing is rendered again.
         QVERIFY(QFile::remove(previewFile()));
-        f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
+        f->w->player()->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::PlayingState);
         QVERIFY(!QFileInfo::exists(previewFile()));
-        QTRY_VERIFY(f->w->mediaPlayer()->position() > pausedAt);
+        QTRY_VERIFY(f->w->player()->mediaPlayer()->position() > pausedAt);
 
-        f->w->on_btStop_clicked();
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
+        f->w->player()->on_btStop_clicked();
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::StoppedState);
         expectStoppedLook();
         QCOMPARE(f->ui()->labProcessTime->text(), QStringLiteral("00:00"));
         QCOMPARE(f->ui()->horizontalSliderPlay->value(), 0);
-        QCOMPARE(f->w->playbackPosition(), qint64(0));
+        QCOMPARE(f->w->player()->playbackPosition(), qint64(0));
     }
 
     void anotherEntryStopsAndLoadsAnew()
     {
         choose("Mine", 0);
-        f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
+        f->w->player()->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::PlayingState);
 
         choose("Mine", 1);
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::StoppedState);
         QVERIFY(f->ui()->btPlay->isEnabled());
         expectStoppedLook();
-        QCOMPARE(f->w->selectedSoundFile(), f->path("short.ogg"));
+        QCOMPARE(f->w->player()->selectedSoundFile(), f->path("short.ogg"));
 
         // The short sound is rendered, loaded and played to its end.
-        f->w->on_btPlay_clicked();
-        QCOMPARE(f->w->loadedSoundFile(), f->path("short.ogg"));
+        f->w->player()->on_btPlay_clicked();
+        QCOMPARE(f->w->player()->loadedSoundFile(), f->path("short.ogg"));
         QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:01"));
-        QTRY_COMPARE_WITH_TIMEOUT(f->w->mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
-        QCOMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE_WITH_TIMEOUT(f->w->player()->mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
+        QCOMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::StoppedState);
         expectStoppedLook();
     }
 
     void sliderSeeks()
     {
         choose("Mine", 0);
-        f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PlayingState);
-        QTRY_VERIFY(f->w->mediaPlayer()->duration() > 0);
-        f->w->on_btPlay_clicked();
-        QTRY_COMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::PausedState);
+        f->w->player()->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY(f->w->player()->mediaPlayer()->duration() > 0);
+        f->w->player()->on_btPlay_clicked();
+        QTRY_COMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::PausedState);
         emit f->ui()->horizontalSliderPlay->sliderMoved(2100);
-        QCOMPARE(f->w->playbackPosition(), qint64(2100));
+        QCOMPARE(f->w->player()->playbackPosition(), qint64(2100));
         QCOMPARE(f->ui()->labProcessTime->text(), QStringLiteral("00:02"));
-        QTRY_VERIFY(f->w->mediaPlayer()->position() >= 2000);
+        QTRY_VERIFY(f->w->player()->mediaPlayer()->position() >= 2000);
     }
 
     void refusals()
     {
         // A preset entry cannot be previewed: the buttons go off.
-        const QModelIndex bell = f->group(false, "Kit Preset Sound")->child(0, 0)->index();
+        const QModelIndex bell = modeltext::child(f->group(false, "Kit Preset Sound"), 0, 0);
         f->tree(false)->setCurrentIndex(bell);
-        f->w->searchSoundPlay();
+        f->w->library()->searchSoundPlay();
         QVERIFY(!f->ui()->btPlay->isEnabled());
         QVERIFY(!f->ui()->btStop->isEnabled());
-        f->w->on_btPlay_clicked();
+        f->w->player()->on_btPlay_clicked();
         QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("information"));
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Play preset sound is not supported!"));
@@ -172,19 +172,19 @@ private slots:
         // A file that cannot be rendered: the renderer's message, then "Play error!".
         f->sp.clear();
         choose("Mine", 2);
-        f->w->on_btPlay_clicked();
+        f->w->player()->on_btPlay_clicked();
         QCOMPARE(f->sp.messages().size(), 2);
         QCOMPARE(f->sp.messages().at(0).text, QStringLiteral("File not found:") + f->path("gone.wav"));
         QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Error"));
         QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Play error!"));
-        QVERIFY(f->w->loadedSoundFile().isEmpty());
-        QCOMPARE(f->w->mediaPlayer()->state(), QMediaPlayer::StoppedState);
+        QVERIFY(f->w->player()->loadedSoundFile().isEmpty());
+        QCOMPARE(f->w->player()->mediaPlayer()->state(), QMediaPlayer::StoppedState);
 
         // A group row is no target.
-        f->tree(false)->setCurrentIndex(f->group(false, "Mine")->index());
-        f->w->searchSoundPlay();
+        f->tree(false)->setCurrentIndex(f->group(false, "Mine"));
+        f->w->library()->searchSoundPlay();
         QVERIFY(!f->ui()->btPlay->isEnabled());
-        QCOMPARE(f->w->selectedSoundFile(), f->path("gone.wav"));
+        QCOMPARE(f->w->player()->selectedSoundFile(), f->path("gone.wav"));
     }
 };
 

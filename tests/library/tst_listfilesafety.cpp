@@ -5,7 +5,7 @@
 #include "common/windowindatadir.h"
 #include "app/datalocation.h"
 #include "app/instancelock.h"
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/scriptedprompter.h"
 #include "common/testsupport.h"
 #include "library/soundfilexml.h"
@@ -79,7 +79,9 @@ int childAddsAndWaits(const QString &dir)
     batch.name = QStringLiteral("Mine");
     for (int i = 0; i < kChildFiles; ++i)
         batch.items.append({QString(), QStringLiteral("/samples/take %1.wav").arg(i)});
-    w.addFileToGroupList(0, &batch, w.soundModel(), AddEntries::IntoNamedGroup);
+    w.library()->panel(false)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
+    // The store writes on its own thread; once the change is on disk, a kill loses nothing.
+    w.store()->flush();
     std::printf("added\n");
     std::fflush(stdout);
     for (;;)
@@ -107,12 +109,7 @@ private:
 
     QStringList entryNames(bool midi) const
     {
-        QStringList names;
-        const QStandardItemModel *model = midi ? w->midiModel() : w->soundModel();
-        for (int g = 0; g < model->rowCount(); ++g) {
-            for (int e = 0; e < model->item(g)->rowCount(); ++e)
-                names << model->item(g)->child(e, 0)->text();
-        }
+        QStringList names = modeltext::entryTexts(w->library()->panel(midi)->model());
         return names;
     }
 
@@ -197,21 +194,25 @@ private slots:
         open();
         strSoundOrMidiGroup batch{QStringLiteral("Mine"), {{QString(), QStringLiteral("/s/kick.wav")},
                                                            {QString(), QStringLiteral("/s/snare.wav")}}};
-        w->addFileToGroupList(0, &batch, w->soundModel(), AddEntries::IntoNamedGroup);
+        w->library()->panel(false)->addFileToGroupList(&batch, AddEntries::IntoNamedGroup);
         QVector<soundfilexml::strSoundGroup> onDisk;
+        w->store()->flush();
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("soundlist.xml")), onDisk));
         QCOMPARE(onDisk.size(), 1);
         QCOMPARE(onDisk[0].items.size(), 2);
 
         // A rename is on disk at once too.
-        w->soundModel()->item(0)->child(1, 0)->setText(QStringLiteral("Snare 2"));
+        LibraryModel *model = w->library()->panel(false)->model();
+        modeltext::edit(model, model->entryIndex(0, 1), QStringLiteral("Snare 2"));
         onDisk.clear();
+        w->store()->flush();
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("soundlist.xml")), onDisk));
         QCOMPARE(onDisk[0].items[1].name, QStringLiteral("Snare 2"));
 
         strSoundOrMidiGroup songs{QStringLiteral("Songs"), {{QString(), QStringLiteral("/m/funk.mid")}}};
-        w->addFileToGroupList(1, &songs, w->midiModel(), AddEntries::IntoNamedGroup);
+        w->library()->panel(true)->addFileToGroupList(&songs, AddEntries::IntoNamedGroup);
         onDisk.clear();
+        w->store()->flush();
         QVERIFY(soundfilexml().readSoundFileListXml(path(QStringLiteral("midilist.xml")), onDisk));
         QCOMPARE(onDisk.size(), 1);
         QCOMPARE(onDisk[0].items[0].name, QStringLiteral("funk"));

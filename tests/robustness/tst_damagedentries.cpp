@@ -161,16 +161,16 @@ void tst_DamagedEntries::everyReader()
         LibraryWindowFixture f;
         f.start();
         f.addGroup(false, "Mine", {"/s/a.wav"});
-        f.tree(false)->setCurrentIndex(f.group(false, "Mine")->index());
-        const int loaded = f.w->workspace()->prcdFileList.size();
+        f.tree(false)->setCurrentIndex(f.group(false, "Mine"));
+        const int loaded = f.w->workspace()->prcdFileList().size();
         f.sp.fileListAnswers << QStringList{path};
-        f.w->on_btSoundImport_clicked();
+        f.w->library()->panel(false)->on_btSoundImport_clicked();
         if (refused) {
             QCOMPARE(f.sp.messages().size(), 1);
             QCOMPARE(f.sp.lastMessage().kind, QStringLiteral("warning"));
             QCOMPARE(f.sp.lastMessage().text, refusal);
             QCOMPARE(f.describe(false), QStringLiteral("Mine[a]"));
-            QCOMPARE(f.w->workspace()->prcdFileList.size(), loaded);
+            QCOMPARE(f.w->workspace()->prcdFileList().size(), loaded);
         } else {
             QVERIFY(f.sp.messages().isEmpty());
             QCOMPARE(f.describe(false), QStringLiteral("Mine[a] damaged User Sound[Kick,Snare]"));

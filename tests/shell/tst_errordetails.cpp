@@ -3,7 +3,7 @@
 // ffmpeg's own error lines without its banner; the whole output sits behind
 // "Show Details...". A screenshot of that box is kept in the build folder.
 
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/qtprompter.h"
 #include "app/scriptedprompter.h"
 
@@ -68,11 +68,13 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
         f.close();
-        w->workspace()->userKits[0].pad[2].soundNameA = QStringLiteral("fake");
-        w->workspace()->userKits[0].pad[2].soundFileA = sound;
+        editKit(w->workspace(), KitSelector::user(0), [&sound](soundKit &kit) {
+            kit.pad[2].soundNameA = QStringLiteral("fake");
+            kit.pad[2].soundFileA = sound;
+        });
         const QString out = QDir::toNativeSeparators(dir.filePath(QStringLiteral("out.prcd")));
         prompter.fileAnswers.enqueue(out);
-        w->on_btKitCreate_clicked();
+        w->generation()->on_btKitCreate_clicked();
 
         const auto messages = prompter.messages();
         QCOMPARE(messages.size(), 2);

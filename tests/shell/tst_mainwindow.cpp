@@ -2,7 +2,7 @@
 // Enter key in the search field, context actions and the scratch directory.
 
 #include "app/datalocation.h"
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/scriptedprompter.h"
 #include "app/startup.h"
 #include "library/mytreeview.h"
@@ -291,11 +291,14 @@ void TestMainWindow::layouts()
 
 void TestMainWindow::slotsConnectByName()
 {
-    // Every on_<object>_<signal> slot must find its object and signal, or
-    // connectSlotsByName leaves the control dead without a compile error.
+    // Every on_<object>_<signal> slot of the window's panels names a widget
+    // of the form and one of its signals.
     MainWindow w;
-    const QMetaObject *mo = &MainWindow::staticMetaObject;
     int checked = 0;
+    const QObject *panels[] = {w.kitList(), w.board(), w.library(), w.library()->panel(false),
+                               w.library()->panel(true), w.player(), w.generation()};
+    for (const QObject *panel : panels) {
+    const QMetaObject *mo = panel->metaObject();
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
         const QMetaMethod slot = mo->method(i);
         const QByteArray name = slot.name();
@@ -310,6 +313,7 @@ void TestMainWindow::slotsConnectByName()
         QVERIFY2(target->metaObject()->indexOfSignal(signature.constData()) >= 0,
                  signature.constData());
         ++checked;
+    }
     }
     QVERIFY(checked > 0);
 }
@@ -368,13 +372,13 @@ void TestMainWindow::startState()
     MainWindow w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Padsmith V0.30"));
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.workspace()->maxUserKits, quint8(20));
-    QCOMPARE(w.searchPosition(false), 0);
-    QCOMPARE(w.searchPosition(true), 0);
-    QCOMPARE(w.libraryMimeFormat(), QStringLiteral("mimeformat"));
-    QCOMPARE(w.libraryListFile(false), QDir(workDir.path()).filePath(QStringLiteral("soundlist.xml")));
-    QCOMPARE(w.libraryListFile(true), QDir(workDir.path()).filePath(QStringLiteral("midilist.xml")));
-    QCOMPARE(w.padFont(), QStringLiteral("Arial"));
+    QCOMPARE(w.workspace()->maxUserKits(), quint8(20));
+    QCOMPARE(w.library()->searchPosition(false), 0);
+    QCOMPARE(w.library()->searchPosition(true), 0);
+    QCOMPARE(LibraryModel::mimeFormat(), QStringLiteral("mimeformat"));
+    QCOMPARE(w.store()->listFile(false), QDir(workDir.path()).filePath(QStringLiteral("soundlist.xml")));
+    QCOMPARE(w.store()->listFile(true), QDir(workDir.path()).filePath(QStringLiteral("midilist.xml")));
+    QCOMPARE(w.board()->padFont(), QStringLiteral("Arial"));
     QVERIFY(child<QCheckBox>(w, "checkBox_PersetKit")->isChecked());
     QVERIFY(child<QCheckBox>(w, "checkBox_UserKit")->isChecked());
 
@@ -394,18 +398,18 @@ void TestMainWindow::startState()
     auto *sound = child<QTreeView>(w, "treeViewSoundList");
     auto *midi = child<QTreeView>(w, "treeViewMidiList");
     auto *kits = child<QTreeView>(w, "treeViewKitList");
-    QCOMPARE(sound->model(), w.soundModel());
-    QCOMPARE(midi->model(), w.midiModel());
-    QCOMPARE(kits->model(), w.kitModel());
-    QCOMPARE(w.soundModel()->parent(), sound);
-    QCOMPARE(w.midiModel()->parent(), midi);
-    QCOMPARE(w.kitModel()->parent(), kits);
-    QCOMPARE(w.soundModel()->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
-    QCOMPARE(w.soundModel()->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
-    QCOMPARE(w.midiModel()->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
-    QCOMPARE(w.kitModel()->horizontalHeaderItem(0)->text(), QStringLiteral("Kit No."));
-    QCOMPARE(w.kitModel()->horizontalHeaderItem(1)->text(), QStringLiteral("Kit Name"));
-    QCOMPARE(w.kitModel()->columnCount(), 3);
+    QCOMPARE(sound->model(), w.library()->panel(false)->model());
+    QCOMPARE(midi->model(), w.library()->panel(true)->model());
+    QCOMPARE(kits->model(), w.kitList()->model());
+    QCOMPARE(w.library()->panel(false)->model()->QObject::parent(), w.library()->panel(false));
+    QCOMPARE(w.library()->panel(true)->model()->QObject::parent(), w.library()->panel(true));
+    QCOMPARE(w.kitList()->model()->QObject::parent(), w.kitList());
+    QCOMPARE(w.library()->panel(false)->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(w.library()->panel(false)->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("File"));
+    QCOMPARE(w.library()->panel(true)->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("File"));
+    QCOMPARE(w.kitList()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kit No."));
+    QCOMPARE(w.kitList()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kit Name"));
+    QCOMPARE(w.kitList()->model()->columnCount(), 3);
 
     // The library views only drag (onto the pads), copying.
     for (QTreeView *view : {sound, midi}) {
@@ -428,7 +432,7 @@ void TestMainWindow::padTable()
 {
     MainWindow w;
     for (int pad = 0; pad < 15; ++pad) {
-        const MainWindow::PAD_WIDGET &p = w.padWidgetOf(pad);
+        const PadBoard::PAD_WIDGET &p = w.board()->padWidgetOf(pad);
         QVERIFY(p.group);
         QCOMPARE(p.group->objectName(), QStringLiteral("groupPad%1").arg(pad + 1));
         QVERIFY(p.labB);
@@ -544,9 +548,9 @@ void TestMainWindow::enterKeyFocus()
 
     child<QStackedWidget>(w, "stackedWidget_SoundMidi")->setCurrentIndex(page);
     for (int i = 0; i < soundHits; ++i)
-        w.searchHits(false).append(w.kitModel()->index(0, 0));
+        w.library()->searchHits(false).append(w.kitList()->model()->index(0, 0));
     for (int i = 0; i < midiHits; ++i)
-        w.searchHits(true).append(w.kitModel()->index(0, 0));
+        w.library()->searchHits(true).append(w.kitList()->model()->index(0, 0));
 
     auto *field = child<QLineEdit>(w, "lineEdit");
     QWidget *start = startInField ? static_cast<QWidget *>(field) : child(w, "treeViewKitList");
@@ -580,7 +584,7 @@ void TestMainWindow::tempDirLivesWithWindow()
     {
         MainWindow w;
         tempPath = w.workspace()->tempPath();
-        playPath = w.playDirectory();
+        playPath = w.player()->playDirectory();
         QVERIFY(!tempPath.isEmpty());
         QVERIFY(QFileInfo(tempPath).isDir());
         QCOMPARE(playPath, tempPath + QDir::separator() + QStringLiteral("play"));
@@ -606,21 +610,24 @@ QVector<bool> dropScratchConnections(MainWindow &w)
 {
     QVector<bool> existed;
     auto *field = child<QLineEdit>(w, "lineEdit");
+    LibraryPages *pages = w.library();
+    LibraryPanel *sounds = pages->panel(false);
+    LibraryPanel *songs = pages->panel(true);
     for (const char *name : {"treeViewSoundList", "treeViewMidiList"}) {
         auto *v = child<MyTreeView>(w, name);
-        existed << QObject::disconnect(v->add_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_2_clicked)
-                << QObject::disconnect(v->add_sound, &QAction::triggered, &w, &MainWindow::on_btSoundAdd_clicked)
-                << QObject::disconnect(v->del_sound, &QAction::triggered, &w, &MainWindow::on_btYinSe_clicked)
-                << QObject::disconnect(v->del_sound, &QAction::triggered, &w, &MainWindow::on_btSoundRemove_clicked)
-                << QObject::disconnect(v->add_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_clicked)
-                << QObject::disconnect(v->add_midi, &QAction::triggered, &w, &MainWindow::on_btMidiAdd_clicked)
-                << QObject::disconnect(v->del_midi, &QAction::triggered, &w, &MainWindow::on_btMidi_2_clicked)
-                << QObject::disconnect(v->del_midi, &QAction::triggered, &w, &MainWindow::on_btMidiRemove_clicked)
-                << QObject::disconnect(v->export_sound, &QAction::triggered, &w, &MainWindow::exportSound)
-                << QObject::disconnect(v->export_midi, &QAction::triggered, &w, &MainWindow::exportMidi);
+        existed << QObject::disconnect(v->add_sound, &QAction::triggered, pages, &LibraryPages::on_btYinSe_2_clicked)
+                << QObject::disconnect(v->add_sound, &QAction::triggered, sounds, &LibraryPanel::addGroup)
+                << QObject::disconnect(v->del_sound, &QAction::triggered, pages, &LibraryPages::on_btYinSe_clicked)
+                << QObject::disconnect(v->del_sound, &QAction::triggered, sounds, &LibraryPanel::removeSelection)
+                << QObject::disconnect(v->add_midi, &QAction::triggered, pages, &LibraryPages::on_btMidi_clicked)
+                << QObject::disconnect(v->add_midi, &QAction::triggered, songs, &LibraryPanel::addGroup)
+                << QObject::disconnect(v->del_midi, &QAction::triggered, pages, &LibraryPages::on_btMidi_2_clicked)
+                << QObject::disconnect(v->del_midi, &QAction::triggered, songs, &LibraryPanel::removeSelection)
+                << QObject::disconnect(v->export_sound, &QAction::triggered, sounds, &LibraryPanel::exportSelection)
+                << QObject::disconnect(v->export_midi, &QAction::triggered, songs, &LibraryPanel::exportSelection);
     }
-    existed << QObject::disconnect(field, &QLineEdit::returnPressed, &w, &MainWindow::GetSoundNode)
-            << QObject::disconnect(field, &QLineEdit::returnPressed, &w, &MainWindow::GetMidiNode);
+    existed << QObject::disconnect(field, &QLineEdit::returnPressed, pages, &LibraryPages::GetSoundNode)
+            << QObject::disconnect(field, &QLineEdit::returnPressed, pages, &LibraryPages::GetMidiNode);
     return existed;
 }
 
@@ -635,10 +642,10 @@ void TestMainWindow::contextActionsAndSearchConnected()
     // Each window's views have their own actions: the second window is not
     // connected to the first one's.
     auto *view = child<MyTreeView>(w, "treeViewSoundList");
-    QVERIFY(!QObject::disconnect(view->add_sound, &QAction::triggered, &other,
-                                 &MainWindow::on_btSoundAdd_clicked));
+    QVERIFY(!QObject::disconnect(view->add_sound, &QAction::triggered, other.library()->panel(false),
+                                 &LibraryPanel::addGroup));
     QVERIFY(QObject::disconnect(child<MyTreeView>(other, "treeViewSoundList")->add_sound,
-                                &QAction::triggered, &other, &MainWindow::on_btSoundAdd_clicked));
+                                &QAction::triggered, other.library()->panel(false), &LibraryPanel::addGroup));
 }
 
 void TestMainWindow::tempDirFailureReported()
@@ -676,7 +683,7 @@ void TestMainWindow::tempDirFailureReported()
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("Failed to create temporary directory!"));
     QVERIFY(w->workspace()->tempPath().isEmpty());
-    QVERIFY(w->playDirectory().isEmpty());
+    QVERIFY(w->player()->playDirectory().isEmpty());
     // Start-up went on without the connections that need the directory.
     QVERIFY(child<MyTreeView>(*w, "treeViewSoundList")->add_midi->isEnabled());
     QVERIFY(child<MyTreeView>(*w, "treeViewMidiList")->add_midi->isEnabled());

@@ -7,7 +7,7 @@
 #include "common/testsupport.h"
 
 #include "app/datalocation.h"
-#include "app/mainwindow.h"
+#include "common/windowpanels.h"
 #include "app/scriptedprompter.h"
 #include "ui_mainwindow.h"
 
@@ -102,13 +102,13 @@ void TstToolWindow::buildMatchesWindow()
     // preset kit, its user kit, its library groups, the user-kit limit.
     QVERIFY(w.widgets()->checkBox_PersetKit->isChecked() && w.widgets()->checkBox_UserKit->isChecked());
     sp.fileListAnswers.enqueue({path("stock.prcd")});
-    w.on_btKitImport_clicked();
+    w.kitList()->on_btKitImport_clicked();
     QCOMPARE(sp.messages().size(), 0);
-    QCOMPARE(w.workspace()->presetKitFile, path("stock.prcd"));
-    QCOMPARE(w.workspace()->maxUserKits, quint8(49));
-    QCOMPARE(w.workspace()->presetKits.size(), 1);
-    QCOMPARE(w.workspace()->userKits.size(), 2);   // "NewKit" and the imported "Rock"
-    soundKit copyKit = w.workspace()->userKits.at(1);
+    QCOMPARE(w.workspace()->presetKitFile(), path("stock.prcd"));
+    QCOMPARE(w.workspace()->maxUserKits(), quint8(49));
+    QCOMPARE(w.workspace()->presetKits().size(), 1);
+    QCOMPARE(w.workspace()->userKits().size(), 2);   // "NewKit" and the imported "Rock"
+    soundKit copyKit = w.workspace()->userKits().at(1);
     soundKit rock2;
     soundKitInit(&rock2);
     rock2.name = QStringLiteral("Rock2");
@@ -145,16 +145,19 @@ void TstToolWindow::buildMatchesWindow()
     foot2.padExtra[0] = 9;
     foot2.padExtra[1] = 8;
     foot2.padExtra[2] = 7;
-    w.workspace()->userKits = {rock2, copyKit};
+    Workspace::State state = w.workspace()->state();
+    state.kits.userKits = {rock2, copyKit};
+    state.kits.userMarks.clear();
+    w.workspace()->loadState(state);
 
     strSoundOrMidiGroup songs;
     songs.name = QStringLiteral("Songs");
     songs.items = {{"fill", path("media/fill.mid")}, {"Again", path("media/groove.mid")},
                    {"Groove", path("stock.prcd") + ":U00000"}};
-    w.addFileToGroupList(1, &songs, w.midiModel(), AddEntries::IntoNamedGroup);
+    w.library()->panel(true)->addFileToGroupList(&songs, AddEntries::IntoNamedGroup);
 
     sp.fileAnswers.enqueue(path("window.prcd"));
-    w.on_btKitCreate_clicked();
+    w.generation()->on_btKitCreate_clicked();
     QCOMPARE(sp.lastMessage().title, QStringLiteral("Done"));
 
     const QByteArray windowBytes = readAll(path("window.prcd"));
@@ -188,8 +191,8 @@ void TstToolWindow::extractMatchesWindowExport()
     ScriptedPrompter sp;
     w.setPrompter(&sp);
     sp.fileListAnswers.enqueue({file});
-    w.on_btKitImport_clicked();
-    const auto exportGroup = [&](QStandardItemModel *model, QTreeView *view, const QString &suffix, bool midi) {
+    w.kitList()->on_btKitImport_clicked();
+    const auto exportGroup = [&](QAbstractItemModel *model, QTreeView *view, const QString &suffix, bool midi) {
         for (int g = 0; g < model->rowCount(); ++g) {
             const QModelIndex group = model->index(g, 0);
             if (!group.data().toString().endsWith(suffix))
@@ -199,10 +202,10 @@ void TstToolWindow::extractMatchesWindowExport()
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         sp.fileAnswers.enqueue(windowDir);
-        midi ? w.exportMidi() : w.exportSound();
+        midi ? w.library()->panel(true)->exportSelection() : w.library()->panel(false)->exportSelection();
     };
-    exportGroup(w.soundModel(), w.widgets()->treeViewSoundList, QStringLiteral("User Sound"), false);
-    exportGroup(w.midiModel(), w.widgets()->treeViewMidiList, QStringLiteral("User MIDI"), true);
+    exportGroup(w.library()->panel(false)->model(), w.widgets()->treeViewSoundList, QStringLiteral("User Sound"), false);
+    exportGroup(w.library()->panel(true)->model(), w.widgets()->treeViewMidiList, QStringLiteral("User MIDI"), true);
     QCOMPARE(sp.lastMessage().title, QStringLiteral("Done"));
 
     // The tool.

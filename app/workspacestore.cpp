@@ -1,0 +1,283 @@
+#include "app/workspacestore.h"
+
+#include "app/damagedfile.h"
+#include "app/windowtext.h"
+#include "kits/kitlist.h"
+#include "kits/workspacefile.h"
+#include "library/librarynaming.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+// One thread that writes files in the order asked; a file asked again before
+// its turn is written once, with the newest content.
+class StoreWriter
+{
+public:
+    using Job = std::function<bool()>;
+    using Failed = std::function<void(const QString &)>;
+
+    explicit StoreWriter(Failed onFailure) : failed(std::move(onFailure)), thread([this] { run(); }) {}
+    ~StoreWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    void put(const QString &path, Job job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            if (jobs.find(path) == jobs.end())
+                order.push_back(path);
+            jobs[path] = std::move(job);
+            ++asked;
+        }
+        wake.notify_all();
+    }
+
+    void flush()
+    {
+        std::unique_lock<std::mutex> lock(m);
+        const quint64 target = asked;
+        idle.wait(lock, [&] { return done >= target; });
+    }
+
+    bool allOk() const
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return failures.empty();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || !order.empty(); });
+            if (order.empty() && stopping)
+                return;
+            const QString path = order.front();
+            order.erase(order.begin());
+            Job job = std::move(jobs[path]);
+            jobs.erase(path);
+            // Every ask of this path up to now is covered by this write.
+            const quint64 covered = asked;
+            lock.unlock();
+            const bool ok = job();
+            if (!ok)
+                failed(path);
+            lock.lock();
+            if (ok)
+                failures.erase(path);
+            else
+                failures[path] = true;
+            if (order.empty())
+                done = covered;
+            idle.notify_all();
+        }
+    }
+
+    Failed failed;
+    mutable std::mutex m;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::vector<QString> order;
+    std::map<QString, Job> jobs;
+    std::map<QString, bool> failures;
+    quint64 asked = 0;
+    quint64 done = 0;
+    bool stopping = false;
+    std::thread thread;
+};
+
+namespace {
+
+// The kit on the board after a start: the one that was there, or the first
+// there is.
+KitSelector restoredCurrent(const workspacefile::Workspace &saved)
+{
+    const KitSelector was = saved.currentKit;
+    const QVector<soundKit> &kits = was.isUser() ? saved.userKits : saved.presetKits;
+    const bool valid = !was.isNone() && was.index() < kits.size()
+                       && (!was.isUser() || saved.userGroup);
+    if (valid)
+        return was;
+    if (saved.userGroup && !saved.userKits.isEmpty())
+        return KitSelector::user(0);
+    if (!saved.presetKits.isEmpty())
+        return KitSelector::preset(0);
+    return KitSelector::none();
+}
+
+} // namespace
+
+WorkspaceStore::WorkspaceStore(Workspace &workspace, const QString &directory, QObject *parent)
+    : QObject(parent),
+      ws(workspace),
+      kitsPath(QDir(directory).filePath(workspacefile::fileName())),
+      soundPath(QDir(directory).filePath(QStringLiteral("soundlist.xml"))),
+      midiPath(QDir(directory).filePath(QStringLiteral("midilist.xml")))
+{
+    QPointer<WorkspaceStore> self(this);
+    writer = std::make_unique<StoreWriter>([self](const QString &path) {
+        qWarning("Could not write %s", qPrintable(path));
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, path] {
+                if (self)
+                    emit self->writeFailed(path, QString());
+            },
+            Qt::QueuedConnection);
+    });
+    connect(&ws, &Workspace::edited, this, &WorkspaceStore::edited);
+}
+
+WorkspaceStore::~WorkspaceStore()
+{
+    writer.reset();
+}
+
+void WorkspaceStore::keepDamagedFileAside(const QString &path)
+{
+    const QString aside = damagedfile::keepAside(path);
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (aside.isEmpty()) {
+        untouchable.append(path);
+        problems.append(
+            windowtext::tr("%1 could not be read, and it could not be renamed either. It is left as it "
+               "is, and Padsmith will not write to it until the next start.")
+                .arg(shown));
+        return;
+    }
+    problems.append(
+        windowtext::tr("%1 could not be read. It has been kept unchanged as %2, and Padsmith starts "
+           "without its content.")
+            .arg(shown, QDir::toNativeSeparators(QFileInfo(aside).absoluteFilePath())));
+}
+
+void WorkspaceStore::load()
+{
+    ready = false;
+    Workspace::State state;
+    workspacefile::Workspace saved;
+    bool haveKits = false;
+    switch (workspacefile::read(kitsPath, saved)) {
+    case workspacefile::Read::Missing:
+        break;
+    case workspacefile::Read::Damaged:
+        keepDamagedFileAside(kitsPath);
+        break;
+    case workspacefile::Read::Read:
+        haveKits = true;
+        break;
+    }
+    if (haveKits) {
+        state.kits.presetKits = saved.presetKits;
+        state.kits.userGroup = saved.userGroup;
+        if (saved.userGroup) {
+            state.kits.userKits = saved.userKits;
+            state.kits.userMarks = saved.userMarks;
+        }
+        state.kits.presetKitFile = saved.presetKitFile;
+        state.kits.maxUserKits = saved.maxUserKits;
+        state.current = restoredCurrent(saved);
+    } else {
+        state.current = KitSelector::none();
+    }
+    for (bool midi : {false, true}) {
+        const QString path = listFile(midi);
+        Workspace::LibraryList &list = midi ? state.midis : state.sounds;
+        // A list file that cannot be read is kept aside, never written over.
+        if (soundfilexml().readListFile(path, list.groups) == soundfilexml::ListRead::Damaged)
+            keepDamagedFileAside(path);
+    }
+    ws.loadState(state);
+    if (!haveKits)
+        ws.addNewKit(QStringLiteral("NewKit"));
+    ready = true;
+}
+
+QStringList WorkspaceStore::takeProblems()
+{
+    const QStringList out = problems;
+    problems.clear();
+    return out;
+}
+
+void WorkspaceStore::edited(Workspace::Parts parts)
+{
+    if (!ready)
+        return;
+    if (parts & (Workspace::Part::Kit | Workspace::Part::KitList | Workspace::Part::CurrentKit))
+        writeKits();
+    if (parts & Workspace::Part::SoundLibrary)
+        writeList(false);
+    if (parts & Workspace::Part::MidiLibrary)
+        writeList(true);
+}
+
+void WorkspaceStore::writeKits()
+{
+    if (untouchable.contains(kitsPath))
+        return;
+    const Workspace::State &s = ws.state();
+    workspacefile::Workspace file;
+    file.presetKits = s.kits.presetKits;
+    file.userKits = s.kits.userKits;
+    file.userMarks = s.kits.userMarks;
+    file.userMarks.resize(s.kits.userKits.size());
+    file.userGroup = s.kits.userGroup || !s.kits.userKits.isEmpty();
+    file.presetKitFile = s.kits.presetKitFile;
+    file.maxUserKits = s.kits.maxUserKits;
+    file.currentKit = s.current;
+    const QString path = kitsPath;
+    writer->put(path, [path, file] { return workspacefile::write(path, file); });
+}
+
+void WorkspaceStore::writeList(bool midi)
+{
+    const QString path = listFile(midi);
+    if (untouchable.contains(path))
+        return;
+    QVector<soundfilexml::strSoundGroup> list;
+    for (const soundfilexml::strSoundGroup &group : ws.libraryList(midi)) {
+        // Groups that refer into data files come back by adding the data file again.
+        if (!group.items.isEmpty() && libraryname::isDataFileReference(group.items.at(0).file))
+            continue;
+        list.append(group);
+    }
+    writer->put(path, [path, list] { return soundfilexml().writeSoundFileListXml(path, list); });
+}
+
+void WorkspaceStore::saveAll()
+{
+    if (!ready)
+        return;
+    writeKits();
+    writeList(false);
+    writeList(true);
+    flush();
+}
+
+void WorkspaceStore::flush()
+{
+    writer->flush();
+}
+
+bool WorkspaceStore::lastWriteOk() const
+{
+    return writer->allOk();
+}

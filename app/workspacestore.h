@@ -1,0 +1,66 @@
+#ifndef WORKSPACESTORE_H
+#define WORKSPACESTORE_H
+
+// The user's files of a workspace: the workspace file (the kit list) and the
+// two library lists in the data directory. The store reads them into the
+// workspace at start, keeping a file that cannot be read aside, and writes
+// each one again when an edit changed what it holds: once per edit, on a
+// writer thread, so an edit never waits for the disk.
+
+#include "app/workspace.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class StoreWriter;
+
+class WorkspaceStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The files live in `directory` (the data directory).
+    WorkspaceStore(Workspace &ws, const QString &directory, QObject *parent = nullptr);
+    ~WorkspaceStore() override;
+
+    QString workspaceFile() const { return kitsPath; }
+    QString listFile(bool midi) const { return midi ? midiPath : soundPath; }
+
+    // Reads the three files into the workspace; without a workspace file the
+    // kit list starts with one user kit "NewKit". From here on every edit
+    // is written.
+    void load();
+    // What went wrong while loading, as texts for the user (shown once).
+    QStringList takeProblems();
+
+    // Writes every file now (the window's close), and waits for it.
+    void saveAll();
+    // Waits until what was asked to be written is on disk.
+    void flush();
+    // False when the last write of a file failed.
+    bool lastWriteOk() const;
+
+signals:
+    // A write failed: the file and the system's reason.
+    void writeFailed(const QString &file, const QString &reason);
+
+private:
+    void edited(Workspace::Parts parts);
+    void keepDamagedFileAside(const QString &path);
+    void writeKits();
+    void writeList(bool midi);
+
+    Workspace &ws;
+    QString kitsPath;
+    QString soundPath;
+    QString midiPath;
+    bool ready = false;
+    QStringList problems;
+    // Files that could not be read nor kept aside: never written this run.
+    QStringList untouchable;
+    std::unique_ptr<StoreWriter> writer;
+};
+
+#endif // WORKSPACESTORE_H

@@ -1,0 +1,232 @@
+#include "library/librarymodel.h"
+
+#include "library/librarydrag.h"
+#include "library/librarygroupitem.h"
+#include "app/windowtext.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMimeData>
+#include <QStyle>
+
+namespace {
+
+const char *const kEntryIcon = ":/new/prefix1/res/song16x16.png";
+// Entry rows carry their group (plus one) in the index; group rows carry 0.
+constexpr quintptr kGroupRow = 0;
+
+} // namespace
+
+LibraryModel::LibraryModel(Workspace &workspace, bool isMidi, QObject *parent)
+    : QAbstractItemModel(parent), ws(workspace), midi(isMidi)
+{
+    connect(&ws, &Workspace::libraryChanged, this, [this](bool m) {
+        if (m != midi)
+            return;
+        beginResetModel();
+        endResetModel();
+    });
+    connect(&ws, &Workspace::libraryRenamed, this, [this](bool m, int group, int entry) {
+        if (m != midi)
+            return;
+        const QModelIndex changed = entry < 0 ? groupIndex(group) : entryIndex(group, entry);
+        if (changed.isValid())
+            emit dataChanged(changed, changed);
+    });
+}
+
+QString LibraryModel::mimeFormat()
+{
+    return QStringLiteral("mimeformat");
+}
+
+int LibraryModel::groupOf(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return -1;
+    return index.internalId() == kGroupRow ? index.row() : int(index.internalId() - 1);
+}
+
+int LibraryModel::entryOf(const QModelIndex &index)
+{
+    return index.isValid() && index.internalId() != kGroupRow ? index.row() : -1;
+}
+
+QModelIndex LibraryModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || column < 0 || column >= 2)
+        return QModelIndex();
+    if (!parent.isValid())
+        return row < groups().size() ? createIndex(row, column, kGroupRow) : QModelIndex();
+    if (parent.internalId() != kGroupRow || parent.column() != 0)
+        return QModelIndex();
+    const int group = parent.row();
+    if (group >= groups().size() || row >= groups().at(group).items.size())
+        return QModelIndex();
+    return createIndex(row, column, quintptr(group + 1));
+}
+
+QModelIndex LibraryModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || child.internalId() == kGroupRow)
+        return QModelIndex();
+    return createIndex(int(child.internalId() - 1), 0, kGroupRow);
+}
+
+int LibraryModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return groups().size();
+    if (parent.internalId() != kGroupRow || parent.column() != 0 || parent.row() >= groups().size())
+        return 0;
+    return groups().at(parent.row()).items.size();
+}
+
+int LibraryModel::columnCount(const QModelIndex &) const
+{
+    return 2;
+}
+
+QVariant LibraryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int group = groupOf(index);
+    if (group < 0 || group >= groups().size())
+        return QVariant();
+    const soundfilexml::strSoundGroup &g = groups().at(group);
+    const int entry = entryOf(index);
+    if (entry < 0) {
+        if (index.column() != 0)
+            return QVariant();
+        switch (role) {
+        case Qt::DisplayRole: return librarygroup::display(g.name);
+        case Qt::EditRole: return librarygroup::display(g.name);
+        case kKeyRole: return g.name;
+        default: return QVariant();
+        }
+    }
+    if (entry >= g.items.size())
+        return QVariant();
+    const soundfilexml::strSoundItem &item = g.items.at(entry);
+    if (index.column() == 1)
+        return role == Qt::DisplayRole || role == Qt::EditRole ? QVariant(item.file) : QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return item.name;
+    case Qt::DecorationRole: {
+        if (unconvertible.contains(item.file.trimmed()))
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        static const QIcon icon(QString::fromLatin1(kEntryIcon));
+        return icon;
+    }
+    case Qt::ToolTipRole: {
+        const auto reason = unconvertible.constFind(item.file.trimmed());
+        return reason == unconvertible.constEnd() ? QVariant() : QVariant(*reason);
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool LibraryModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 0 || renaming)
+        return false;
+    const int group = groupOf(index);
+    const int entry = entryOf(index);
+    QString text = value.toString();
+    const Workspace::Edit edit(ws, windowtext::tr("Rename"));
+    renaming = true;
+    bool stored = false;
+    if (entry < 0) {
+        // The text shown for the stored name is no rename.
+        if (text == librarygroup::display(groups().value(group).name)) {
+            renaming = false;
+            return false;
+        }
+        // The MIDI list keeps group names trimmed.
+        if (midi)
+            text = text.trimmed();
+        const libraryname::GroupRename check = ws.renameLibraryGroup(midi, group, text);
+        stored = check.outcome == libraryname::GroupRename::Accepted;
+        renaming = false;
+        if (!stored) {
+            emit groupRenameRefused(check.message);
+            emit dataChanged(index, index);
+        }
+        return stored;
+    }
+    if (text == groups().value(group).items.value(entry).name) {
+        renaming = false;
+        return false;
+    }
+    const libraryname::EntryNameProblem problem = ws.renameLibraryEntry(midi, group, entry, text);
+    renaming = false;
+    if (problem != libraryname::EntryNameProblem::None) {
+        emit entryRenameRefused(libraryname::entryNameMessage(problem, midi));
+        emit dataChanged(index, index);
+        return false;
+    }
+    return true;
+}
+
+Qt::ItemFlags LibraryModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    const int group = groupOf(index);
+    if (entryOf(index) < 0) {
+        if (index.column() == 0)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    f |= Qt::ItemNeverHasChildren;
+    // The entries of the preset group keep their names.
+    const QString &preset = ws.presetGroup(midi);
+    const bool locked = !preset.isEmpty() && groups().value(group).name == preset;
+    if (index.column() == 0 && !locked)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    return section == 0 ? windowtext::tr("Name") : windowtext::tr("File");
+}
+
+void LibraryModel::markUnconvertible(const QString &file, const QString &reason)
+{
+    unconvertible.insert(file, reason);
+    for (int g = 0; g < groups().size(); ++g) {
+        for (int e = 0; e < groups().at(g).items.size(); ++e) {
+            if (groups().at(g).items.at(e).file.trimmed() == file) {
+                const QModelIndex i = entryIndex(g, e);
+                emit dataChanged(i, i, {Qt::DecorationRole, Qt::ToolTipRole});
+            }
+        }
+    }
+}
+
+QStringList LibraryModel::mimeTypes() const
+{
+    return {mimeFormat()};
+}
+
+QMimeData *LibraryModel::mimeData(const QModelIndexList &indexes) const
+{
+    for (const QModelIndex &index : indexes) {
+        if (!index.isValid() || !index.parent().isValid())
+            continue;
+        const QString name = index.sibling(index.row(), 0).data().toString().trimmed();
+        const QString file = index.sibling(index.row(), 1).data().toString().trimmed();
+        if (name.isEmpty() || file.isEmpty())
+            return nullptr;
+        return librarydrag::mimeData(mimeFormat(), name, file);
+    }
+    return nullptr;
+}
