@@ -83,7 +83,9 @@ RtMidiIn *MidiInput::enumerator(Api api)
         enumerators.insert(key, in);
         return in.get();
     } catch (const RtMidiError &) {
-        // No sequencer (ALSA) or no such API: no ports from it.
+        // No sequencer (ALSA) or no such API: no ports from it, and not
+        // asked again (each try prints the library's complaint).
+        enumerators.insert(key, nullptr);
         return nullptr;
     }
 }

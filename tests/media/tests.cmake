@@ -36,6 +36,7 @@ padsmith_add_test(tst_audition_pulse SOURCES ${MEDIA_TEST_DIR}/tst_audition_puls
   LIBS padsmith_audio)
 padsmith_add_test(tst_midiinput_jack SOURCES ${MEDIA_TEST_DIR}/tst_midiinput_jack.cpp
   ${MEDIA_TEST_DIR}/auditionfixture.h ${MEDIA_TEST_DIR}/auditionfixture.cpp
+  ${CMAKE_SOURCE_DIR}/tests/content/prcdfixture.h ${CMAKE_SOURCE_DIR}/tests/content/prcdfixture.cpp
   ${MEDIA_TEST_DIR}/soundservers.h ${MEDIA_TEST_DIR}/soundservers.cpp
   LIBS padsmith_audio)
 # The servers are the test's own, but two at once would only compete for
