@@ -49,7 +49,7 @@ public:
 
     // Opens the default output device (on the engine's output thread). Emits
     // outputStarted, or statusMessage once when there is no device.
-    void startOutput(int bufferMs = 10);
+    void startOutput(int bufferMs = 8);
     void stopOutput();
 
     // The sounds of the shown kit: padRefs[pad] holds the pad's references

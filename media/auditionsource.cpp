@@ -20,11 +20,6 @@ namespace audition {
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("MainWindow", source);
-}
-
 LoadedSound failed(const QString &why)
 {
     LoadedSound s;
@@ -37,7 +32,7 @@ LoadedSound fromDataFile(const QString &ref)
     const QString path = fileref::dataFilePath(ref);
     quint32 n = 0;
     if (!fileref::entryNumber(ref, &n))
-        return failed(text("prcd file error!"));
+        return failed(QCoreApplication::translate("MainWindow", "prcd file error!"));
     n &= 0x7FFF;
     auto content = std::make_unique<percussionpadfile>();
     const prcdread::Outcome read = prcdread::read(path, *content, prcdread::Chunks::Entries);
@@ -46,13 +41,13 @@ LoadedSound fromDataFile(const QString &ref)
                                                 ? prcdread::Problem::NotDataFile
                                                 : read.problem));
     if (n >= content->soundCount || n >= quint32(prcd::kMaxSoundEntries))
-        return failed(text("prcd file error!"));
+        return failed(QCoreApplication::translate("MainWindow", "prcd file error!"));
     const soundEntry &e = content->soundEntries()[n];
     const quint64 offset = quint64(content->index[percussionpadfile::SOUN].offset) + e.dataOffset;
     LoadedSound s;
     s.pcm = readSamples(path, qint64(offset), qint64(e.dataSize));
     if (!s.pcm)
-        s.error = text("Failed to read the file");
+        s.error = QCoreApplication::translate("MainWindow", "Failed to read the file");
     return s;
 }
 
@@ -61,10 +56,10 @@ LoadedSound fromFile(const QString &file, ConversionCache *cache, const QString 
 {
     const QFileInfo info(file);
     if (!info.exists())
-        return failed(text("File not found:") + file);
+        return failed(QCoreApplication::translate("MainWindow", "File not found:") + file);
     QTemporaryFile scratch(scratchDir + QStringLiteral("/audition-XXXXXX.pcm"));
     if (!scratch.open())
-        return failed(text("Failed to create temporary directory!"));
+        return failed(QCoreApplication::translate("MainWindow", "Failed to create temporary directory!"));
     const QString target = scratch.fileName();
     scratch.close();
 
@@ -80,7 +75,7 @@ LoadedSound fromFile(const QString &file, ConversionCache *cache, const QString 
         LoadedSound s;
         s.pcm = readSamples(r.file, r.offset, r.size);
         if (!s.pcm)
-            s.error = text("Failed to read the file");
+            s.error = QCoreApplication::translate("MainWindow", "Failed to read the file");
         return s;
     }
     // What the batch could not convert goes through the one-file
@@ -96,7 +91,7 @@ LoadedSound fromFile(const QString &file, ConversionCache *cache, const QString 
     QFile::remove(target);
     if (!s.pcm) {
         const QString reason = batchconverter::shortReason(error);
-        s.error = reason.isEmpty() ? text("Missing some files for the program!") : reason;
+        s.error = reason.isEmpty() ? QCoreApplication::translate("MainWindow", "Missing some files for the program!") : reason;
     }
     return s;
 }
@@ -125,7 +120,7 @@ LoadedSound loadSound(const QString &ref, ConversionCache *cache, const QString 
     if (ref.trimmed().isEmpty())
         return failed(QString());
     if (fileref::isBuiltin(ref))
-        return failed(text("Play preset sound is not supported!"));
+        return failed(QCoreApplication::translate("MainWindow", "Play preset sound is not supported!"));
     if (fileref::isUserEntry(ref))
         return fromDataFile(ref);
     return fromFile(ref, cache, converter, scratchDir);

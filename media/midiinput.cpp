@@ -27,11 +27,6 @@ void receive(double, std::vector<unsigned char> *message, void *self)
         static_cast<MidiInput *>(self)->handleMessage(message->data(), message->size());
 }
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("MainWindow", source);
-}
-
 } // namespace
 
 QString MidiInput::Port::label() const
@@ -131,7 +126,7 @@ bool MidiInput::open(const Port &port)
     } catch (const RtMidiError &) {
     }
     if (!input) {
-        emit statusMessage(text("Cannot open the MIDI input %1.").arg(port.label()));
+        emit statusMessage(QCoreApplication::translate("MainWindow", "Cannot open the MIDI input %1.").arg(port.label()));
         return false;
     }
     auto s = settings();
@@ -180,7 +175,7 @@ void MidiInput::checkPort()
     const QString label = current.label();
     close();
     emit portLost(label);
-    emit statusMessage(text("The MIDI input %1 is gone; the pads still play from the keyboard.").arg(label));
+    emit statusMessage(QCoreApplication::translate("MainWindow", "The MIDI input %1 is gone; the pads still play from the keyboard.").arg(label));
 }
 
 void MidiInput::learn(int pad)

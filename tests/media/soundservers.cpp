@@ -156,7 +156,7 @@ JackServer::~JackServer()
     stop();
 }
 
-bool JackServer::start()
+bool JackServer::start(int period)
 {
     useFolder(dir.path());
     serverName = QStringLiteral("padsmith-test-%1").arg(QCoreApplication::applicationPid());
@@ -166,7 +166,7 @@ bool JackServer::start()
     if (!launch(QStringLiteral("jackd"),
                 {QStringLiteral("-n"), serverName, QStringLiteral("--no-realtime"), QStringLiteral("-d"),
                  QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"),
-                 QStringLiteral("-p"), QStringLiteral("256")}))
+                 QStringLiteral("-p"), QString::number(period)}))
         return false;
     // jack_lsp answers once the server runs.
     const QString lsp = QStandardPaths::findExecutable(QStringLiteral("jack_lsp"));

@@ -55,8 +55,9 @@ class JackServer : public SoundServer
 public:
     ~JackServer() override;
     // Starts jackd with the dummy driver at 48 kHz and points this process
-    // at it (JACK_DEFAULT_SERVER, HOME, XDG_RUNTIME_DIR, JACK_NO_AUDIO_RESERVATION).
-    bool start();
+    // at it (JACK_DEFAULT_SERVER, HOME, XDG_RUNTIME_DIR, JACK_NO_AUDIO_RESERVATION);
+    // period: frames per JACK cycle, which MIDI events wait for.
+    bool start(int period = 256);
     QString name() const { return serverName; }
 
 private:

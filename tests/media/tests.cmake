@@ -54,4 +54,4 @@ add_executable(bench_audition ${MEDIA_TEST_DIR}/bench_audition.cpp
   ${MEDIA_TEST_DIR}/auditionfixture.h ${MEDIA_TEST_DIR}/auditionfixture.cpp
   ${MEDIA_TEST_DIR}/soundservers.h ${MEDIA_TEST_DIR}/soundservers.cpp)
 target_include_directories(bench_audition PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(bench_audition PRIVATE padsmith_audio Qt5::Gui)
+target_link_libraries(bench_audition PRIVATE padsmith_audio Qt5::Gui Qt5::Test)
