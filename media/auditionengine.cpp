@@ -62,6 +62,8 @@ void AuditionEngine::stopOutput()
 
 void AuditionEngine::outputFailed(const QString &text)
 {
+    // The next startOutput() tries again (a sound server may come back).
+    QMetaObject::invokeMethod(this, &AuditionEngine::stopOutput, Qt::QueuedConnection);
     // Said once: the keyboard and the board go on working without sound.
     if (outputReported)
         return;

@@ -61,6 +61,7 @@ private slots:
     void dataFileEntryPlaysItsBytes();
     void firstHitOfAFileWaitsForItsConversion();
     void missingSoundIsReportedOnce();
+    void noAudioDeviceIsReportedOnce();
 
     void keysPlayPads_data();
     void keysPlayPads();
@@ -257,6 +258,27 @@ void AuditionTest::missingSoundIsReportedOnce()
     QCOMPARE(status.count(), 1);
     QVERIFY(status.first().first().toString().contains(gone));
     QCOMPARE(render(engine.mixer(), 10), PcmSamples(10, 0));
+}
+
+void AuditionTest::noAudioDeviceIsReportedOnce()
+{
+    // No sound server to reach (this test starts none).
+    qputenv("PULSE_SERVER", "unix:/nonexistent/padsmith-test/native");
+    AuditionEngine engine;
+    QSignalSpy status(&engine, &AuditionEngine::statusMessage);
+    QSignalSpy started(&engine, &AuditionEngine::outputStarted);
+    engine.startOutput();
+    QTRY_VERIFY(!status.isEmpty() || !started.isEmpty());
+    if (!started.isEmpty())
+        QSKIP("an audio device is reachable here without a sound server");
+    QCOMPARE(status.first().first().toString(),
+             QStringLiteral("No audio output device: the pads cannot be heard."));
+    // Trying again says nothing more; hits go on being mixed.
+    engine.startOutput();
+    QTest::qWait(300);
+    QCOMPARE(status.count(), 1);
+    engine.mixer().trigger(constant(10, 77), 127);
+    QCOMPARE(render(engine.mixer(), 10), PcmSamples(10, 77));
 }
 
 void AuditionTest::keysPlayPads_data()
