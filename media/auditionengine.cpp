@@ -17,6 +17,8 @@ AuditionEngine::AuditionEngine(QObject *parent)
     // Two cores are common: a conversion must not starve the window.
     loaders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() / 2));
     converter = audioconverter::converterProgram();
+    if (!ConversionCache::disabledByEnvironment())
+        ownCache = std::make_unique<ConversionCache>();
     outputThread.setObjectName(QStringLiteral("audition output"));
 }
 
@@ -98,12 +100,14 @@ void AuditionEngine::setBoard(const QString &kitKey, const QVector<QStringList> 
 void AuditionEngine::prepare(const QStringList &refs)
 {
     for (const QString &ref : refs) {
+        // Looked at outside the lock, which hits from the MIDI thread take.
+        const QByteArray stamp = stampOf(ref);
         {
             QMutexLocker lock(&mutex);
             const auto it = memory.find(ref);
             if (it != memory.end()) {
                 // A sound file changed on disk is loaded again.
-                if (it->stamp == stampOf(ref))
+                if (it->stamp == stamp)
                     continue;
                 memory.erase(it);
             }
@@ -195,8 +199,6 @@ void AuditionEngine::load(const QString &ref, bool urgent)
         }
         loading.insert(ref);
     }
-    if (!cache && !ownCache && !ConversionCache::disabledByEnvironment())
-        ownCache = std::make_unique<ConversionCache>();
     ConversionCache *useCache = cache ? cache : ownCache.get();
     const QString program = converter;
     const QString scratchDir = scratch.isValid() ? scratch.path() : QDir::tempPath();

@@ -34,14 +34,15 @@ class AuditionEngine : public QObject
 public:
     // PAD1-9, EXT TRIG1-4, FOOT SW1-2.
     static constexpr int kPads = 15;
-    // Samples kept in memory beyond the current board's, in bytes.
-    static constexpr qint64 kMemoryLimit = 256LL * 1024 * 1024;
+    // Samples kept in memory, in bytes; the current board's always stay.
+    static constexpr qint64 kMemoryLimit = 64LL * 1024 * 1024;
 
     explicit AuditionEngine(QObject *parent = nullptr);
     ~AuditionEngine() override;
 
     // The cache conversions go through (not owned; it must outlive the
-    // engine). Unset: the user's cache, unless PADSMITH_NO_CACHE says not.
+    // engine); set it before the first hit. Unset: the user's cache, unless
+    // PADSMITH_NO_CACHE says not.
     void setConversionCache(ConversionCache *cache);
     // Called with every block handed to the sound server (on the output's
     // thread); set before startOutput().
