@@ -1,6 +1,7 @@
 #include "media/auditionengine.h"
 
 #include "content/filereference.h"
+#include "kits/soundkit.h"
 #include "media/audioconverter.h"
 #include "media/auditionsource.h"
 #include "media/conversioncache.h"
@@ -78,6 +79,14 @@ QByteArray AuditionEngine::stampOf(const QString &ref)
     const QFileInfo info(fileref::isDataFileRef(ref) ? fileref::dataFilePath(ref) : ref);
     return QByteArray::number(info.size()) + ' '
            + QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+QVector<QStringList> AuditionEngine::padSounds(const soundKit &kit)
+{
+    QVector<QStringList> pads(kPads);
+    for (int p = 0; p < kPads; ++p)
+        pads[p] = QStringList{kit.pad[p].soundFileA, kit.pad[p].soundFileB};
+    return pads;
 }
 
 void AuditionEngine::setBoard(const QString &kitKey, const QVector<QStringList> &padRefs)

@@ -27,6 +27,7 @@
 #include <memory>
 
 class ConversionCache;
+struct soundKit;
 
 class AuditionEngine : public QObject
 {
@@ -57,6 +58,8 @@ public:
     // (A, B; empty strings for none). kitKey names the kit, so each kit keeps
     // its own A/B turn. Loads what is not in memory yet.
     void setBoard(const QString &kitKey, const QVector<QStringList> &padRefs);
+    // The sounds of kit's pads as setBoard() takes them (A, B of each pad).
+    static QVector<QStringList> padSounds(const soundKit &kit);
     // Plays pad (0-14) of the board at velocity (1-127). Any thread.
     void hitPad(int pad, int velocity);
     // Plays a pad given its sounds directly; kitPadKey keeps its A/B turn.

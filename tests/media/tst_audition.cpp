@@ -6,6 +6,7 @@
 #include "auditionfixture.h"
 #include "content/prcdfixture.h"
 
+#include "kits/soundkit.h"
 #include "media/auditionengine.h"
 #include "media/conversioncache.h"
 #include "media/midiinput.h"
@@ -169,9 +170,13 @@ void AuditionTest::padAlternatesAAndB()
 
     AuditionEngine engine;
     QSignalSpy hits(&engine, &AuditionEngine::padHit);
-    QVector<QStringList> board(AuditionEngine::kPads);
-    board[4] = QStringList{a, b};
-    board[13] = QStringList{QString(), b};     // B alone plays every time
+    soundKit kit;
+    kit.pad[4].soundFileA = a;
+    kit.pad[4].soundFileB = b;
+    kit.pad[13].soundFileB = b;                 // B alone plays every time
+    const QVector<QStringList> board = AuditionEngine::padSounds(kit);
+    QCOMPARE(board.size(), AuditionEngine::kPads);
+    QCOMPARE(board.at(4), (QStringList{a, b}));
     engine.setBoard(QStringLiteral("kit 1"), board);
     QTRY_VERIFY(engine.isLoaded(a) && engine.isLoaded(b));
 
