@@ -58,6 +58,8 @@ void AuditionOutput::open(int bufferMs)
         emit failed(noDevice());
         return;
     }
+    // Hits made while nothing was heard are not played late now.
+    mixer->stopAll();
     block.resize(output->bufferSize() / 2);
     pendingFrom = pendingTo = 0;
     timer = new QTimer(this);
