@@ -39,8 +39,9 @@ padsmith_add_test(tst_midiinput_jack SOURCES ${MEDIA_TEST_DIR}/tst_midiinput_jac
   ${CMAKE_SOURCE_DIR}/tests/content/prcdfixture.h ${CMAKE_SOURCE_DIR}/tests/content/prcdfixture.cpp
   ${MEDIA_TEST_DIR}/soundservers.h ${MEDIA_TEST_DIR}/soundservers.cpp
   LIBS padsmith_audio)
-# The servers are the test's own, but two at once would only compete for
-# the two cores; the converter is found beside the test programs.
+# These run alone: with an 8 ms sound buffer, a machine busy with other
+# tests could starve the output and cut a gap into the recording. The
+# converter is found beside the test programs.
 set_tests_properties(tst_audition_pulse tst_midiinput_jack PROPERTIES RUN_SERIAL TRUE)
 foreach(t tst_audition tst_audition_pulse)
   if(MEDIA_TEST_FFMPEG)
