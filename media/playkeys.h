@@ -17,6 +17,10 @@ namespace playkeys {
 // shortcuts). An auto-repeated press plays nothing: a held key is one hit.
 int padForKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
 
+// A key has no velocity: every key hit plays at this one, loud but below
+// the full level a hard strike on the centre gives.
+constexpr int kKeyVelocity = 100;
+
 // The key printed on pad (0-14): "7" for PAD1 ... "X" for FOOT SW2.
 QString keyLabel(int pad);
 

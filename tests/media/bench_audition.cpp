@@ -180,7 +180,7 @@ int main(int argc, char **argv)
         const double k = measure([&] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier);
             const int pad = playkeys::padForKey(press.key(), press.modifiers(), press.isAutoRepeat());
-            engine.hitPad(pad, 100);
+            engine.hitPad(pad, playkeys::kKeyVelocity);
         });
         const double c = measure([&] { midi.handleMessage(snare, 3); });
         if (r >= 0) reference.ms.append(r);
