@@ -18,3 +18,22 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/singletrackmidi.h
   media/singletrackmidi.cpp
 )
+
+# The audition (playing the kit before it is written): its own library, so
+# the core and padsmith-tool need neither Qt Multimedia nor RtMidi.
+set(PADSMITH_AUDIO_SOURCES
+  media/audiomixer.h
+  media/audiomixer.cpp
+  media/auditionsource.h
+  media/auditionsource.cpp
+  media/auditionoutput.h
+  media/auditionoutput.cpp
+  media/auditionengine.h
+  media/auditionengine.cpp
+  media/playkeys.h
+  media/playkeys.cpp
+  media/midinotemap.h
+  media/midinotemap.cpp
+  media/midiinput.h
+  media/midiinput.cpp
+)

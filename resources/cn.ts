@@ -923,6 +923,30 @@
         <source>User MIDI</source>
         <translation>用户 MIDI</translation>
     </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>无法播放 %1：%2</translation>
+    </message>
+    <message>
+        <source>No audio output device: the pads cannot be heard.</source>
+        <translation>没有音频输出设备：无法听到打击垫的声音。</translation>
+    </message>
+    <message>
+        <source>The audio output device cannot play 48 kHz mono sound.</source>
+        <translation>音频输出设备无法播放 48 kHz 单声道声音。</translation>
+    </message>
+    <message>
+        <source>The audio output stopped: the pads cannot be heard.</source>
+        <translation>音频输出已停止：无法听到打击垫的声音。</translation>
+    </message>
+    <message>
+        <source>Cannot open the MIDI input %1.</source>
+        <translation>无法打开 MIDI 输入 %1。</translation>
+    </message>
+    <message>
+        <source>The MIDI input %1 is gone; the pads still play from the keyboard.</source>
+        <translation>MIDI 输入 %1 已断开；仍可用键盘演奏打击垫。</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>

@@ -923,6 +923,30 @@
         <source>User MIDI</source>
         <translation>User MIDI</translation>
     </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Cannot play %1: %2</translation>
+    </message>
+    <message>
+        <source>No audio output device: the pads cannot be heard.</source>
+        <translation>No audio output device: the pads cannot be heard.</translation>
+    </message>
+    <message>
+        <source>The audio output device cannot play 48 kHz mono sound.</source>
+        <translation>The audio output device cannot play 48 kHz mono sound.</translation>
+    </message>
+    <message>
+        <source>The audio output stopped: the pads cannot be heard.</source>
+        <translation>The audio output stopped: the pads cannot be heard.</translation>
+    </message>
+    <message>
+        <source>Cannot open the MIDI input %1.</source>
+        <translation>Cannot open the MIDI input %1.</translation>
+    </message>
+    <message>
+        <source>The MIDI input %1 is gone; the pads still play from the keyboard.</source>
+        <translation>The MIDI input %1 is gone; the pads still play from the keyboard.</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>

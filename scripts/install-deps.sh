@@ -9,6 +9,7 @@ PACKAGES=(
   qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   ffmpeg sox abcmidi midicsv python3-mido
+  librtmidi-dev pulseaudio pulseaudio-utils jackd2
   xvfb xdotool x11-utils imagemagick
   fonts-wqy-microhei
   qttranslations5-l10n help2man
