@@ -28,7 +28,7 @@ SUDO=()
 if [ "$(id -u)" -ne 0 ] && [ ! -w "$SHARE" ]; then SUDO=(sudo); fi
 run() { "${SUDO[@]}" "$@"; }
 
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do  # the last line has no newline
   [ -n "$file" ] && run rm -f -- "$file"
 done <"$MANIFEST"
 run rmdir --ignore-fail-on-non-empty "$SHARE/doc/padsmith" 2>/dev/null || true

@@ -4,10 +4,11 @@
 # them, so the programs a package ships are built the way Debian builds its
 # own. The optimisation and debug-information flags stay the build type's,
 # and the file-prefix mapping is left out: tests find their data through
-# __FILE__. Off for the sanitizer build and for Debug, where
+# __FILE__. Off for the sanitizer and fuzzing builds, whose checks would
+# meet fortified copies of the functions they watch, and for Debug, where
 # _FORTIFY_SOURCE needs an optimisation it does not get.
 set(_padsmith_hardening_default ON)
-if(PADSMITH_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+if(PADSMITH_SANITIZE OR PADSMITH_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(_padsmith_hardening_default OFF)
 endif()
 option(PADSMITH_DEB_HARDENING "Build with the hardening flags of dpkg-buildflags"

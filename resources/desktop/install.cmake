@@ -9,15 +9,17 @@ set(PADSMITH_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(PADSMITH_RELEASE_DATE "2026-12-12" CACHE STRING "Date of this release, for the metainfo")
 # The metainfo names a screenshot only where one is published: AppStream
 # fetches it, and a validator fails on an address it cannot reach.
-set(PADSMITH_SCREENSHOT_URL "" CACHE STRING
+# (Older builds kept a placeholder address under another name.)
+unset(PADSMITH_SCREENSHOT_URL CACHE)
+set(PADSMITH_SCREENSHOT_ADDRESS "" CACHE STRING
     "Where the metainfo's screenshot (doc/screenshot.png) is published; empty: no screenshot")
 set(PADSMITH_METAINFO_SCREENSHOTS "")
-if(PADSMITH_SCREENSHOT_URL)
+if(PADSMITH_SCREENSHOT_ADDRESS)
   string(CONCAT PADSMITH_METAINFO_SCREENSHOTS
     "  <screenshots>\n"
     "    <screenshot type=\"default\">\n"
     "      <caption>The kit list, the pad board and the sound library</caption>\n"
-    "      <image>${PADSMITH_SCREENSHOT_URL}</image>\n"
+    "      <image>${PADSMITH_SCREENSHOT_ADDRESS}</image>\n"
     "    </screenshot>\n"
     "  </screenshots>")
 endif()
@@ -50,6 +52,21 @@ install(FILES ${PADSMITH_ICONS}/scalable/apps/padsmith.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PADSMITH_ICONS}/scalable/mimetypes/application-x-padsmith-prcd.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
+
+# Stripping (cpack, cmake --install --strip) leaves the compilers' notes in
+# .comment; Debian's tools take them out as well.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program padsmith padsmith-tool)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+    endforeach()
+  endif()
+")
+
+# Lintian's word on what cannot be otherwise, with the reason beside each.
+install(FILES ${PADSMITH_DESKTOP_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME padsmith)
 
 # The documentation, where Debian keeps a package's: the README, the
 # handbook, the copyright in Debian's machine-readable form and the changelog

@@ -89,7 +89,7 @@ for f in handbook.md README.md; do
 done
 
 # ---- lintian: every tag, the pedantic ones and the hints too
-lintian --pedantic --display-info --no-tag-display-limit "$DEB" >"$WORK/lintian.txt" 2>&1
+lintian --pedantic --display-info --tag-display-limit 0 "$DEB" >"$WORK/lintian.txt" 2>&1
 grep -v '^running with root privileges' "$WORK/lintian.txt" >"$WORK/lintian-tags.txt"
 if [ -s "$WORK/lintian-tags.txt" ]; then
   cat "$WORK/lintian-tags.txt"

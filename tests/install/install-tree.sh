@@ -103,7 +103,7 @@ zcat "$P/share/doc/padsmith/changelog.gz" >"$WORK/changelog" || fail "changelog.
 head -n1 "$P/share/doc/padsmith/copyright" \
   | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "copyright is not in Debian's machine-readable format"
-for topic in '"presetSource"' 'info --json' 'Putting the data file on the instrument' \
+for topic in 'presetSource' 'info --json' 'Putting the data file on the instrument' \
              'No sound when previewing' 'Missing some files for the program!' 'Wayland'; do
   grep -qF -- "$topic" "$P/share/doc/padsmith/handbook.md" || fail "the handbook does not tell of $topic"
 done

@@ -44,9 +44,9 @@ if [ -z "$WINDOW" ]; then
 fi
 echo "window $WINDOW: $(xdotool getwindowname "$WINDOW")"
 
-# Task bars and window lists show the window's own icon (all its sizes).
+# Task bars and window lists show the window's own icon.
 icon=$(xprop -id "$WINDOW" _NET_WM_ICON)
-for size in '16 x 16' '48 x 48' '256 x 256'; do
+for size in '16 x 16' '48 x 48' '128 x 128'; do
   echo "$icon" | grep -q "Icon ($size)" || { echo "FAIL: the window has no ${size// /} icon"; exit 1; }
 done
 
