@@ -1,17 +1,14 @@
 # Installing: the tree cmake --install makes in a DESTDIR, the Debian package,
 # the MIME type, and the window's command line and data directory.
-# Both installations write the build's install_manifest.txt.
 add_test(NAME install_tree
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install-tree.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(install_tree PROPERTIES TIMEOUT 300 LABELS install
-  RESOURCE_LOCK install_manifest)
+set_tests_properties(install_tree PROPERTIES TIMEOUT 300 LABELS install)
 
 # A package of a sanitizer build would be of no use to anyone.
 if(NOT PADSMITH_SANITIZE)
   add_test(NAME install_debian_package
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian-package.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR})
-  set_tests_properties(install_debian_package PROPERTIES TIMEOUT 600 LABELS install
-    RESOURCE_LOCK install_manifest)
+  set_tests_properties(install_debian_package PROPERTIES TIMEOUT 600 LABELS install)
 endif()
 
 # The licence's SPDX line: the script that adds it, and the check that no
