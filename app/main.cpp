@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
@@ -24,22 +25,84 @@ QStringList rawArguments(int argc, char *argv[])
         list << QString::fromLocal8Bit(argv[i]);
     return list;
 }
+
+// Qt's own options (QApplication takes them out of the arguments later),
+// with the values of those that take one.
+const QStringList &qtOptionsWithValue()
+{
+    static const QStringList names{
+        QStringLiteral("platform"),    QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("session"),
+        QStringLiteral("display"),     QStringLiteral("geometry"),
+        QStringLiteral("title"),       QStringLiteral("icon"),
+        QStringLiteral("name"),        QStringLiteral("style"),
+        QStringLiteral("stylesheet")};
+    return names;
+}
+
+QString qtOptionName(const QString &argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return {};
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+// The arguments without Qt's options, for a look at the command line before
+// the application (which needs a display) exists.
+QStringList withoutQtOptions(const QStringList &arguments, bool *platformGiven)
+{
+    static const QStringList flags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                   QStringLiteral("sync"), QStringLiteral("testability"),
+                                   QStringLiteral("qmljsdebugger")};
+    QStringList rest;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            rest += arguments.mid(i);
+            break;
+        }
+        const QString name = i > 0 ? qtOptionName(argument) : QString();
+        if (qtOptionsWithValue().contains(name)) {
+            if (name == QLatin1String("platform"))
+                *platformGiven = true;
+            if (!argument.contains(QLatin1Char('=')))
+                ++i;
+            continue;
+        }
+        if (flags.contains(name))
+            continue;
+        rest << argument;
+    }
+    return rest;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // --help and --version are answered before anything needs a display.
-    const startup::CommandLine early = startup::parseCommandLine(rawArguments(argc, argv));
+    // --help, --version and bad usage are answered before anything needs a
+    // display: a mistyped option is told as such, not as a missing display.
+    bool platformGiven = false;
+    const startup::CommandLine early =
+        startup::parseCommandLine(withoutQtOptions(rawArguments(argc, argv), &platformGiven));
     if (early.help || early.version) {
         const QCoreApplication withoutDisplay(argc, argv);
         std::fputs(qPrintable(early.help ? startup::helpText() : startup::versionText()), stdout);
         return 0;
     }
+    if (!early.error.isEmpty()) {
+        std::fprintf(stderr, "padsmith: %s (see 'padsmith --help')\n", qPrintable(early.error));
+        return 2;
+    }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Without a display the platform plugin would abort with a long report.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    // Without a display the platform plugin would abort with a long report
+    // (unless -platform names one that needs none).
+    if (!platformGiven && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "padsmith: no graphical display (DISPLAY is not set); "
                              "start Padsmith from a desktop session.\n");
         return 1;
@@ -52,6 +115,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("padsmith"));
     QApplication::setDesktopFileName(QStringLiteral("padsmith"));
+    // The icon theme's, as the desktop shows it; the built-in one without it.
+    QIcon builtInIcon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        builtInIcon.addFile(QStringLiteral(":/icons/padsmith-%1.png").arg(size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("padsmith"), builtInIcon));
     tempfiles::startUp();
 
     // Qt's own options (-platform, -style ...) are gone from arguments() now.

@@ -1,7 +1,8 @@
 # Images and translations, compiled into every executable (the program and
 # the tests) under ":/new/prefix1/": images as "res/<name>.png", the compiled
 # translations as "en.qm" and "cn.qm" (also as "padsmith_en.qm" and
-# "padsmith_zh.qm", the names a locale list looks for).
+# "padsmith_zh.qm", the names a locale list looks for), and the application
+# icon as ":/icons/padsmith-SIZE.png" for the window.
 #
 # The resource objects are linked into each executable directly, not through
 # a static library, so their static initialisers always register them.

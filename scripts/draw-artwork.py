@@ -6,9 +6,9 @@ its final size, drawn four times larger and scaled down, which gives smooth
 edges. Colours follow the dark window: white and light grey strokes, blue
 (#1E90FF, the selection colour) for assigned pads, orange for two sounds.
 
-The application icon is drawn from one list of shapes twice: as PNGs for
-the hicolor theme (16 to 256 pixels) and as a scalable SVG, both under
-resources/icons/.
+The application icon and the icon of data files (application/x-padsmith-prcd)
+are each drawn from one list of shapes twice: as PNGs for the hicolor theme
+(16 to 256 pixels) and as a scalable SVG, both under resources/icons/.
 
 The PNGs and the SVG are committed, so the build never needs this script; run
 it after changing a drawing:  python3 scripts/draw-artwork.py
@@ -234,6 +234,24 @@ def icon_shapes():
     return shapes
 
 
+# A data file: a sheet with a folded corner carrying a small pad board, so a
+# .prcd reads as a document of Padsmith's. Same 256 x 256 canvas.
+MIME_ICON = "application-x-padsmith-prcd"
+
+
+def mime_icon_shapes():
+    page = [(40, 12), (170, 12), (216, 58), (216, 244), (40, 244)]
+    fold = [(170, 12), (170, 58), (216, 58)]
+    shapes = [("polygon", page, LIGHT, GREY), ("polygon", fold, "#C8C8C8", GREY),
+              ("rect", 62, 92, 132, 132, 20, DARK, None)]
+    for row in range(3):
+        for col in range(3):
+            x, y = 74 + col * 38, 104 + row * 38
+            lit = (row, col) == (1, 1)
+            shapes.append(("rect", x, y, 32, 32, 7, BLUE if lit else "#4A4A4A", None))
+    return shapes
+
+
 def icon_mvg(shapes):
     mvg = ""
     for kind, *a in shapes:
@@ -241,6 +259,10 @@ def icon_mvg(shapes):
             x, y, w, h, r, fill, stroke = a
             mvg += (f"fill {fill} stroke {stroke or 'none'} stroke-width 6 "
                     f"roundrectangle {x},{y} {x + w},{y + h} {r},{r}\n")
+        elif kind == "polygon":
+            points, fill, stroke = a
+            mvg += (f"fill {fill} stroke {stroke or 'none'} stroke-width 6 stroke-linejoin round "
+                    "polygon " + " ".join(f"{x},{y}" for x, y in points) + "\n")
         else:
             cx, cy, r, fill, stroke = a
             mvg += f"fill {fill} stroke none circle {cx},{cy} {cx + r},{cy}\n"
@@ -255,6 +277,11 @@ def icon_svg(shapes):
             line = f' stroke="{stroke}" stroke-width="6"' if stroke else ""
             body += (f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" '
                      f'fill="{fill}"{line}/>\n')
+        elif kind == "polygon":
+            points, fill, stroke = a
+            line = f' stroke="{stroke}" stroke-width="6" stroke-linejoin="round"' if stroke else ""
+            body += ('  <polygon points="' + " ".join(f"{x},{y}" for x, y in points) +
+                     f'" fill="{fill}"{line}/>\n')
         else:
             cx, cy, r, fill, stroke = a
             body += f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"/>\n'
@@ -263,17 +290,22 @@ def icon_svg(shapes):
             'viewBox="0 0 256 256">\n' + body + '</svg>\n')
 
 
-def app_icon():
-    shapes = icon_shapes()
+def theme_icon(name, context, shapes):
+    """Writes the icon NAME into every size of the hicolor CONTEXT folder (apps, mimetypes)."""
     for size in ICON_SIZES:
-        folder = os.path.join(ICONS, f"{size}x{size}", "apps")
+        folder = os.path.join(ICONS, f"{size}x{size}", context)
         os.makedirs(folder, exist_ok=True)
-        draw("padsmith.png", size, size, f"scale {size / 256},{size / 256}\n" + icon_mvg(shapes),
+        draw(name + ".png", size, size, f"scale {size / 256},{size / 256}\n" + icon_mvg(shapes),
              out=folder)
-    folder = os.path.join(ICONS, "scalable", "apps")
+    folder = os.path.join(ICONS, "scalable", context)
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "padsmith.svg"), "w", encoding="utf-8") as f:
+    with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
         f.write(icon_svg(shapes))
+
+
+def app_icon():
+    theme_icon("padsmith", "apps", icon_shapes())
+    theme_icon(MIME_ICON, "mimetypes", mime_icon_shapes())
 
 
 def main():

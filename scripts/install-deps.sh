@@ -13,7 +13,7 @@ PACKAGES=(
   xvfb xdotool x11-utils imagemagick
   fonts-wqy-microhei
   qttranslations5-l10n help2man
-  desktop-file-utils appstream shared-mime-info libxml2-utils man-db bsdextrautils bash-completion dpkg-dev
+  desktop-file-utils appstream shared-mime-info libxml2-utils man-db bsdextrautils bash-completion dpkg-dev lintian
   clang libclang-rt-14-dev
 )
 

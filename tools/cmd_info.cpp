@@ -28,7 +28,7 @@ const char kHelp[] =
     "MIDI and sound entries with name, offset and size.\n"
     "\n"
     "Options:\n"
-    "  --json       print one JSON document instead of text (shape: see README)\n"
+    "  --json       print one JSON document instead of text (see the handbook)\n"
     "  -h, --help   show this help\n";
 
 // One pad slot: the stored value and what the kit import makes of it.

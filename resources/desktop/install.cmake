@@ -1,13 +1,28 @@
 # Installing with GNUInstallDirs: beside the two programs (installed where
-# they are built) the desktop entry, the icons of the hicolor theme, the
-# AppStream metainfo, the MIME type of data files, man pages made by
-# help2man from the programs' --help, and bash completion for padsmith-tool.
-# CPack makes a Debian package of the same files.
+# they are built) the desktop entry, the icons of the hicolor theme (the
+# program's and the data files'), the AppStream metainfo, the MIME type of
+# data files, man pages made by help2man from the programs' --help, bash
+# completion, and the README, handbook, copyright and changelog. CPack makes
+# a Debian package of the same files.
 
 set(PADSMITH_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(PADSMITH_RELEASE_DATE "2026-12-12" CACHE STRING "Date of this release, for the metainfo")
-set(PADSMITH_SCREENSHOT_URL "https://padsmith.invalid/screenshots/main-window.png" CACHE STRING
-    "Where the metainfo's screenshot is published (the build makes it as smoke-screenshot.png)")
+# The metainfo names a screenshot only where one is published: AppStream
+# fetches it, and a validator fails on an address it cannot reach.
+# (Older builds kept a placeholder address under another name.)
+unset(PADSMITH_SCREENSHOT_URL CACHE)
+set(PADSMITH_SCREENSHOT_ADDRESS "" CACHE STRING
+    "Where the metainfo's screenshot (doc/screenshot.png) is published; empty: no screenshot")
+set(PADSMITH_METAINFO_SCREENSHOTS "")
+if(PADSMITH_SCREENSHOT_ADDRESS)
+  string(CONCAT PADSMITH_METAINFO_SCREENSHOTS
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The kit list, the pad board and the sound library</caption>\n"
+    "      <image>${PADSMITH_SCREENSHOT_ADDRESS}</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>")
+endif()
 set(PADSMITH_MAINTAINER "Padsmith maintainers <padsmith@maintainers.invalid>" CACHE STRING
     "Maintainer field of the Debian package")
 
@@ -24,12 +39,48 @@ install(FILES ${PADSMITH_DESKTOP_DIR}/padsmith-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME padsmith.xml)
 install(FILES ${PADSMITH_DESKTOP_DIR}/padsmith-tool.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME padsmith-tool)
-foreach(size 16 32 48 64 128 256)
-  install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/apps/padsmith.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+install(FILES ${PADSMITH_DESKTOP_DIR}/padsmith.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME padsmith)
+set(PADSMITH_ICONS ${CMAKE_SOURCE_DIR}/resources/icons/hicolor)
+foreach(size 16x16 32x32 48x48 64x64 128x128 256x256)
+  install(FILES ${PADSMITH_ICONS}/${size}/apps/padsmith.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
+  install(FILES ${PADSMITH_ICONS}/${size}/mimetypes/application-x-padsmith-prcd.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/mimetypes)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/scalable/apps/padsmith.svg
+install(FILES ${PADSMITH_ICONS}/scalable/apps/padsmith.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PADSMITH_ICONS}/scalable/mimetypes/application-x-padsmith-prcd.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
+
+# Stripping (cpack, cmake --install --strip) leaves the compilers' notes in
+# .comment; Debian's tools take them out as well.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program padsmith padsmith-tool)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+    endforeach()
+  endif()
+")
+
+# Lintian's word on what cannot be otherwise, with the reason beside each.
+install(FILES ${PADSMITH_DESKTOP_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME padsmith)
+
+# The documentation, where Debian keeps a package's: the README, the
+# handbook, the copyright in Debian's machine-readable form and the changelog
+# (compressed as Debian's tools do: gzip -9n, no name or time inside).
+set(PADSMITH_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/padsmith)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND gzip -9nc ${PADSMITH_DESKTOP_DIR}/changelog > ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  DEPENDS ${PADSMITH_DESKTOP_DIR}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/doc/handbook.md
+              ${PADSMITH_DESKTOP_DIR}/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${PADSMITH_DOC_DIR})
 
 # Installed straight onto the system (no DESTDIR, as a package build uses):
 # refresh the caches through which desktops see the new MIME type, entry and
@@ -53,7 +104,11 @@ install(CODE [[
 ]])
 
 # Man pages from --help and --version, which both programs answer without a
-# display. Leak checking is off for these runs of a sanitizer build.
+# display. Leak checking is off for these runs of a sanitizer build. The
+# pages name the documentation directory, which is known only when they are
+# installed (/usr for the package, /usr/local by default, or --prefix): the
+# build leaves @DOCDIR@ in them, the installation puts the directory in and
+# compresses them.
 find_program(HELP2MAN help2man)
 if(HELP2MAN)
   set(PADSMITH_MAN_PAGES)
@@ -66,21 +121,39 @@ if(HELP2MAN)
     set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
     # The tool's page carries the help of each command as well.
     set(include ${CMAKE_BINARY_DIR}/man/${program}.h2m)
-    add_custom_command(OUTPUT ${page}.gz
+    add_custom_command(OUTPUT ${page}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
               sh ${PADSMITH_DESKTOP_DIR}/man-include.sh $<TARGET_FILE:${program}> ${include}
       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
               ${HELP2MAN} --no-info --section=1 --name=${summary} --include=${include}
               --output=${page} $<TARGET_FILE:${program}>
-      COMMAND gzip -9nf ${page}
-      DEPENDS ${program}
+      DEPENDS ${program} ${PADSMITH_DESKTOP_DIR}/man-include.sh
       COMMENT "Writing the man page of ${program}"
       VERBATIM)
-    list(APPEND PADSMITH_MAN_PAGES ${page}.gz)
+    list(APPEND PADSMITH_MAN_PAGES ${page})
   endforeach()
   add_custom_target(man_pages ALL DEPENDS ${PADSMITH_MAN_PAGES})
-  install(FILES ${PADSMITH_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Staged under a name of this run's own: the package and a plain install
+  # may be made at the same time from one build.
+  install(CODE "
+    string(RANDOM LENGTH 10 stage)
+    set(stage \"${CMAKE_BINARY_DIR}/man/install-\${stage}\")
+    file(MAKE_DIRECTORY \"\${stage}\")
+    foreach(page ${PADSMITH_MAN_PAGES})
+      get_filename_component(name \"\${page}\" NAME)
+      file(READ \"\${page}\" text)
+      string(REPLACE \"@DOCDIR@\" \"\${CMAKE_INSTALL_PREFIX}/${PADSMITH_DOC_DIR}\" text \"\${text}\")
+      file(WRITE \"\${stage}/\${name}\" \"\${text}\")
+      execute_process(COMMAND gzip -9nf \"\${stage}/\${name}\" RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"gzip of \${name} failed\")
+      endif()
+      file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\"
+           TYPE FILE FILES \"\${stage}/\${name}.gz\")
+    endforeach()
+    file(REMOVE_RECURSE \"\${stage}\")
+  ")
 else()
   message(WARNING "help2man not found: no man pages")
 endif()
@@ -99,9 +172,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "ffmpeg, libqt5multimedia5-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
-set(CPACK_PACKAGE_DESCRIPTION "Padsmith keeps a list of kits and a library of sounds and \
-MIDI songs, assigns them to the pads of a kit by drag and drop and generates the instrument's \
-data file (.prcd). Data files can be imported again and their sounds and songs exported. \
-padsmith-tool does the same from the command line.")
+# The description's lines are kept to Debian's 80 columns; a list item's
+# leading blank makes it a verbatim line there.
+file(READ ${PADSMITH_DESKTOP_DIR}/package-description.txt CPACK_PACKAGE_DESCRIPTION)
+# Programs as Debian ships them: without symbols (install/strip does the same
+# for a plain installation).
+set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

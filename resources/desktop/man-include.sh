@@ -1,7 +1,9 @@
 #!/bin/sh
 # Writes the help2man include file of a program: for padsmith-tool a
 # COMMANDS section with the --help of every command, for padsmith the
-# FILES section.
+# FILES section; both a SEE ALSO section that names the installed README and
+# handbook. @DOCDIR@ becomes the documentation directory when the page is
+# installed.
 #   man-include.sh PROGRAM OUTPUT
 set -eu
 program="$1"
@@ -16,8 +18,16 @@ case "$(basename "$program")" in
         "$program" "$command" --help | sed 's/\\/\\e/g; s/^\./\\\&./'
         echo ".fi"
       done
-      echo "[SEE ALSO]"
-      echo ".BR padsmith (1)"
+      cat <<'TEXT'
+[SEE ALSO]
+.BR padsmith (1)
+.PP
+The handbook, handbook.md in @DOCDIR@, describes the project file of
+.B build
+and the JSON of
+.BR "info \-\-json" ;
+README.md beside it tells more of the tool and of the conversion cache.
+TEXT
     } >"$out"
     ;;
   *)
@@ -41,6 +51,9 @@ and the settings (DIR/padsmith.conf) are kept in DIR instead.
 The data directory, as \fB\-\-data\-dir\fP sets it.
 [SEE ALSO]
 .BR padsmith-tool (1)
+.PP
+The handbook, handbook.md in @DOCDIR@: what Padsmith does, how to work with
+it, where the data file goes, and troubleshooting.
 TEXT
     ;;
 esac

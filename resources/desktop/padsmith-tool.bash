@@ -2,8 +2,8 @@
 
 _padsmith_tool()
 {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    _init_completion -s || return
 
     local commands="info verify extract single-track build help"
     local command="" i
@@ -21,26 +21,33 @@ _padsmith_tool()
 
     case $prev in
         -o | --output)
-            if [[ $command == extract ]] && [[ " ${words[*]} " == *" --all "* ]]; then
-                _filedir -d
-            elif [[ $command == extract ]]; then
-                _filedir '@(wav|mid)'
-            else
-                _filedir '@(prcd|mid)'
-            fi
+            # What -o names follows the command, and for extract what is taken out.
+            case $command in
+                build) _filedir prcd ;;
+                extract)
+                    case " ${words[*]} " in
+                        *" --all "*) _filedir -d ;;
+                        *" --sound "*) _filedir wav ;;
+                        *" --midi "*) _filedir mid ;;
+                        *) _filedir '@(wav|mid)' ;;
+                    esac
+                    ;;
+            esac
             return
             ;;
         --sound | --midi)
-            return
+            return  # an entry number
             ;;
     esac
+    $split && return
 
     if [[ $cur == -* ]]; then
-        local options="--help"
+        local options
         case $command in
-            info) options="--json --help" ;;
-            extract) options="--sound --midi --all --output -o --help" ;;
-            build) options="--output -o --help" ;;
+            info) options="--json --help -h" ;;
+            extract) options="--sound --midi --all --output -o --help -h" ;;
+            build) options="--output -o --no-cache --help -h" ;;
+            *) options="--help -h" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build into a DESTDIR and checks what a desktop gets: the files
 # in their freedesktop.org places, the desktop entry, metainfo and MIME XML
-# through their validators, the man pages through man, the window's --help
-# and --version without a display, and the installed padsmith-tool building a
-# data file from a WAV and an OGG file with no ffmpeg beside it (the one on
-# PATH is used).
+# through their validators, the man pages through man, the documentation, the
+# window's --help, --version and bad usage without a display, the installed
+# padsmith-tool building a data file from a WAV and an OGG file with no ffmpeg
+# beside it (the one on PATH is used), bash completion of every option, and
+# an installation into a prefix that scripts/uninstall.sh removes again
+# without a trace.
 #   install-tree.sh BUILD_DIR OUTPUT_DIR
 set -u
 BUILD="$1"
 OUT="$2"
+SOURCE="$(cd "$(dirname "$0")/../.." && pwd)"
 WORK="$OUT/install-test/tree"
 rm -rf "$WORK"
 mkdir -p "$WORK"
@@ -16,7 +19,7 @@ ROOT="$WORK/root"
 FAILED=0
 fail() { echo "FAIL: $*"; FAILED=1; }
 
-for tool in desktop-file-validate appstreamcli xmllint man col identify sox ffmpeg; do
+for tool in desktop-file-validate appstreamcli xmllint man col identify sox ffmpeg dpkg-parsechangelog; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 
@@ -32,24 +35,43 @@ for f in bin/padsmith bin/padsmith-tool \
          share/mime/packages/padsmith.xml \
          share/man/man1/padsmith.1.gz share/man/man1/padsmith-tool.1.gz \
          share/bash-completion/completions/padsmith-tool \
-         share/icons/hicolor/scalable/apps/padsmith.svg; do
+         share/bash-completion/completions/padsmith \
+         share/icons/hicolor/scalable/apps/padsmith.svg \
+         share/icons/hicolor/scalable/mimetypes/application-x-padsmith-prcd.svg \
+         share/doc/padsmith/README.md share/doc/padsmith/handbook.md \
+         share/doc/padsmith/copyright share/doc/padsmith/changelog.gz; do
   [ -s "$P/$f" ] || fail "not installed: $f"
 done
 for size in 16 32 48 64 128 256; do
-  icon="$P/share/icons/hicolor/${size}x${size}/apps/padsmith.png"
-  if [ -s "$icon" ]; then
-    geometry=$(identify -format '%wx%h' "$icon" 2>/dev/null)
-    [ "$geometry" = "${size}x${size}" ] || fail "$icon is $geometry"
-  else
-    fail "not installed: icon ${size}x${size}"
-  fi
+  for icon in apps/padsmith mimetypes/application-x-padsmith-prcd; do
+    file="$P/share/icons/hicolor/${size}x${size}/$icon.png"
+    if [ -s "$file" ]; then
+      geometry=$(identify -format '%wx%h' "$file" 2>/dev/null)
+      [ "$geometry" = "${size}x${size}" ] || fail "$file is $geometry"
+    else
+      fail "not installed: icon $icon ${size}x${size}"
+    fi
+  done
 done
+# A data file shows its own icon, not the one of an executable.
+grep -q '<icon name="application-x-padsmith-prcd"/>' "$P/share/mime/packages/padsmith.xml" \
+  || fail "the MIME type does not name the data files' icon"
+grep -q 'generic-icon name="application-x-executable"' "$P/share/mime/packages/padsmith.xml" \
+  && fail "data files are shown as executables"
 [ -e "$P/bin/ffmpeg" ] && fail "ffmpeg was installed beside the programs"
 
 # ---- validators
 desktop-file-validate "$P/share/applications/padsmith.desktop" || fail "desktop-file-validate"
 grep -q '^Exec=padsmith %F$' "$P/share/applications/padsmith.desktop" || fail "Exec line"
-appstreamcli validate --no-net "$P/share/metainfo/$APPSTREAM_ID.metainfo.xml" || fail "appstreamcli validate"
+grep -q '^StartupNotify=true$' "$P/share/applications/padsmith.desktop" || fail "no StartupNotify=true"
+METAINFO="$P/share/metainfo/$APPSTREAM_ID.metainfo.xml"
+appstreamcli validate --no-net "$METAINFO" || fail "appstreamcli validate --no-net"
+# With the network allowed the validator fetches every address it finds: the
+# metainfo must name no placeholder host.
+grep -Eq 'https?://[^/<"]*(\.invalid|\.example|example\.(com|org|net)|localhost)' "$METAINFO" \
+  && fail "the metainfo names a placeholder address"
+timeout 120 appstreamcli validate "$METAINFO" || fail "appstreamcli validate"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$METAINFO" || fail "no project_license"
 version=$("$P/bin/padsmith-tool" --version | awk '{print $2}')
 grep -q "<release version=\"$version\"" "$P/share/metainfo/$APPSTREAM_ID.metainfo.xml" \
   || fail "the metainfo has no release $version"
@@ -66,6 +88,25 @@ for page in padsmith padsmith-tool; do
 done
 grep -q -- '--data-dir' "$WORK/man-padsmith.txt" || fail "padsmith.1 does not explain --data-dir"
 grep -q 'single-track' "$WORK/man-padsmith-tool.txt" || fail "padsmith-tool.1 does not list the commands"
+# The pages send the reader to documentation that is installed, by its path.
+for page in padsmith padsmith-tool; do
+  grep -q '/usr/share/doc/padsmith' "$WORK/man-$page.txt" || fail "$page.1 does not name /usr/share/doc/padsmith"
+  grep -q '@DOCDIR@' "$WORK/man-$page.txt" && fail "$page.1 still holds @DOCDIR@"
+done
+grep -Eiq 'see (the )?README([^.]|$)' "$WORK/man-padsmith-tool.txt" \
+  && fail "padsmith-tool.1 sends the reader to a README without saying where"
+
+# ---- the documentation
+zcat "$P/share/doc/padsmith/changelog.gz" >"$WORK/changelog" || fail "changelog.gz is not gzip"
+[ "$(dpkg-parsechangelog -l "$WORK/changelog" -S Version 2>/dev/null)" = "$version" ] \
+  || fail "the changelog's first entry is not version $version"
+head -n1 "$P/share/doc/padsmith/copyright" \
+  | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "copyright is not in Debian's machine-readable format"
+for topic in 'presetSource' 'info --json' 'Putting the data file on the instrument' \
+             'No sound when previewing' 'Missing some files for the program!' 'Wayland'; do
+  grep -qF -- "$topic" "$P/share/doc/padsmith/handbook.md" || fail "the handbook does not tell of $topic"
+done
 
 # ---- the window's command line without a display
 for option in --version --help; do
@@ -78,6 +119,22 @@ grep -qx "padsmith $version" "$WORK/padsmith--version.out" || fail "padsmith --v
 grep -q -- '--data-dir <DIR>' "$WORK/padsmith--help.out" || fail "padsmith --help lacks --data-dir"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$P/bin/padsmith" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "padsmith without a display and without --help should exit 1"
+# Bad usage is told as such before the display is looked for; Qt's own
+# options are not bad usage. Cases: arguments | exit status | text.
+while IFS='|' read -r arguments expected text; do
+  # shellcheck disable=SC2086
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$P/bin/padsmith" $arguments 2>&1)
+  rc=$?
+  [ "$rc" -eq "$expected" ] && echo "$out" | grep -qF -- "$text" \
+    || fail "padsmith $arguments without a display: exit $rc, '$out' (expected $expected, '$text')"
+done <<'CASES'
+--bogus|2|Unknown option 'bogus'
+-x kits.prcd|2|Unknown option 'x'
+--data-dir|2|Missing value after '--data-dir'
+-style fusion --bogus|2|Unknown option 'bogus'
+-style fusion|1|no graphical display
+-reverse --version|0|padsmith
+CASES
 
 # ---- the installed tool converts audio with the ffmpeg on PATH
 mkdir -p "$WORK/project"
@@ -128,9 +185,60 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
   expect_completion "--json " padsmith-tool info kits.prcd --j
   expect_completion "kits.prcd sub " padsmith-tool verify ""
   expect_completion "p.json sub " padsmith-tool build ""
+  expect_completion "--no-cache " padsmith-tool build p.json --no
+  # What -o names: build writes a data file, extract a WAV or MIDI file, or
+  # with --all a directory.
+  touch "$WORK/complete/beat.mid" "$WORK/complete/kick.wav"
+  expect_completion "kits.prcd sub " padsmith-tool build p.json -o ""
+  expect_completion "kits.prcd sub " padsmith-tool build p.json --output ""
+  expect_completion "sub " padsmith-tool extract kits.prcd --all -o ""
+  expect_completion "kick.wav sub " padsmith-tool extract kits.prcd --sound 1 -o ""
+  expect_completion "beat.mid sub " padsmith-tool extract kits.prcd --midi 0 -o ""
+  expect_completion "beat.mid sub " padsmith-tool single-track ""
+  # Every option each command's --help lists is completed.
+  for command in info verify extract single-track build; do
+    listed=$("$P/bin/padsmith-tool" "$command" --help | sed -n '/^Options:/,$p' \
+             | grep -Eo '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
+    offered=" $(complete_line padsmith-tool "$command" x -)"
+    for option in $listed; do
+      [[ $offered == *" $option "* ]] || fail "completion of $command lacks $option"
+    done
+  done
+  # The window's own completion.
+  complete_window() {
+    bash -c '
+      . /usr/share/bash-completion/bash_completion
+      . "$1"; shift
+      cd "$1"; shift
+      COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+      COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+      _padsmith padsmith "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+      printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' \
+      _ "$P/share/bash-completion/completions/padsmith" "$WORK/complete" "$@"
+  }
+  [ "$(complete_window padsmith --)" = "--data-dir --help --version " ] \
+    || fail "completion of padsmith --: $(complete_window padsmith --)"
+  [ "$(complete_window padsmith --data-dir "")" = "sub " ] || fail "completion of padsmith --data-dir"
+  [ "$(complete_window padsmith "")" = "kits.prcd sub " ] || fail "completion of padsmith's files"
 else
   fail "bash-completion is not installed (scripts/install-deps.sh installs it)"
 fi
+
+# ---- installed into a prefix and removed again by scripts/uninstall.sh
+# Without DESTDIR the installation builds the desktop's caches in the prefix;
+# after the removal no file at all is left there.
+PREFIX="$WORK/prefix"
+cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install-prefix.log" 2>&1 \
+  || { cat "$WORK/install-prefix.log"; fail "cmake --install --prefix"; }
+[ -s "$PREFIX/share/mime/mime.cache" ] || fail "no MIME database was built in the prefix"
+grep -q "$PREFIX/share/doc/padsmith" <(zcat "$PREFIX/share/man/man1/padsmith.1.gz") \
+  || fail "padsmith.1 does not name the prefix's documentation directory"
+mkdir -p "$WORK/uninstall"
+cp "$BUILD/install_manifest.txt" "$WORK/uninstall/"
+bash "$SOURCE/scripts/uninstall.sh" "$WORK/uninstall" >"$WORK/uninstall.log" 2>&1 \
+  || { cat "$WORK/uninstall.log"; fail "uninstall.sh"; }
+left=$(find "$PREFIX" -type f)
+[ -z "$left" ] || fail "left after uninstall.sh: $left"
 
 [ $FAILED -eq 0 ] && echo "installed tree is complete and works"
 exit $FAILED

@@ -11,6 +11,15 @@ if(NOT PADSMITH_SANITIZE)
   set_tests_properties(install_debian_package PROPERTIES TIMEOUT 600 LABELS install)
 endif()
 
+# The licence's SPDX line: the script that adds it, and the check that no
+# source lacks it. The check stays disabled until the script has run over
+# the whole tree (bash scripts/spdx-headers.sh); then enable it here.
+add_test(NAME spdx_headers_script
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/spdx-headers.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(spdx_headers_script PROPERTIES LABELS install)
+add_test(NAME licence_headers COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/spdx-headers.sh --check)
+set_tests_properties(licence_headers PROPERTIES LABELS install DISABLED TRUE)
+
 add_test(NAME data_dir_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/data-dir-xvfb.sh
           $<TARGET_FILE:padsmith> $<TARGET_FILE:padsmith-tool> ${CMAKE_BINARY_DIR})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real padsmith on its own Xvfb display, waits for the window
-# "Padsmith V0.30", saves a screenshot, closes the window as a user would and
-# expects a clean exit.
+# "Padsmith V0.30", checks that it carries its icon, saves a screenshot,
+# closes the window as a user would and expects a clean exit.
 #   smoke-xvfb.sh PADSMITH_BINARY OUTPUT_DIR
 # Exit code 77 (skipped) only when Xvfb is not installed.
 set -u
@@ -12,7 +12,7 @@ TITLE='Padsmith V0.30'
 
 # shellcheck source=../common/xvfb.sh
 . "$HERE/../common/xvfb.sh"
-require_xvfb xdotool import python3
+require_xvfb xdotool import python3 xprop
 
 WORK="$OUT/smoke"
 rm -rf "$WORK"
@@ -43,6 +43,12 @@ if [ -z "$WINDOW" ]; then
   echo "FAIL: no window \"$TITLE\" within 60 s"; cat "$WORK/padsmith.log"; exit 1
 fi
 echo "window $WINDOW: $(xdotool getwindowname "$WINDOW")"
+
+# Task bars and window lists show the window's own icon.
+icon=$(xprop -id "$WINDOW" _NET_WM_ICON)
+for size in '16 x 16' '48 x 48' '128 x 128'; do
+  echo "$icon" | grep -q "Icon ($size)" || { echo "FAIL: the window has no ${size// /} icon"; exit 1; }
+done
 
 sleep 1   # let the first frame be painted
 import -window root "$OUT/smoke-screenshot.png"
