@@ -759,8 +759,10 @@ ImportResult importSet(const QString &setPath, const QString &folder, const QStr
     ImportResult result;
     CheckedSet set;
     result.status = checkSet(setPath, &set, limits);
-    if (!result.status.ok)
+    if (!result.status.ok) {
+        result.badSet = true;
         return result;
+    }
 
     const QDir dir(dataDir);
     const QString workspacePath = dir.filePath(workspacefile::fileName());

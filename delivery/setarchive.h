@@ -85,6 +85,7 @@ Status unpack(const CheckedSet &set, const MergePlan &plan);
 
 struct ImportResult {
     Status status;
+    bool badSet = false;   // the archive itself was refused
     MergePlan plan;
 };
 // The whole import into a data directory: check, plan, unpack, then the

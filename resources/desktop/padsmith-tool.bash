@@ -5,7 +5,7 @@ _padsmith_tool()
     local cur prev words cword
     _init_completion || return
 
-    local commands="info verify extract single-track build help"
+    local commands="info verify extract single-track build write-card export-set import-set help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
@@ -33,6 +33,10 @@ _padsmith_tool()
         --sound | --midi)
             return
             ;;
+        --to | --data-dir)
+            _filedir -d
+            return
+            ;;
     esac
 
     if [[ $cur == -* ]]; then
@@ -41,6 +45,9 @@ _padsmith_tool()
             info) options="--json --help" ;;
             extract) options="--sound --midi --all --output -o --help" ;;
             build) options="--output -o --help" ;;
+            write-card) options="--data-dir --help" ;;
+            export-set) options="--output -o --data-dir --help" ;;
+            import-set) options="--to --data-dir --help" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
@@ -50,7 +57,9 @@ _padsmith_tool()
         info | verify | extract) _filedir prcd ;;
         build) _filedir json ;;
         single-track) _filedir mid ;;
-        help) COMPREPLY=($(compgen -W "info verify extract single-track build" -- "$cur")) ;;
+        write-card) _filedir ;;
+        import-set) _filedir padsmith-set ;;
+        help) COMPREPLY=($(compgen -W "info verify extract single-track build write-card export-set import-set" -- "$cur")) ;;
     esac
 } &&
     complete -F _padsmith_tool padsmith-tool
