@@ -26,8 +26,10 @@ QString tr(const char *text)
 
 QString sizeText(qint64 bytes)
 {
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat)
-           + QStringLiteral(" (%1 bytes)").arg(bytes);
+    const QString exact = QCoreApplication::translate("MainWindow", "%1 bytes").arg(bytes);
+    if (bytes < 1024)
+        return exact;
+    return QStringLiteral("%1 (%2)").arg(QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat), exact);
 }
 
 QString errnoText(int e)
@@ -213,17 +215,6 @@ Result CardWriter::write(const QByteArray &bytes, const QString &cardDir, const 
         r.outcome = Outcome::CardRemoved;
         return r;
     }
-    if (io->isReadOnly(cardDir)) {
-        r.outcome = Outcome::ReadOnly;
-        return r;
-    }
-    // The old file stays until the rename, so the new one needs its whole size free.
-    r.available = io->bytesFree(cardDir);
-    if (r.available >= 0 && r.available < r.needed) {
-        r.outcome = Outcome::NotEnoughRoom;
-        return r;
-    }
-
     // The card's file first goes to the backups; without that copy nothing is written.
     if (QFileInfo(r.cardFile).exists()) {
         r.hadPrevious = true;
@@ -254,6 +245,17 @@ Result CardWriter::write(const QByteArray &bytes, const QString &cardDir, const 
         }
         r.backupFile = path;
         pruneBackups(backupDir);
+    }
+
+    if (io->isReadOnly(cardDir)) {
+        r.outcome = Outcome::ReadOnly;
+        return r;
+    }
+    // The old file stays until the rename, so the new one needs its whole size free.
+    r.available = io->bytesFree(cardDir);
+    if (r.available >= 0 && r.available < r.needed) {
+        r.outcome = Outcome::NotEnoughRoom;
+        return r;
     }
 
     const QString temp = QDir(cardDir).filePath(

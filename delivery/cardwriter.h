@@ -3,7 +3,8 @@
 
 // Writing the data file to the instrument's card so that nothing on it is
 // lost and nothing is claimed that was not checked: the file already there
-// is copied into the data directory's card-backups/ first, the new bytes go
+// is copied into the data directory's card-backups/ first (before any other
+// check, so every outcome leaves that copy), the new bytes go
 // under a temporary name, are flushed to the device and read back past the
 // page cache, and only bytes that compare equal are renamed to the card's
 // file name. Every failure leaves the card's file name holding the whole old
