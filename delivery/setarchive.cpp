@@ -438,6 +438,10 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
         zip_error_fini(&ze);
         return damaged(setPath, why);
     }
+    // A ZIP of something else says so, rather than naming its first odd member.
+    if (zip_name_locate(za.get(), manifestName().toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
+        return Status::failure(tr("%1 is not a Padsmith set (it has no manifest). Nothing was changed.")
+                                   .arg(nativePath(setPath)));
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
     if (count < 0 || count > limits.maxMembers)
         return damaged(setPath, tr("too many members"));
@@ -810,6 +814,8 @@ ImportResult importSet(const QString &setPath, const QString &folder, const QStr
                                             .arg(nativePath(why)));
         return result;
     };
+    if (!QDir().mkpath(dataDir))
+        return rollBack(dataDir);
     const auto writeBytes = [](const QString &path, const QByteArray &bytes) {
         QSaveFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
