@@ -187,7 +187,7 @@ QHash<QString, Fingerprint> FingerprintStore::known() const
 
 // ------------------------------------------------------------ search
 
-SearchResult search(const QStringList &missing, const QString &root, const QHash<QString, Fingerprint> &known,
+SearchResult searchFolder(const QStringList &missing, const QString &root, const QHash<QString, Fingerprint> &known,
                     const std::atomic_bool *cancel)
 {
     SearchResult result;

@@ -82,7 +82,7 @@ struct SearchResult {
 // (of the same content when its fingerprint is known; among several, the one
 // whose folders match the old path best), else a file of the known size and
 // hash. Symbolic links to folders are not followed.
-SearchResult search(const QStringList &missing, const QString &root,
+SearchResult searchFolder(const QStringList &missing, const QString &root,
                     const QHash<QString, Fingerprint> &known = {}, const std::atomic_bool *cancel = nullptr);
 
 // The reference with its file relinked (the ":I"/":U" suffix of an entry of a
