@@ -361,7 +361,10 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
     QSet<QString> taken;
     QJsonArray originals;
     for (const QString &path : files) {
-        const QString name = uniqueFileName(QFileInfo(path).fileName(), [&](const QString &n) {
+        // Only names the import accepts: no ':' or '\\' inside.
+        QString plain = QFileInfo(path).fileName();
+        plain.replace(QLatin1Char(':'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+        const QString name = uniqueFileName(plain, [&](const QString &n) {
             return taken.contains(n.toLower());
         });
         taken.insert(name.toLower());
@@ -406,7 +409,8 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
     const Status written = checkSet(temp, &check);
     if (!written.ok) {
         QFile::remove(temp);
-        result.status = Status::failure(tr("The set could not be written to %1: %2").arg(nativePath(setPath), tr("a file changed while it was packed")));
+        result.status = Status::failure(
+            tr("The set could not be written to %1: %2").arg(nativePath(setPath), written.message));
         return result;
     }
 

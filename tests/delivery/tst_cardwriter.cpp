@@ -3,11 +3,13 @@
 // the previous file in place; the real read-only and full-card paths run in
 // tst_tooldelivery, where a tmpfs can be mounted.
 
+#include "delivery/cardchoice.h"
 #include "delivery/cardwriter.h"
 #include "delivery/volumes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -256,6 +258,27 @@ private slots:
         QCOMPARE(v.key(), QStringLiteral("uuid:1234-ABCD"));
         v.label = QStringLiteral("PADS");
         QCOMPARE(v.displayName(), QStringLiteral("PADS"));
+    }
+
+    // A card is recognised by its UUID wherever it is mounted next time.
+    void folderChosenOncePerCard()
+    {
+        QSettings settings(dir->filePath(QStringLiteral("test.conf")), QSettings::IniFormat);
+        volumes::Volume v;
+        v.uuid = QStringLiteral("1234-ABCD");
+        v.rootPath = card;
+        QCOMPARE(cardchoice::folderFor(settings, v), card);
+        QVERIFY(QDir().mkpath(card + QStringLiteral("/PADS/sets")));
+        cardchoice::remember(settings, v, card + QStringLiteral("/PADS/sets"));
+        cardchoice::remember(settings, v, dir->filePath(QStringLiteral("elsewhere")));   // outside: ignored
+        const QString otherMount = dir->filePath(QStringLiteral("media/1234-ABCD"));
+        QVERIFY(QDir().mkpath(otherMount + QStringLiteral("/PADS/sets")));
+        v.rootPath = otherMount;
+        QCOMPARE(cardchoice::folderFor(settings, v), otherMount + QStringLiteral("/PADS/sets"));
+        volumes::Volume other;
+        other.label = QStringLiteral("OTHER");
+        other.rootPath = otherMount;
+        QCOMPARE(cardchoice::folderFor(settings, other), otherMount);
     }
 
 private:
