@@ -19,10 +19,10 @@ namespace cardwriter {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+// The window's texts, translated in its context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 QString sizeText(qint64 bytes)
 {
@@ -314,43 +314,43 @@ QString Result::message() const
     QString text;
     switch (outcome) {
     case Outcome::Verified:
-        text = tr("Written and verified: %1 (%2)")
+        text = Text::tr("Written and verified: %1 (%2)")
                    .arg(name, QLocale().toString(verifiedAt.time(), QStringLiteral("HH:mm:ss")));
         break;
     case Outcome::NoSource:
-        text = tr("Cannot read %1.").arg(name);
+        text = Text::tr("Cannot read %1.").arg(name);
         break;
     case Outcome::NotEnoughRoom:
         text = available >= 0
-                   ? tr("Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.")
+                   ? Text::tr("Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.")
                          .arg(sizeText(needed), sizeText(available))
-                   : tr("Not enough room on the card: the file needs %1. Nothing was written under %2.")
+                   : Text::tr("Not enough room on the card: the file needs %1. Nothing was written under %2.")
                          .arg(sizeText(needed), name);
         break;
     case Outcome::CardRemoved:
-        text = tr("The card was removed: %1 is not there any more.").arg(QDir::toNativeSeparators(QFileInfo(cardFile).path()));
+        text = Text::tr("The card was removed: %1 is not there any more.").arg(QDir::toNativeSeparators(QFileInfo(cardFile).path()));
         break;
     case Outcome::ReadOnly:
-        text = tr("The card is read-only (is its lock switch on?): nothing was written to %1.").arg(name);
+        text = Text::tr("The card is read-only (is its lock switch on?): nothing was written to %1.").arg(name);
         break;
     case Outcome::BackupFailed:
-        text = tr("The file on the card could not be backed up, so nothing was written: %1").arg(name);
+        text = Text::tr("The file on the card could not be backed up, so nothing was written: %1").arg(name);
         break;
     case Outcome::WriteFailed:
-        text = tr("Writing to the card failed: %1").arg(name);
+        text = Text::tr("Writing to the card failed: %1").arg(name);
         break;
     case Outcome::VerificationFailed:
-        text = tr("Verification failed: the card gave back other bytes than were written.");
+        text = Text::tr("Verification failed: the card gave back other bytes than were written.");
         break;
     }
     if (outcome != Outcome::Verified && outcome != Outcome::NoSource && outcome != Outcome::BackupFailed) {
         if (hadPrevious && QFileInfo::exists(cardFile))
-            text += QLatin1Char(' ') + tr("The card's previous file is kept: %1").arg(name);
+            text += QLatin1Char(' ') + Text::tr("The card's previous file is kept: %1").arg(name);
         else if (!hadPrevious && outcome == Outcome::VerificationFailed)
-            text += QLatin1Char(' ') + tr("Nothing was left under %1.").arg(name);
+            text += QLatin1Char(' ') + Text::tr("Nothing was left under %1.").arg(name);
     }
     if (!backupFile.isEmpty())
-        text += QLatin1Char(' ') + tr("Backup of the previous file: %1").arg(QDir::toNativeSeparators(backupFile));
+        text += QLatin1Char(' ') + Text::tr("Backup of the previous file: %1").arg(QDir::toNativeSeparators(backupFile));
     if (!detail.isEmpty() && outcome != Outcome::Verified)
         text += QStringLiteral(" (%1)").arg(detail);
     return text;

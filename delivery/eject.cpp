@@ -17,10 +17,10 @@ namespace {
 
 const char kService[] = "org.freedesktop.UDisks2";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+// The window's texts, translated in its context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace
 
@@ -42,11 +42,11 @@ Outcome ejectVolume(const volumes::Volume &volume)
     const QDBusMessage unmounted = filesystem.call(QStringLiteral("Unmount"), QVariantMap());
     if (unmounted.type() == QDBusMessage::ErrorMessage) {
         out.result = Result::Failed;
-        out.message = tr("%1 could not be unmounted: %2").arg(name, unmounted.errorMessage());
+        out.message = Text::tr("%1 could not be unmounted: %2").arg(name, unmounted.errorMessage());
         return out;
     }
     out.result = Result::Ejected;
-    out.message = tr("%1 is unmounted: it is safe to remove.").arg(name);
+    out.message = Text::tr("%1 is unmounted: it is safe to remove.").arg(name);
 
     // Powering the drive off is a courtesy; readers that cannot still leave the card safe.
     QDBusInterface properties(QLatin1String(kService), block, QStringLiteral("org.freedesktop.DBus.Properties"), bus);

@@ -18,10 +18,10 @@ namespace missingfiles {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+// The window's texts, translated in its context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 QString diskPath(const QString &ref)
 {
@@ -71,15 +71,15 @@ QVector<MissingFile> findMissing(const QVector<soundKit> &presetKits, const QVec
         }
         out[it.value()].usedBy.append(where);
     };
-    note(presetKitFile, tr("the preset kits' data file"));
+    note(presetKitFile, Text::tr("the preset kits' data file"));
     const auto kits = [&](const QVector<soundKit> &list) {
         for (const soundKit &kit : list) {
             for (int p = 0; p < 15; ++p) {
                 const PAD_SETTING &pad = kit.pad[p];
-                const QString where = tr("Kit '%1' %2").arg(kit.name, QLatin1String(kPadNames[p]));
-                note(pad.soundFileA, where + QLatin1Char(' ') + tr("sound A"));
-                note(pad.soundFileB, where + QLatin1Char(' ') + tr("sound B"));
-                note(pad.midiFile, where + QLatin1Char(' ') + tr("MIDI"));
+                const QString where = Text::tr("Kit '%1' %2").arg(kit.name, QLatin1String(kPadNames[p]));
+                note(pad.soundFileA, where + QLatin1Char(' ') + Text::tr("sound A"));
+                note(pad.soundFileB, where + QLatin1Char(' ') + Text::tr("sound B"));
+                note(pad.midiFile, where + QLatin1Char(' ') + Text::tr("MIDI"));
             }
         }
     };
@@ -87,11 +87,11 @@ QVector<MissingFile> findMissing(const QVector<soundKit> &presetKits, const QVec
     kits(userKits);
     for (const soundfilexml::strSoundGroup &g : soundGroups) {
         for (const soundfilexml::strSoundItem &item : g.items)
-            note(item.file, tr("Sound library '%1' / '%2'").arg(g.name, item.name));
+            note(item.file, Text::tr("Sound library '%1' / '%2'").arg(g.name, item.name));
     }
     for (const soundfilexml::strSoundGroup &g : midiGroups) {
         for (const soundfilexml::strSoundItem &item : g.items)
-            note(item.file, tr("MIDI library '%1' / '%2'").arg(g.name, item.name));
+            note(item.file, Text::tr("MIDI library '%1' / '%2'").arg(g.name, item.name));
     }
     return out;
 }
@@ -101,7 +101,7 @@ QString missingText(const QVector<MissingFile> &missing)
     QStringList lines;
     for (const MissingFile &m : missing)
         lines.append(QDir::toNativeSeparators(m.path));
-    return tr("These files are missing:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    return Text::tr("These files are missing:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 Fingerprint fingerprintOf(const QString &path)

@@ -26,10 +26,10 @@ namespace setarchive {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+// The window's texts, translated in its context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 const QString kWorkspaceMember = QStringLiteral("workspace.json");
 const QString kSoundListMember = QStringLiteral("soundlist.xml");
@@ -198,7 +198,7 @@ bool isAllowedMember(const QString &name)
 
 Status damaged(const QString &setPath, const QString &why)
 {
-    return Status::failure(tr("%1 is not a readable Padsmith set (%2). Nothing was changed.")
+    return Status::failure(Text::tr("%1 is not a readable Padsmith set (%2). Nothing was changed.")
                                .arg(nativePath(setPath), why));
 }
 
@@ -224,16 +224,16 @@ bool readMember(zip_t *za, zip_uint64_t index, qint64 declared,
             break;
         total += n;
         if (total > declared) {
-            *why = tr("a member is larger than it declares");
+            *why = Text::tr("a member is larger than it declares");
             return false;
         }
         if (!sink(buffer, n)) {
-            *why = tr("cannot write");
+            *why = Text::tr("cannot write");
             return false;
         }
     }
     if (total != declared) {
-        *why = tr("a member is shorter than it declares");
+        *why = Text::tr("a member is shorter than it declares");
         return false;
     }
     return true;
@@ -265,7 +265,7 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
     const QByteArray midiBytes = readAll(dir.filePath(kMidiListMember), &hasMidis);
     if (!hasWorkspace && !hasSounds && !hasMidis) {
         result.status = Status::failure(
-            tr("There is nothing to export: %1 holds no kits and no library lists.").arg(nativePath(dataDir)));
+            Text::tr("There is nothing to export: %1 holds no kits and no library lists.").arg(nativePath(dataDir)));
         return result;
     }
 
@@ -282,7 +282,7 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
     workspacefile::Workspace ws;
     if (hasWorkspace) {
         if (!workspacefile::parse(workspaceBytes, ws)) {
-            result.status = Status::failure(tr("The kit list cannot be read: %1")
+            result.status = Status::failure(Text::tr("The kit list cannot be read: %1")
                                                 .arg(nativePath(dir.filePath(kWorkspaceMember))));
             return result;
         }
@@ -293,7 +293,7 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
             continue;
         QDomDocument doc;
         if (!parseList(*list.second, &doc)) {
-            result.status = Status::failure(tr("A library list cannot be read: %1")
+            result.status = Status::failure(Text::tr("A library list cannot be read: %1")
                                                 .arg(nativePath(dir.filePath(list.second == &soundBytes
                                                                                  ? kSoundListMember
                                                                                  : kMidiListMember))));
@@ -310,7 +310,7 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
         QStringList shown;
         for (const QString &m : result.missing)
             shown.append(nativePath(m));
-        result.status = Status::failure(tr("The set was not written: these files are missing:\n%1")
+        result.status = Status::failure(Text::tr("The set was not written: these files are missing:\n%1")
                                             .arg(shown.join(QLatin1Char('\n'))));
         return result;
     }
@@ -322,7 +322,7 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
     const auto failWith = [&](const QString &why) {
         za.reset();
         QFile::remove(temp);
-        result.status = Status::failure(tr("The set could not be written to %1: %2").arg(nativePath(setPath), why));
+        result.status = Status::failure(Text::tr("The set could not be written to %1: %2").arg(nativePath(setPath), why));
         return result;
     };
     if (!za) {
@@ -372,7 +372,7 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
         QByteArray hex;
         qint64 size = 0;
         if (!hashFile(path, &hex, &size))
-            return failWith(tr("cannot read %1").arg(nativePath(path)));
+            return failWith(Text::tr("cannot read %1").arg(nativePath(path)));
         zip_source_t *src = zip_source_file(za.get(), QFile::encodeName(path).constData(), 0, -1);
         if (!src)
             return failWith(QString::fromUtf8(zip_strerror(za.get())));
@@ -410,18 +410,18 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
     if (!written.ok) {
         QFile::remove(temp);
         result.status = Status::failure(
-            tr("The set could not be written to %1: %2").arg(nativePath(setPath), written.message));
+            Text::tr("The set could not be written to %1: %2").arg(nativePath(setPath), written.message));
         return result;
     }
 
     QFile::remove(setPath);
     if (!QFile::rename(temp, setPath)) {
         QFile::remove(temp);
-        result.status = Status::failure(tr("The set could not be written to %1: %2").arg(nativePath(setPath), tr("cannot rename")));
+        result.status = Status::failure(Text::tr("The set could not be written to %1: %2").arg(nativePath(setPath), Text::tr("cannot rename")));
         return result;
     }
     result.fileCount = files.size();
-    result.status.message = tr("The set has been written: %1 (%2 files)").arg(nativePath(setPath)).arg(files.size());
+    result.status.message = Text::tr("The set has been written: %1 (%2 files)").arg(nativePath(setPath)).arg(files.size());
     return result;
 }
 
@@ -432,7 +432,7 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
     *out = CheckedSet();
     out->path = setPath;
     if (!QFileInfo(setPath).isFile())
-        return Status::failure(tr("Cannot read %1.").arg(nativePath(setPath)));
+        return Status::failure(Text::tr("Cannot read %1.").arg(nativePath(setPath)));
     int error = 0;
     ZipPtr za(zip_open(QFile::encodeName(setPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!za) {
@@ -444,11 +444,11 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
     }
     // A ZIP of something else says so, rather than naming its first odd member.
     if (zip_name_locate(za.get(), manifestName().toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
-        return Status::failure(tr("%1 is not a Padsmith set (it has no manifest). Nothing was changed.")
+        return Status::failure(Text::tr("%1 is not a Padsmith set (it has no manifest). Nothing was changed.")
                                    .arg(nativePath(setPath)));
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
     if (count < 0 || count > limits.maxMembers)
-        return damaged(setPath, tr("too many members"));
+        return damaged(setPath, Text::tr("too many members"));
 
     struct Member {
         zip_uint64_t index;
@@ -464,37 +464,37 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
             return damaged(setPath, QString::fromUtf8(zip_strerror(za.get())));
         const QString name = QString::fromUtf8(st.name);
         if (!isAllowedMember(name))
-            return damaged(setPath, tr("a member lies outside the set: %1").arg(name));
+            return damaged(setPath, Text::tr("a member lies outside the set: %1").arg(name));
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(za.get(), zip_uint64_t(i), 0, &opsys, &attributes) == 0
             && opsys == ZIP_OPSYS_UNIX) {
             const mode_t mode = mode_t(attributes >> 16);
             if (S_ISLNK(mode) || (mode & S_IFMT && !S_ISREG(mode)))
-                return damaged(setPath, tr("a member is a link: %1").arg(name));
+                return damaged(setPath, Text::tr("a member is a link: %1").arg(name));
         }
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-            return damaged(setPath, tr("a member is encrypted: %1").arg(name));
+            return damaged(setPath, Text::tr("a member is encrypted: %1").arg(name));
         if (byName.contains(name))
-            return damaged(setPath, tr("a member is there twice: %1").arg(name));
+            return damaged(setPath, Text::tr("a member is there twice: %1").arg(name));
         const qint64 size = qint64(st.size);
         if (st.size > zip_uint64_t(limits.maxMemberBytes))
-            return damaged(setPath, tr("a member is too large: %1").arg(name));
+            return damaged(setPath, Text::tr("a member is too large: %1").arg(name));
         if (size > limits.ratioFloor && (st.comp_size == 0 || st.size / st.comp_size > zip_uint64_t(limits.maxRatio)))
-            return damaged(setPath, tr("a member unpacks to far more than it takes (a zip bomb?): %1").arg(name));
+            return damaged(setPath, Text::tr("a member unpacks to far more than it takes (a zip bomb?): %1").arg(name));
         total += size;
         if (total > limits.maxTotalBytes)
-            return damaged(setPath, tr("the set unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
+            return damaged(setPath, Text::tr("the set unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
         byName.insert(name, Member{zip_uint64_t(i), size});
     }
 
     // The manifest: a foreign ZIP has none.
     if (!byName.contains(manifestName()))
-        return Status::failure(tr("%1 is not a Padsmith set (it has no manifest). Nothing was changed.")
+        return Status::failure(Text::tr("%1 is not a Padsmith set (it has no manifest). Nothing was changed.")
                                    .arg(nativePath(setPath)));
     const Member m = byName.value(manifestName());
     if (m.size > limits.maxTextBytes)
-        return damaged(setPath, tr("the manifest is too large"));
+        return damaged(setPath, Text::tr("the manifest is too large"));
     QByteArray manifestBytes;
     QString why;
     if (!readMember(za.get(), m.index, m.size,
@@ -503,11 +503,11 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
     QJsonParseError pe;
     const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes, &pe).object();
     if (pe.error != QJsonParseError::NoError || manifest.value(QStringLiteral("format")).toString() != QLatin1String(kFormatName))
-        return Status::failure(tr("%1 is not a Padsmith set (it has no manifest). Nothing was changed.")
+        return Status::failure(Text::tr("%1 is not a Padsmith set (it has no manifest). Nothing was changed.")
                                    .arg(nativePath(setPath)));
     const int version = manifest.value(QStringLiteral("version")).toInt(-1);
     if (version < 1 || version > kFormatVersion)
-        return Status::failure(tr("%1 was made by a newer Padsmith (set format %2). Nothing was changed.")
+        return Status::failure(Text::tr("%1 was made by a newer Padsmith (set format %2). Nothing was changed.")
                                    .arg(nativePath(setPath))
                                    .arg(version));
     const QJsonArray listed = manifest.value(QStringLiteral("members")).toArray();
@@ -516,17 +516,17 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
         const QString name = o.value(QStringLiteral("name")).toString();
         const QByteArray hex = o.value(QStringLiteral("sha256")).toString().toLatin1();
         if (!byName.contains(name) || name == manifestName() || out->sha256.contains(name) || hex.size() != 64)
-            return damaged(setPath, tr("the manifest does not match the members"));
+            return damaged(setPath, Text::tr("the manifest does not match the members"));
         out->sha256.insert(name, hex);
     }
     if (out->sha256.size() != byName.size() - 1)
-        return damaged(setPath, tr("the manifest does not match the members"));
+        return damaged(setPath, Text::tr("the manifest does not match the members"));
     for (const QJsonValue &v : manifest.value(QStringLiteral("files")).toArray()) {
         const QJsonObject o = v.toObject();
         const QString member = o.value(QStringLiteral("member")).toString();
         const QString original = o.value(QStringLiteral("original")).toString();
         if (!member.startsWith(kSamplesFolder) || !out->sha256.contains(member) || original.isEmpty())
-            return damaged(setPath, tr("the manifest does not match the members"));
+            return damaged(setPath, Text::tr("the manifest does not match the members"));
         out->originals.insert(member, original);
     }
 
@@ -535,7 +535,7 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
         const Member member = byName.value(it.key());
         const bool text = !it.key().startsWith(kSamplesFolder);
         if (text && member.size > limits.maxTextBytes)
-            return damaged(setPath, tr("a member is too large: %1").arg(it.key()));
+            return damaged(setPath, Text::tr("a member is too large: %1").arg(it.key()));
         QCryptographicHash h(QCryptographicHash::Sha256);
         QByteArray bytes;
         if (!readMember(za.get(), member.index, member.size,
@@ -548,7 +548,7 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
                         &why))
             return damaged(setPath, why);
         if (h.result().toHex() != it.value())
-            return damaged(setPath, tr("the checksum of %1 does not match").arg(it.key()));
+            return damaged(setPath, Text::tr("the checksum of %1 does not match").arg(it.key()));
         out->sizes.insert(it.key(), member.size);
         if (it.key() == kWorkspaceMember)
             out->workspace = bytes;
@@ -559,7 +559,7 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
     }
     for (const QString &member : out->sha256.keys()) {
         if (member.startsWith(kSamplesFolder) && !out->originals.contains(member))
-            return damaged(setPath, tr("the manifest does not match the members"));
+            return damaged(setPath, Text::tr("the manifest does not match the members"));
     }
     return Status();
 }
@@ -573,12 +573,12 @@ Status planImport(const CheckedSet &set, const QString &folder, const workspacef
     const QString setName = nativePath(set.path);
     workspacefile::Workspace incoming;
     if (!set.workspace.isEmpty() && !workspacefile::parse(set.workspace, incoming))
-        return damaged(set.path, tr("its kit list cannot be read"));
+        return damaged(set.path, Text::tr("its kit list cannot be read"));
     QDomDocument setSounds, setMidis, curSounds, curMidis;
     if (!parseList(set.soundList, &setSounds) || !parseList(set.midiList, &setMidis))
-        return damaged(set.path, tr("a library list cannot be read"));
+        return damaged(set.path, Text::tr("a library list cannot be read"));
     if (!parseList(currentSoundList, &curSounds) || !parseList(currentMidiList, &curMidis))
-        return Status::failure(tr("The library lists of the data directory cannot be read. Nothing was changed."));
+        return Status::failure(Text::tr("The library lists of the data directory cannot be read. Nothing was changed."));
 
     // The samples' new places: a file of the same content already there is used as it is.
     QSet<QString> planned;
@@ -659,7 +659,7 @@ Status planImport(const CheckedSet &set, const QString &folder, const workspacef
     }
     merged.userMarks.resize(merged.userKits.size());
     if (merged.userKits.size() > merged.maxUserKits)
-        return Status::failure(tr("The set's kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.")
+        return Status::failure(Text::tr("The set's kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.")
                                    .arg(merged.userKits.size())
                                    .arg(merged.maxUserKits));
     if (!incoming.userKits.isEmpty())
@@ -724,21 +724,21 @@ Status unpack(const CheckedSet &set, const MergePlan &plan)
     const auto undo = [&](const QString &why) {
         for (const QString &path : written)
             QFile::remove(path);
-        return Status::failure(tr("The set could not be unpacked: %1. Nothing was changed.").arg(why));
+        return Status::failure(Text::tr("The set could not be unpacked: %1. Nothing was changed.").arg(why));
     };
     int error = 0;
     ZipPtr za(zip_open(QFile::encodeName(set.path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!za)
-        return undo(tr("cannot open %1").arg(nativePath(set.path)));
+        return undo(Text::tr("cannot open %1").arg(nativePath(set.path)));
     for (const auto &step : plan.unpack) {
         const zip_int64_t index = zip_name_locate(za.get(), step.first.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
         if (index < 0)
             return undo(step.first);
         if (!QDir().mkpath(QFileInfo(step.second).path()))
-            return undo(tr("cannot make %1").arg(nativePath(QFileInfo(step.second).path())));
+            return undo(Text::tr("cannot make %1").arg(nativePath(QFileInfo(step.second).path())));
         // Never over a file that appeared since the plan was made.
         if (QFileInfo::exists(step.second))
-            return undo(tr("%1 exists").arg(nativePath(step.second)));
+            return undo(Text::tr("%1 exists").arg(nativePath(step.second)));
         QSaveFile out(step.second);
         if (!out.open(QIODevice::WriteOnly))
             return undo(out.errorString());
@@ -752,7 +752,7 @@ Status unpack(const CheckedSet &set, const MergePlan &plan)
                         &why))
             return undo(why);
         if (h.result().toHex() != set.sha256.value(step.first))
-            return undo(tr("the checksum of %1 does not match").arg(step.first));
+            return undo(Text::tr("the checksum of %1 does not match").arg(step.first));
         if (!out.commit())
             return undo(out.errorString());
         written.append(step.second);
@@ -779,7 +779,7 @@ ImportResult importSet(const QString &setPath, const QString &folder, const QStr
     workspacefile::Workspace current;
     switch (workspacefile::read(workspacePath, current)) {
     case workspacefile::Read::Damaged:
-        result.status = Status::failure(tr("The kit list cannot be read: %1").arg(nativePath(workspacePath)));
+        result.status = Status::failure(Text::tr("The kit list cannot be read: %1").arg(nativePath(workspacePath)));
         return result;
     case workspacefile::Read::Missing:
         current = workspacefile::Workspace();
@@ -814,7 +814,7 @@ ImportResult importSet(const QString &setPath, const QString &folder, const QStr
         putBack(midiPath, hadMidis, oldMidis);
         for (const auto &step : result.plan.unpack)
             QFile::remove(step.second);
-        result.status = Status::failure(tr("The set could not be imported: %1 cannot be written. Nothing was changed.")
+        result.status = Status::failure(Text::tr("The set could not be imported: %1 cannot be written. Nothing was changed.")
                                             .arg(nativePath(why)));
         return result;
     };
@@ -831,7 +831,7 @@ ImportResult importSet(const QString &setPath, const QString &folder, const QStr
     if (!workspacefile::write(workspacePath, result.plan.workspace))
         return rollBack(workspacePath);
 
-    result.status.message = tr("The set has been imported: %1 kits, %2 files in %3")
+    result.status.message = Text::tr("The set has been imported: %1 kits, %2 files in %3")
                                 .arg(result.plan.kitsAdded)
                                 .arg(result.plan.relinked.size())
                                 .arg(nativePath(folder));

@@ -923,6 +923,236 @@
         <source>User MIDI</source>
         <translation>用户 MIDI</translation>
     </message>
+    <message>
+        <source>Written and verified: %1 (%2)</source>
+        <translation>已写入并校验：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.</source>
+        <translation>存储卡空间不足：文件需要 %1，存储卡剩余 %2。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1. Nothing was written under %2.</source>
+        <translation>存储卡空间不足：文件需要 %1。%2 未被写入。</translation>
+    </message>
+    <message>
+        <source>The card was removed: %1 is not there any more.</source>
+        <translation>存储卡已被移除：%1 已不存在。</translation>
+    </message>
+    <message>
+        <source>The card is read-only (is its lock switch on?): nothing was written to %1.</source>
+        <translation>存储卡为只读（写保护开关是否打开？）：未向 %1 写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The file on the card could not be backed up, so nothing was written: %1</source>
+        <translation>无法备份存储卡上的文件，因此未写入任何内容：%1</translation>
+    </message>
+    <message>
+        <source>Writing to the card failed: %1</source>
+        <translation>写入存储卡失败：%1</translation>
+    </message>
+    <message>
+        <source>Verification failed: the card gave back other bytes than were written.</source>
+        <translation>校验失败：从存储卡读回的数据与写入的不同。</translation>
+    </message>
+    <message>
+        <source>The card&apos;s previous file is kept: %1</source>
+        <translation>存储卡上原来的文件已保留：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was left under %1.</source>
+        <translation>%1 下没有留下任何文件。</translation>
+    </message>
+    <message>
+        <source>Backup of the previous file: %1</source>
+        <translation>原文件的备份：%1</translation>
+    </message>
+    <message>
+        <source>It is safe to remove %1 once the system has unmounted it (Eject in the file manager).</source>
+        <translation>系统卸载 %1 后即可安全移除（在文件管理器中点击“弹出”）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be unmounted: %2</source>
+        <translation>无法卸载 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is unmounted: it is safe to remove.</source>
+        <translation>%1 已卸载，可以安全移除。</translation>
+    </message>
+    <message>
+        <source>the preset kits&apos; data file</source>
+        <translation>预置鼓组的数据文件</translation>
+    </message>
+    <message>
+        <source>Kit &apos;%1&apos; %2</source>
+        <translation>鼓组“%1” %2</translation>
+    </message>
+    <message>
+        <source>sound A</source>
+        <translation>音色 A</translation>
+    </message>
+    <message>
+        <source>sound B</source>
+        <translation>音色 B</translation>
+    </message>
+    <message>
+        <source>Sound library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>音色库“%1” / “%2”</translation>
+    </message>
+    <message>
+        <source>MIDI library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>MIDI 库“%1” / “%2”</translation>
+    </message>
+    <message>
+        <source>These files are missing:</source>
+        <translation>以下文件缺失：</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable Padsmith set (%2). Nothing was changed.</source>
+        <translation>%1 不是可读取的 Padsmith 套装（%2）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>a member is larger than it declares</source>
+        <translation>某个成员比其声明的大小更大</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>无法写入</translation>
+    </message>
+    <message>
+        <source>a member is shorter than it declares</source>
+        <translation>某个成员比其声明的大小更小</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: %1 holds no kits and no library lists.</source>
+        <translation>没有可导出的内容：%1 中没有鼓组，也没有音色库列表。</translation>
+    </message>
+    <message>
+        <source>The kit list cannot be read: %1</source>
+        <translation>无法读取鼓组列表：%1</translation>
+    </message>
+    <message>
+        <source>A library list cannot be read: %1</source>
+        <translation>无法读取音色库列表：%1</translation>
+    </message>
+    <message>
+        <source>The set was not written: these files are missing:
+%1</source>
+        <translation>未写入套装：以下文件缺失：
+%1</translation>
+    </message>
+    <message>
+        <source>The set could not be written to %1: %2</source>
+        <translation>无法将套装写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>cannot rename</source>
+        <translation>无法重命名</translation>
+    </message>
+    <message>
+        <source>The set has been written: %1 (%2 files)</source>
+        <translation>套装已写入：%1（%2 个文件）</translation>
+    </message>
+    <message>
+        <source>%1 is not a Padsmith set (it has no manifest). Nothing was changed.</source>
+        <translation>%1 不是 Padsmith 套装（没有清单）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>too many members</source>
+        <translation>成员过多</translation>
+    </message>
+    <message>
+        <source>a member lies outside the set: %1</source>
+        <translation>某个成员位于套装之外：%1</translation>
+    </message>
+    <message>
+        <source>a member is a link: %1</source>
+        <translation>某个成员是链接：%1</translation>
+    </message>
+    <message>
+        <source>a member is encrypted: %1</source>
+        <translation>某个成员已加密：%1</translation>
+    </message>
+    <message>
+        <source>a member is there twice: %1</source>
+        <translation>某个成员出现了两次：%1</translation>
+    </message>
+    <message>
+        <source>a member is too large: %1</source>
+        <translation>某个成员过大：%1</translation>
+    </message>
+    <message>
+        <source>a member unpacks to far more than it takes (a zip bomb?): %1</source>
+        <translation>某个成员解压后远大于其压缩大小（压缩炸弹？）：%1</translation>
+    </message>
+    <message>
+        <source>the set unpacks to more than %1 bytes</source>
+        <translation>套装解压后超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>the manifest is too large</source>
+        <translation>清单过大</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer Padsmith (set format %2). Nothing was changed.</source>
+        <translation>%1 由更新版本的 Padsmith 制作（套装格式 %2）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>the manifest does not match the members</source>
+        <translation>清单与成员不符</translation>
+    </message>
+    <message>
+        <source>the checksum of %1 does not match</source>
+        <translation>%1 的校验和不符</translation>
+    </message>
+    <message>
+        <source>its kit list cannot be read</source>
+        <translation>其鼓组列表无法读取</translation>
+    </message>
+    <message>
+        <source>a library list cannot be read</source>
+        <translation>某个音色库列表无法读取</translation>
+    </message>
+    <message>
+        <source>The library lists of the data directory cannot be read. Nothing was changed.</source>
+        <translation>无法读取数据目录中的音色库列表。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The set&apos;s kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.</source>
+        <translation>套装中的鼓组放不下：将会有 %1 个用户鼓组，最多允许 %2 个。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The set could not be unpacked: %1. Nothing was changed.</source>
+        <translation>无法解压套装：%1。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 已存在</translation>
+    </message>
+    <message>
+        <source>The set could not be imported: %1 cannot be written. Nothing was changed.</source>
+        <translation>无法导入套装：无法写入 %1。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The set has been imported: %1 kits, %2 files in %3</source>
+        <translation>套装已导入：%1 个鼓组，%2 个文件位于 %3</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>

@@ -923,6 +923,236 @@
         <source>User MIDI</source>
         <translation>User MIDI</translation>
     </message>
+    <message>
+        <source>Written and verified: %1 (%2)</source>
+        <translation>Written and verified: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.</source>
+        <translation>Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1. Nothing was written under %2.</source>
+        <translation>Not enough room on the card: the file needs %1. Nothing was written under %2.</translation>
+    </message>
+    <message>
+        <source>The card was removed: %1 is not there any more.</source>
+        <translation>The card was removed: %1 is not there any more.</translation>
+    </message>
+    <message>
+        <source>The card is read-only (is its lock switch on?): nothing was written to %1.</source>
+        <translation>The card is read-only (is its lock switch on?): nothing was written to %1.</translation>
+    </message>
+    <message>
+        <source>The file on the card could not be backed up, so nothing was written: %1</source>
+        <translation>The file on the card could not be backed up, so nothing was written: %1</translation>
+    </message>
+    <message>
+        <source>Writing to the card failed: %1</source>
+        <translation>Writing to the card failed: %1</translation>
+    </message>
+    <message>
+        <source>Verification failed: the card gave back other bytes than were written.</source>
+        <translation>Verification failed: the card gave back other bytes than were written.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s previous file is kept: %1</source>
+        <translation>The card&apos;s previous file is kept: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was left under %1.</source>
+        <translation>Nothing was left under %1.</translation>
+    </message>
+    <message>
+        <source>Backup of the previous file: %1</source>
+        <translation>Backup of the previous file: %1</translation>
+    </message>
+    <message>
+        <source>It is safe to remove %1 once the system has unmounted it (Eject in the file manager).</source>
+        <translation>It is safe to remove %1 once the system has unmounted it (Eject in the file manager).</translation>
+    </message>
+    <message>
+        <source>%1 could not be unmounted: %2</source>
+        <translation>%1 could not be unmounted: %2</translation>
+    </message>
+    <message>
+        <source>%1 is unmounted: it is safe to remove.</source>
+        <translation>%1 is unmounted: it is safe to remove.</translation>
+    </message>
+    <message>
+        <source>the preset kits&apos; data file</source>
+        <translation>the preset kits&apos; data file</translation>
+    </message>
+    <message>
+        <source>Kit &apos;%1&apos; %2</source>
+        <translation>Kit &apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>sound A</source>
+        <translation>sound A</translation>
+    </message>
+    <message>
+        <source>sound B</source>
+        <translation>sound B</translation>
+    </message>
+    <message>
+        <source>Sound library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>Sound library &apos;%1&apos; / &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>MIDI library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>MIDI library &apos;%1&apos; / &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>These files are missing:</source>
+        <translation>These files are missing:</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable Padsmith set (%2). Nothing was changed.</source>
+        <translation>%1 is not a readable Padsmith set (%2). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>a member is larger than it declares</source>
+        <translation>a member is larger than it declares</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>cannot write</translation>
+    </message>
+    <message>
+        <source>a member is shorter than it declares</source>
+        <translation>a member is shorter than it declares</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: %1 holds no kits and no library lists.</source>
+        <translation>There is nothing to export: %1 holds no kits and no library lists.</translation>
+    </message>
+    <message>
+        <source>The kit list cannot be read: %1</source>
+        <translation>The kit list cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>A library list cannot be read: %1</source>
+        <translation>A library list cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The set was not written: these files are missing:
+%1</source>
+        <translation>The set was not written: these files are missing:
+%1</translation>
+    </message>
+    <message>
+        <source>The set could not be written to %1: %2</source>
+        <translation>The set could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>cannot rename</source>
+        <translation>cannot rename</translation>
+    </message>
+    <message>
+        <source>The set has been written: %1 (%2 files)</source>
+        <translation>The set has been written: %1 (%2 files)</translation>
+    </message>
+    <message>
+        <source>%1 is not a Padsmith set (it has no manifest). Nothing was changed.</source>
+        <translation>%1 is not a Padsmith set (it has no manifest). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>too many members</source>
+        <translation>too many members</translation>
+    </message>
+    <message>
+        <source>a member lies outside the set: %1</source>
+        <translation>a member lies outside the set: %1</translation>
+    </message>
+    <message>
+        <source>a member is a link: %1</source>
+        <translation>a member is a link: %1</translation>
+    </message>
+    <message>
+        <source>a member is encrypted: %1</source>
+        <translation>a member is encrypted: %1</translation>
+    </message>
+    <message>
+        <source>a member is there twice: %1</source>
+        <translation>a member is there twice: %1</translation>
+    </message>
+    <message>
+        <source>a member is too large: %1</source>
+        <translation>a member is too large: %1</translation>
+    </message>
+    <message>
+        <source>a member unpacks to far more than it takes (a zip bomb?): %1</source>
+        <translation>a member unpacks to far more than it takes (a zip bomb?): %1</translation>
+    </message>
+    <message>
+        <source>the set unpacks to more than %1 bytes</source>
+        <translation>the set unpacks to more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the manifest is too large</source>
+        <translation>the manifest is too large</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer Padsmith (set format %2). Nothing was changed.</source>
+        <translation>%1 was made by a newer Padsmith (set format %2). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>the manifest does not match the members</source>
+        <translation>the manifest does not match the members</translation>
+    </message>
+    <message>
+        <source>the checksum of %1 does not match</source>
+        <translation>the checksum of %1 does not match</translation>
+    </message>
+    <message>
+        <source>its kit list cannot be read</source>
+        <translation>its kit list cannot be read</translation>
+    </message>
+    <message>
+        <source>a library list cannot be read</source>
+        <translation>a library list cannot be read</translation>
+    </message>
+    <message>
+        <source>The library lists of the data directory cannot be read. Nothing was changed.</source>
+        <translation>The library lists of the data directory cannot be read. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The set&apos;s kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.</source>
+        <translation>The set&apos;s kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The set could not be unpacked: %1. Nothing was changed.</source>
+        <translation>The set could not be unpacked: %1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>cannot make %1</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 exists</translation>
+    </message>
+    <message>
+        <source>The set could not be imported: %1 cannot be written. Nothing was changed.</source>
+        <translation>The set could not be imported: %1 cannot be written. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The set has been imported: %1 kits, %2 files in %3</source>
+        <translation>The set has been imported: %1 kits, %2 files in %3</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>
