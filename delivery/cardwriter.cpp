@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -110,6 +111,20 @@ QString backupName(const QString &dir, const QString &volume, const QString &fil
     for (int n = 2; QFileInfo::exists(dir + QLatin1Char('/') + name); ++n)
         name = base + QStringLiteral("-%1").arg(n) + kSeparator + file;
     return name;
+}
+
+// Temporary files a killed write left on the card (their process is gone).
+void removeStaleParts(const QString &cardDir, const QString &fileName)
+{
+    const QString prefix = QStringLiteral(".%1.padsmith-").arg(fileName);
+    const QStringList names = QDir(cardDir).entryList({prefix + QStringLiteral("*.part")},
+                                                      QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        bool ok = false;
+        const qint64 pid = name.mid(prefix.size(), name.size() - prefix.size() - 5).toLongLong(&ok);
+        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(QDir(cardDir).filePath(name));
+    }
 }
 
 void pruneBackups(const QString &dir)
@@ -261,6 +276,7 @@ Result CardWriter::write(const QByteArray &bytes, const QString &cardDir, const 
     const QString temp = QDir(cardDir).filePath(
         QStringLiteral(".%1.padsmith-%2.part").arg(fileName).arg(QCoreApplication::applicationPid()));
     ::unlink(QFile::encodeName(temp).constData());
+    removeStaleParts(cardDir, fileName);
     const auto fail = [&](Outcome outcome, int e) {
         ::unlink(QFile::encodeName(temp).constData());
         r.outcome = outcome;

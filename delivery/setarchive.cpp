@@ -196,6 +196,15 @@ bool isAllowedMember(const QString &name)
     return name.startsWith(kSamplesFolder) && isPlainFileName(name.mid(kSamplesFolder.size()));
 }
 
+Status cancelledStatus()
+{
+    Status s = Status::failure(Text::tr("Cancelled. Nothing was changed."));
+    s.cancelled = true;
+    return s;
+}
+
+bool isCancelled(Cancel cancel) { return cancel && cancel->load(); }
+
 Status damaged(const QString &setPath, const QString &why)
 {
     return Status::failure(Text::tr("%1 is not a readable Padsmith set (%2). Nothing was changed.")
@@ -205,7 +214,7 @@ Status damaged(const QString &setPath, const QString &why)
 // Reads member index into memory or through sink, at most `declared` bytes;
 // false when it is longer or shorter than declared or does not read.
 bool readMember(zip_t *za, zip_uint64_t index, qint64 declared,
-                const std::function<bool(const char *, qint64)> &sink, QString *why)
+                const std::function<bool(const char *, qint64)> &sink, QString *why, Cancel cancel = nullptr)
 {
     std::unique_ptr<zip_file_t, ZipFileCloser> f(zip_fopen_index(za, index, 0));
     if (!f) {
@@ -222,6 +231,10 @@ bool readMember(zip_t *za, zip_uint64_t index, qint64 declared,
         }
         if (n == 0)
             break;
+        if (isCancelled(cancel)) {
+            *why = QString();
+            return false;
+        }
         total += n;
         if (total > declared) {
             *why = Text::tr("a member is larger than it declares");
@@ -255,7 +268,7 @@ QVector<soundfilexml::strSoundGroup> listRecords(const QByteArray &listFile)
 
 // ============================================================== export
 
-ExportResult exportSet(const QString &dataDir, const QString &setPath)
+ExportResult exportSet(const QString &dataDir, const QString &setPath, Cancel cancel)
 {
     ExportResult result;
     const QDir dir(dataDir);
@@ -399,14 +412,31 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
             zip_source_free(src);
         return failWith(QString::fromUtf8(zip_strerror(za.get())));
     }
-    if (zip_close(za.get()) != 0)
+    if (cancel) {
+        zip_register_cancel_callback_with_state(
+            za.get(), [](zip_t *, void *flag) { return static_cast<const std::atomic_bool *>(flag)->load() ? 1 : 0; },
+            nullptr, const_cast<std::atomic_bool *>(cancel));
+    }
+    if (zip_close(za.get()) != 0) {
+        if (isCancelled(cancel)) {
+            za.reset();
+            QFile::remove(temp);
+            result.status = cancelledStatus();
+            return result;
+        }
         return failWith(QString::fromUtf8(zip_strerror(za.get())));
+    }
     za.release();
 
     // What was written must import: a file that changed while it was packed
     // fails its checksum here, not on the next computer.
     CheckedSet check;
-    const Status written = checkSet(temp, &check);
+    const Status written = checkSet(temp, &check, Limits(), cancel);
+    if (written.cancelled) {
+        QFile::remove(temp);
+        result.status = written;
+        return result;
+    }
     if (!written.ok) {
         QFile::remove(temp);
         result.status = Status::failure(
@@ -427,7 +457,7 @@ ExportResult exportSet(const QString &dataDir, const QString &setPath)
 
 // ============================================================== check
 
-Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
+Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits, Cancel cancel)
 {
     *out = CheckedSet();
     out->path = setPath;
@@ -545,8 +575,8 @@ Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits)
                                 bytes.append(d, int(n));
                             return true;
                         },
-                        &why))
-            return damaged(setPath, why);
+                        &why, cancel))
+            return isCancelled(cancel) ? cancelledStatus() : damaged(setPath, why);
         if (h.result().toHex() != it.value())
             return damaged(setPath, Text::tr("the checksum of %1 does not match").arg(it.key()));
         out->sizes.insert(it.key(), member.size);
@@ -570,7 +600,6 @@ Status planImport(const CheckedSet &set, const QString &folder, const workspacef
                   const QByteArray &currentSoundList, const QByteArray &currentMidiList, MergePlan *plan)
 {
     *plan = MergePlan();
-    const QString setName = nativePath(set.path);
     workspacefile::Workspace incoming;
     if (!set.workspace.isEmpty() && !workspacefile::parse(set.workspace, incoming))
         return damaged(set.path, Text::tr("its kit list cannot be read"));
@@ -587,22 +616,17 @@ Status planImport(const CheckedSet &set, const QString &folder, const workspacef
     std::sort(members.begin(), members.end());
     for (const QString &member : members) {
         const QString name = member.mid(kSamplesFolder.size());
-        QString chosen;
-        for (int n = 1; chosen.isEmpty(); ++n) {
-            const QString candidate = uniqueFileName(name, [&](const QString &c) {
-                const QString path = target.filePath(c);
-                if (planned.contains(path))
-                    return true;
-                if (!QFileInfo::exists(path))
-                    return false;
-                QByteArray hex;
-                qint64 size = 0;
-                return !(QFileInfo(path).size() == set.sizes.value(member) && hashFile(path, &hex, &size)
-                         && hex == set.sha256.value(member));
-            });
-            chosen = target.filePath(candidate);
-            (void)n;
-        }
+        const QString chosen = target.filePath(uniqueFileName(name, [&](const QString &c) {
+            const QString path = target.filePath(c);
+            if (planned.contains(path))
+                return true;
+            if (!QFileInfo::exists(path))
+                return false;
+            QByteArray hex;
+            qint64 size = 0;
+            return !(QFileInfo(path).size() == set.sizes.value(member) && hashFile(path, &hex, &size)
+                     && hex == set.sha256.value(member));
+        }));
         planned.insert(chosen);
         if (!QFileInfo::exists(chosen))
             plan->unpack.append(qMakePair(member, chosen));
@@ -712,13 +736,12 @@ Status planImport(const CheckedSet &set, const QString &folder, const workspacef
         mergeLists(curMidis, setMidis);
         plan->midiList = curMidis.toByteArray(4);
     }
-    (void)setName;
     return Status();
 }
 
 // ============================================================== unpack
 
-Status unpack(const CheckedSet &set, const MergePlan &plan)
+Status unpack(const CheckedSet &set, const MergePlan &plan, Cancel cancel)
 {
     QStringList written;
     const auto undo = [&](const QString &why) {
@@ -749,8 +772,15 @@ Status unpack(const CheckedSet &set, const MergePlan &plan)
                             h.addData(d, int(n));
                             return out.write(d, n) == n;
                         },
-                        &why))
+                        &why, cancel)) {
+            if (isCancelled(cancel)) {
+                out.cancelWriting();
+                for (const QString &path : written)
+                    QFile::remove(path);
+                return cancelledStatus();
+            }
             return undo(why);
+        }
         if (h.result().toHex() != set.sha256.value(step.first))
             return undo(Text::tr("the checksum of %1 does not match").arg(step.first));
         if (!out.commit())
@@ -762,13 +792,14 @@ Status unpack(const CheckedSet &set, const MergePlan &plan)
 
 // ============================================================== import
 
-ImportResult importSet(const QString &setPath, const QString &folder, const QString &dataDir, const Limits &limits)
+ImportResult importSet(const QString &setPath, const QString &folder, const QString &dataDir, const Limits &limits,
+                       Cancel cancel)
 {
     ImportResult result;
     CheckedSet set;
-    result.status = checkSet(setPath, &set, limits);
+    result.status = checkSet(setPath, &set, limits, cancel);
     if (!result.status.ok) {
-        result.badSet = true;
+        result.badSet = !result.status.cancelled;
         return result;
     }
 
@@ -795,7 +826,7 @@ ImportResult importSet(const QString &setPath, const QString &folder, const QStr
     result.status = planImport(set, folder, current, oldSounds, oldMidis, &result.plan);
     if (!result.status.ok)
         return result;
-    result.status = unpack(set, result.plan);
+    result.status = unpack(set, result.plan, cancel);
     if (!result.status.ok)
         return result;
 

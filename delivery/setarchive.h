@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 namespace setarchive {
 
 QString fileSuffix();       // ".padsmith-set"
@@ -38,8 +40,13 @@ struct Limits {
 struct Status {
     bool ok = true;
     QString message;    // translated, for the window and the tool
-    static Status failure(const QString &text) { return Status{false, text}; }
+    bool cancelled = false;
+    static Status failure(const QString &text) { return Status{false, text, false}; }
 };
+
+// Every long step takes an optional flag that stops it when set (from the
+// window's Cancel); a cancelled run leaves everything as it was.
+using Cancel = const std::atomic_bool *;
 
 // ------------------------------------------------------------------ export
 struct ExportResult {
@@ -49,7 +56,7 @@ struct ExportResult {
 };
 // Writes the set of dataDir to setPath (under a temporary name first; an
 // existing set is replaced only when the new one is complete).
-ExportResult exportSet(const QString &dataDir, const QString &setPath);
+ExportResult exportSet(const QString &dataDir, const QString &setPath, Cancel cancel = nullptr);
 
 // ------------------------------------------------------------------ import
 // An archive that passed every check, with its small members in memory.
@@ -63,7 +70,8 @@ struct CheckedSet {
     QHash<QString, QByteArray> sha256;    // member name -> hex digest
     QHash<QString, qint64> sizes;
 };
-Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits = Limits());
+Status checkSet(const QString &setPath, CheckedSet *out, const Limits &limits = Limits(),
+                Cancel cancel = nullptr);
 
 // The result of merging a checked set into a data directory's state.
 struct MergePlan {
@@ -81,7 +89,7 @@ Status planImport(const CheckedSet &set, const QString &folder, const workspacef
                   const QByteArray &currentSoundList, const QByteArray &currentMidiList, MergePlan *plan);
 // Writes the planned sample files (each checked against the manifest again);
 // on failure the ones written are removed.
-Status unpack(const CheckedSet &set, const MergePlan &plan);
+Status unpack(const CheckedSet &set, const MergePlan &plan, Cancel cancel = nullptr);
 
 struct ImportResult {
     Status status;
@@ -91,7 +99,7 @@ struct ImportResult {
 // The whole import into a data directory: check, plan, unpack, then the
 // workspace and list files; anything that fails puts back what was there.
 ImportResult importSet(const QString &setPath, const QString &folder, const QString &dataDir,
-                       const Limits &limits = Limits());
+                       const Limits &limits = Limits(), Cancel cancel = nullptr);
 
 // The list records of list-file bytes (for the window, which keeps them in memory).
 QVector<soundfilexml::strSoundGroup> listRecords(const QByteArray &listFile);

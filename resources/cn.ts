@@ -1153,6 +1153,10 @@
         <source>The set has been imported: %1 kits, %2 files in %3</source>
         <translation>套装已导入：%1 个鼓组，%2 个文件位于 %3</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was changed.</source>
+        <translation>已取消。未做任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>

@@ -1153,6 +1153,10 @@
         <source>The set has been imported: %1 kits, %2 files in %3</source>
         <translation>The set has been imported: %1 kits, %2 files in %3</translation>
     </message>
+    <message>
+        <source>Cancelled. Nothing was changed.</source>
+        <translation>Cancelled. Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>

@@ -95,10 +95,17 @@ private slots:
         QVERIFY(r.message().startsWith(QLatin1String("Written and verified")));
         QCOMPARE(bytesOf(card + QStringLiteral("/pad-content.prcd")), first);
 
+        // What a killed write left on the card goes with the next write; a running one's stays.
+        const QString stale = card + QStringLiteral("/.pad-content.prcd.padsmith-999999999.part");
+        const QString running = card + QStringLiteral("/.pad-content.prcd.padsmith-1.part");
+        put(stale, "half");
+        put(running, "busy");
         r = writer.write(second, card, QStringLiteral("pad-content.prcd"), backups, QStringLiteral("CARD"));
         QVERIFY2(r.ok(), qPrintable(r.message()));
         QCOMPARE(bytesOf(card + QStringLiteral("/pad-content.prcd")), second);
         QCOMPARE(bytesOf(r.backupFile), first);
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFile::remove(running));
         QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pad-content.prcd")});
 
         const QVector<Backup> list = listBackups(backups);

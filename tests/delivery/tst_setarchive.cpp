@@ -261,6 +261,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("evil.wav"))));
     }
 
+    void cancelledRunsChangeNothing()
+    {
+        QTemporaryDir tmp;
+        const Made m = make(tmp.path());
+        const QString set = tmp.filePath(QStringLiteral("s.padsmith-set"));
+        std::atomic_bool cancel{true};
+        const auto before = snapshot(tmp.path());
+        const setarchive::ExportResult e = setarchive::exportSet(m.dataDir, set, &cancel);
+        QVERIFY(!e.status.ok);
+        QVERIFY(e.status.cancelled);
+        QCOMPARE(snapshot(tmp.path()), before);
+
+        cancel = false;
+        QVERIFY(setarchive::exportSet(m.dataDir, set, &cancel).status.ok);
+        cancel = true;
+        const auto exported = snapshot(tmp.path());
+        const setarchive::ImportResult i = setarchive::importSet(set, tmp.filePath(QStringLiteral("f")), m.dataDir,
+                                                                 setarchive::Limits(), &cancel);
+        QVERIFY(i.status.cancelled);
+        QVERIFY(!i.badSet);
+        QCOMPARE(snapshot(tmp.path()), exported);
+    }
+
     // A set whose kits would pass the user-kit limit is refused before any file is unpacked.
     void kitsThatDoNotFitChangeNothing()
     {
