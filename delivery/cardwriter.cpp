@@ -97,6 +97,8 @@ QString safeName(const QString &text)
 {
     QString s = text;
     s.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    // "__" separates the parts of a backup's name.
+    s.replace(QRegularExpression(QStringLiteral("_{2,}")), QStringLiteral("_"));
     return s.isEmpty() ? QStringLiteral("card") : s.left(64);
 }
 

@@ -125,7 +125,7 @@ private slots:
         CardWriter writer;
         for (int i = 0; i < 13; ++i) {
             const Result r = writer.write(pattern(100, char(i)), card, QStringLiteral("a.prcd"), backups,
-                                          QStringLiteral("My Card"));
+                                          QStringLiteral("My  Card"));
             QVERIFY2(r.ok(), qPrintable(r.message()));
         }
         const QVector<Backup> list = listBackups(backups);
