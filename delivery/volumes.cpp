@@ -1,11 +1,22 @@
 #include "delivery/volumes.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 namespace volumes {
+
+namespace {
+
+// The window's texts, translated in its context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
+} // namespace
 
 QString Volume::displayName() const
 {
@@ -101,6 +112,39 @@ QVector<Volume> SystemVolumes::list() const
         out.append(fromStorage(s));
     }
     return out;
+}
+
+QVector<Volume> FolderVolumes::list() const
+{
+    QVector<Volume> out;
+    for (const QString &folder : folders) {
+        Volume v = volumeOf(folder);
+        v.rootPath = folder;
+        v.label = QFileInfo(QDir::cleanPath(folder)).fileName();
+        v.uuid.clear();
+        out.append(v);
+    }
+    return out;
+}
+
+QString describe(const Volume &volume, qint64 fileSize)
+{
+    const auto size = [](qint64 bytes) {
+        return QLocale().formattedDataSize(qMax<qint64>(0, bytes), 1, QLocale::DataSizeIecFormat);
+    };
+    const QString name = volume.fileSystem.isEmpty()
+                             ? volume.displayName()
+                             : QStringLiteral("%1 (%2)").arg(volume.displayName(), volume.fileSystem);
+    if (volume.bytesFree < 0)
+        return Text::tr("%1: free space unknown, the file takes %2").arg(name, size(fileSize));
+    if (!fits(volume, fileSize))
+        return Text::tr("%1: %2 free, the file takes %3: not enough room").arg(name, size(volume.bytesFree), size(fileSize));
+    return Text::tr("%1: %2 free, the file takes %3").arg(name, size(volume.bytesFree), size(fileSize));
+}
+
+bool fits(const Volume &volume, qint64 fileSize)
+{
+    return volume.bytesFree < 0 || volume.bytesFree >= fileSize;
 }
 
 Volume volumeOf(const QString &path)

@@ -7,6 +7,7 @@
 // writer a plain folder through the same record.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace volumes {
@@ -43,8 +44,25 @@ public:
     QVector<Volume> list() const override;
 };
 
+// Plain folders standing in for cards: each listed as the volume that holds
+// it, named by the folder (tests, and the "plain folder" choice).
+class FolderVolumes : public VolumeSource
+{
+public:
+    explicit FolderVolumes(const QStringList &paths) : folders(paths) {}
+    QVector<Volume> list() const override;
+
+private:
+    QStringList folders;
+};
+
 // The volume that holds path (any folder, removable or not), with its free space.
 Volume volumeOf(const QString &path);
+
+// The card dialog's line: "PADCARD (vfat): 1.2 GiB free, the file takes 4.5 MiB",
+// and whether the file fits.
+QString describe(const Volume &volume, qint64 fileSize);
+bool fits(const Volume &volume, qint64 fileSize);
 
 // "sdb" for "/dev/sdb1", "mmcblk0" for "/dev/mmcblk0p1": the disk in /sys/block
 // that holds the device; empty when sysBlock has none of it.

@@ -1157,6 +1157,18 @@
         <source>Cancelled. Nothing was changed.</source>
         <translation>已取消。未做任何更改。</translation>
     </message>
+    <message>
+        <source>%1: free space unknown, the file takes %2</source>
+        <translation>%1：剩余空间未知，文件占用 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3: not enough room</source>
+        <translation>%1：剩余 %2，文件占用 %3：空间不足</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3</source>
+        <translation>%1：剩余 %2，文件占用 %3</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>

@@ -1157,6 +1157,18 @@
         <source>Cancelled. Nothing was changed.</source>
         <translation>Cancelled. Nothing was changed.</translation>
     </message>
+    <message>
+        <source>%1: free space unknown, the file takes %2</source>
+        <translation>%1: free space unknown, the file takes %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3: not enough room</source>
+        <translation>%1: %2 free, the file takes %3: not enough room</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3</source>
+        <translation>%1: %2 free, the file takes %3</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>

@@ -265,6 +265,19 @@ private slots:
         QCOMPARE(v.key(), QStringLiteral("uuid:1234-ABCD"));
         v.label = QStringLiteral("PADS");
         QCOMPARE(v.displayName(), QStringLiteral("PADS"));
+        v.fileSystem = QStringLiteral("vfat");
+        v.bytesFree = 3 * 1024 * 1024;
+        QCOMPARE(volumes::describe(v, 1536 * 1024), QStringLiteral("PADS (vfat): 3.0 MiB free, the file takes 1.5 MiB"));
+        QVERIFY(!volumes::fits(v, 4 * 1024 * 1024));
+        QVERIFY(volumes::describe(v, 4 * 1024 * 1024).endsWith(QLatin1String("not enough room")));
+
+        // A plain folder stands in for a card, named by itself, with real free space.
+        const volumes::FolderVolumes folders({card});
+        const QVector<volumes::Volume> listed = folders.list();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().displayName(), QStringLiteral("CARD"));
+        QCOMPARE(listed.first().rootPath, card);
+        QVERIFY(listed.first().bytesFree > 0);
     }
 
     // A card is recognised by its UUID wherever it is mounted next time.
