@@ -2,6 +2,337 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CapacityLine</name>
+    <message>
+        <source>Sounds %1 of %2</source>
+        <translation>音色 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 sounds.</source>
+        <translation>生成时将被拒绝：一个数据文件最多容纳 %1 个音色。</translation>
+    </message>
+    <message>
+        <source>Distinct sounds the kits use</source>
+        <translation>鼓组使用的不同音色</translation>
+    </message>
+    <message>
+        <source>Songs %1 of %2</source>
+        <translation>歌曲 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 songs go into a data file.</source>
+        <translation>生成时将被拒绝：一个数据文件最多容纳 %1 首歌曲。</translation>
+    </message>
+    <message>
+        <source>Songs of the pads and of the MIDI library</source>
+        <translation>打击垫和 MIDI 库中的歌曲</translation>
+    </message>
+    <message>
+        <source>Kits %1 of %2</source>
+        <translation>鼓组 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 kits.</source>
+        <translation>生成时将被拒绝：一个数据文件最多容纳 %1 个鼓组。</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 user kits are allowed.</source>
+        <translation>生成时将被拒绝：最多允许 %1 个用户鼓组。</translation>
+    </message>
+    <message>
+        <source>Preset and user kits; at most %1 user kits</source>
+        <translation>预置鼓组和用户鼓组；最多 %1 个用户鼓组</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>文件 %1</translation>
+    </message>
+    <message>
+        <source>File about %1</source>
+        <translation>文件约 %1</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: the data is larger than a data file can hold.</source>
+        <translation>生成时将被拒绝：数据超出一个数据文件所能容纳的大小。</translation>
+    </message>
+    <message>
+        <source>The size of the data file</source>
+        <translation>数据文件的大小</translation>
+    </message>
+    <message>
+        <source>Estimated from the sounds&apos; durations where they are not converted yet</source>
+        <translation>尚未转换的音色按其时长估算</translation>
+    </message>
+    <message>
+        <source>Largest sound -</source>
+        <translation>最大音色 -</translation>
+    </message>
+    <message>
+        <source>No sounds yet</source>
+        <translation>还没有音色</translation>
+    </message>
+    <message>
+        <source>Largest sound %1 of 32 MiB</source>
+        <translation>最大音色 %1 / 32 MiB</translation>
+    </message>
+    <message>
+        <source>Largest sound about %1 of 32 MiB</source>
+        <translation>最大音色约 %1 / 32 MiB</translation>
+    </message>
+    <message>
+        <source>Generation will refuse &quot;%1&quot;: a sound may have at most 32 MiB once converted.</source>
+        <translation>生成时将拒绝“%1”：转换后的音色最大为 32 MiB。</translation>
+    </message>
+    <message>
+        <source>Largest sound: %1</source>
+        <translation>最大音色：%1</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationRunner</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>prcd files(*.prcd)</source>
+        <translation>prcd文件(*.prcd)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The output file is not set.</source>
+        <translation>未设置输出文件。</translation>
+    </message>
+    <message>
+        <source>Generation cancelled.</source>
+        <translation>已取消生成。</translation>
+    </message>
+</context>
+<context>
+    <name>KitListPanel</name>
+    <message>
+        <source>Add kit</source>
+        <translation>添加鼓组</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. If you want to generate new drum kit, please delete some user drum kits!</source>
+        <translation>鼓组数量已达到上限。如需新建鼓组，请删除一些用户鼓组！</translation>
+    </message>
+    <message>
+        <source>Remove kit</source>
+        <translation>删除鼓组</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to Delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be deleted!</source>
+        <translation>只能删除用户鼓组！</translation>
+    </message>
+    <message>
+        <source>Move kit</source>
+        <translation>移动鼓组</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved!</source>
+        <translation>只能移动用户鼓组！</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved, please select from the user drum kits!</source>
+        <translation>只能移动用户鼓组，请从用户鼓组中选择！</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>选择要导入的文件</translation>
+    </message>
+    <message>
+        <source>Percussion Pad Data Files(*.prcd)</source>
+        <translation>打击垫数据文件(*.prcd)</translation>
+    </message>
+    <message>
+        <source>Choose no file!</source>
+        <translation>未选择文件！</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPages</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>%1 midi not found.</source>
+        <translation>未找到MIDI %1。</translation>
+    </message>
+    <message>
+        <source>%1 sound not found.</source>
+        <translation>未找到音色 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPanel</name>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Create new group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Please enter name for new group.</source>
+        <translation>请输入新分组的名称。</translation>
+    </message>
+    <message>
+        <source>Create a new group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Please enter name for the group</source>
+        <translation>请输入分组名称</translation>
+    </message>
+    <message>
+        <source>New group name can&apos;t be blank</source>
+        <translation>新分组名称不能为空</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The group already exists,please recreate a new group.</source>
+        <translation>该分组已存在，请重新创建分组。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Choose no file and the midi group will be deleted!</source>
+        <translation>未选择文件，该MIDI分组将被删除！</translation>
+    </message>
+    <message>
+        <source>Choose no file and the sound group will be delete!</source>
+        <translation>未选择文件，该音色分组将被删除！</translation>
+    </message>
+    <message>
+        <source>Choose no file!</source>
+        <translation>未选择文件！</translation>
+    </message>
+    <message>
+        <source>These files were not found and are not added:</source>
+        <translation>以下文件不存在，未添加：</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Some files already exist. Do you want to add duplicate files?</source>
+        <translation>部分文件已存在，是否添加重复的文件？</translation>
+    </message>
+    <message>
+        <source>Add songs</source>
+        <translation>添加歌曲</translation>
+    </message>
+    <message>
+        <source>Add sounds</source>
+        <translation>添加音色</translation>
+    </message>
+    <message>
+        <source>Choose no group</source>
+        <translation>未选择分组</translation>
+    </message>
+    <message>
+        <source>Choose a group to add midi</source>
+        <translation>请选择要添加MIDI的分组</translation>
+    </message>
+    <message>
+        <source>Choose a group to add sound</source>
+        <translation>请选择要添加音色的分组</translation>
+    </message>
+    <message>
+        <source>Select file to add</source>
+        <translation>选择要添加的文件</translation>
+    </message>
+    <message>
+        <source>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>MIDI文件(*.mid);;打击垫数据文件(*.prcd);;其他文件(*.*)</translation>
+    </message>
+    <message>
+        <source>Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>音频文件(*.wav *.ape *.flac);;音频文件(*.mp3 *.wma *.aac *.aa3 *.ogg);;打击垫数据文件(*.prcd);;其他文件(*.*)</translation>
+    </message>
+    <message>
+        <source>Remove songs</source>
+        <translation>删除歌曲</translation>
+    </message>
+    <message>
+        <source>Remove sounds</source>
+        <translation>删除音色</translation>
+    </message>
+    <message>
+        <source>Please select the object to delete</source>
+        <translation>请选择要删除的对象</translation>
+    </message>
+    <message>
+        <source>Deleting prcd file is not supported!</source>
+        <translation>不支持删除prcd文件！</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete it?</source>
+        <translation>确定要删除它吗？</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>The output file path is not set.</source>
+        <translation>未设置输出文件路径。</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Not MIDI files, not added: %1</source>
+        <translation>不是 MIDI 文件，未添加：%1</translation>
+    </message>
+    <message>
+        <source>Not sound files, not added: %1</source>
+        <translation>不是音频文件，未添加：%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -947,6 +1278,405 @@
         <source>The MIDI input %1 is gone; the pads still play from the keyboard.</source>
         <translation>MIDI 输入 %1 已断开；仍可用键盘演奏打击垫。</translation>
     </message>
+    <message>
+        <source>Written and verified: %1 (%2)</source>
+        <translation>已写入并校验：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.</source>
+        <translation>存储卡空间不足：文件需要 %1，存储卡剩余 %2。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1. Nothing was written under %2.</source>
+        <translation>存储卡空间不足：文件需要 %1。%2 未被写入。</translation>
+    </message>
+    <message>
+        <source>The card was removed: %1 is not there any more.</source>
+        <translation>存储卡已被移除：%1 已不存在。</translation>
+    </message>
+    <message>
+        <source>The card is read-only (is its lock switch on?): nothing was written to %1.</source>
+        <translation>存储卡为只读（写保护开关是否打开？）：未向 %1 写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The file on the card could not be backed up, so nothing was written: %1</source>
+        <translation>无法备份存储卡上的文件，因此未写入任何内容：%1</translation>
+    </message>
+    <message>
+        <source>Writing to the card failed: %1</source>
+        <translation>写入存储卡失败：%1</translation>
+    </message>
+    <message>
+        <source>Verification failed: the card gave back other bytes than were written.</source>
+        <translation>校验失败：从存储卡读回的数据与写入的不同。</translation>
+    </message>
+    <message>
+        <source>The card&apos;s previous file is kept: %1</source>
+        <translation>存储卡上原来的文件已保留：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was left under %1.</source>
+        <translation>%1 下没有留下任何文件。</translation>
+    </message>
+    <message>
+        <source>Backup of the previous file: %1</source>
+        <translation>原文件的备份：%1</translation>
+    </message>
+    <message>
+        <source>It is safe to remove %1 once the system has unmounted it (Eject in the file manager).</source>
+        <translation>系统卸载 %1 后即可安全移除（在文件管理器中点击“弹出”）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be unmounted: %2</source>
+        <translation>无法卸载 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is unmounted: it is safe to remove.</source>
+        <translation>%1 已卸载，可以安全移除。</translation>
+    </message>
+    <message>
+        <source>the preset kits&apos; data file</source>
+        <translation>预置鼓组的数据文件</translation>
+    </message>
+    <message>
+        <source>Kit &apos;%1&apos; %2</source>
+        <translation>鼓组“%1” %2</translation>
+    </message>
+    <message>
+        <source>sound A</source>
+        <translation>音色 A</translation>
+    </message>
+    <message>
+        <source>sound B</source>
+        <translation>音色 B</translation>
+    </message>
+    <message>
+        <source>Sound library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>音色库“%1” / “%2”</translation>
+    </message>
+    <message>
+        <source>MIDI library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>MIDI 库“%1” / “%2”</translation>
+    </message>
+    <message>
+        <source>These files are missing:</source>
+        <translation>以下文件缺失：</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was changed.</source>
+        <translation>已取消。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable Padsmith set (%2). Nothing was changed.</source>
+        <translation>%1 不是可读取的 Padsmith 套装（%2）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>a member is larger than it declares</source>
+        <translation>某个成员比其声明的大小更大</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>无法写入</translation>
+    </message>
+    <message>
+        <source>a member is shorter than it declares</source>
+        <translation>某个成员比其声明的大小更小</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: %1 holds no kits and no library lists.</source>
+        <translation>没有可导出的内容：%1 中没有鼓组，也没有音色库列表。</translation>
+    </message>
+    <message>
+        <source>The kit list cannot be read: %1</source>
+        <translation>无法读取鼓组列表：%1</translation>
+    </message>
+    <message>
+        <source>A library list cannot be read: %1</source>
+        <translation>无法读取音色库列表：%1</translation>
+    </message>
+    <message>
+        <source>The set was not written: these files are missing:
+%1</source>
+        <translation>未写入套装：以下文件缺失：
+%1</translation>
+    </message>
+    <message>
+        <source>The set could not be written to %1: %2</source>
+        <translation>无法将套装写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>cannot rename</source>
+        <translation>无法重命名</translation>
+    </message>
+    <message>
+        <source>The set has been written: %1 (%2 files)</source>
+        <translation>套装已写入：%1（%2 个文件）</translation>
+    </message>
+    <message>
+        <source>%1 is not a Padsmith set (it has no manifest). Nothing was changed.</source>
+        <translation>%1 不是 Padsmith 套装（没有清单）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>too many members</source>
+        <translation>成员过多</translation>
+    </message>
+    <message>
+        <source>a member lies outside the set: %1</source>
+        <translation>某个成员位于套装之外：%1</translation>
+    </message>
+    <message>
+        <source>a member is a link: %1</source>
+        <translation>某个成员是链接：%1</translation>
+    </message>
+    <message>
+        <source>a member is encrypted: %1</source>
+        <translation>某个成员已加密：%1</translation>
+    </message>
+    <message>
+        <source>a member is there twice: %1</source>
+        <translation>某个成员出现了两次：%1</translation>
+    </message>
+    <message>
+        <source>a member is too large: %1</source>
+        <translation>某个成员过大：%1</translation>
+    </message>
+    <message>
+        <source>a member unpacks to far more than it takes (a zip bomb?): %1</source>
+        <translation>某个成员解压后远大于其压缩大小（压缩炸弹？）：%1</translation>
+    </message>
+    <message>
+        <source>the set unpacks to more than %1 bytes</source>
+        <translation>套装解压后超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>the manifest is too large</source>
+        <translation>清单过大</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer Padsmith (set format %2). Nothing was changed.</source>
+        <translation>%1 由更新版本的 Padsmith 制作（套装格式 %2）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>the manifest does not match the members</source>
+        <translation>清单与成员不符</translation>
+    </message>
+    <message>
+        <source>the checksum of %1 does not match</source>
+        <translation>%1 的校验和不符</translation>
+    </message>
+    <message>
+        <source>its kit list cannot be read</source>
+        <translation>其鼓组列表无法读取</translation>
+    </message>
+    <message>
+        <source>a library list cannot be read</source>
+        <translation>某个音色库列表无法读取</translation>
+    </message>
+    <message>
+        <source>The library lists of the data directory cannot be read. Nothing was changed.</source>
+        <translation>无法读取数据目录中的音色库列表。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The set&apos;s kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.</source>
+        <translation>套装中的鼓组放不下：将会有 %1 个用户鼓组，最多允许 %2 个。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The set could not be unpacked: %1. Nothing was changed.</source>
+        <translation>无法解压套装：%1。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 已存在</translation>
+    </message>
+    <message>
+        <source>The set could not be imported: %1 cannot be written. Nothing was changed.</source>
+        <translation>无法导入套装：无法写入 %1。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The set has been imported: %1 kits, %2 files in %3</source>
+        <translation>套装已导入：%1 个鼓组，%2 个文件位于 %3</translation>
+    </message>
+    <message>
+        <source>%1: free space unknown, the file takes %2</source>
+        <translation>%1：剩余空间未知，文件占用 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3: not enough room</source>
+        <translation>%1：剩余 %2，文件占用 %3：空间不足</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3</source>
+        <translation>%1：剩余 %2，文件占用 %3</translation>
+    </message>
+</context>
+<context>
+    <name>PadBoard</name>
+    <message>
+        <source>Pads show: sounds</source>
+        <translation>打击垫显示：音色</translation>
+    </message>
+    <message>
+        <source>Pads show: MIDI songs</source>
+        <translation>打击垫显示：MIDI 歌曲</translation>
+    </message>
+    <message>
+        <source>Sound A: %1</source>
+        <translation>音色 A：%1</translation>
+    </message>
+    <message>
+        <source>Sound B: %1</source>
+        <translation>音色 B：%1</translation>
+    </message>
+    <message>
+        <source>Song: %1</source>
+        <translation>歌曲：%1</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Clear sound A</source>
+        <translation>清除音色 A</translation>
+    </message>
+    <message>
+        <source>Clear sound B</source>
+        <translation>清除音色 B</translation>
+    </message>
+    <message>
+        <source>Clear song</source>
+        <translation>清除歌曲</translation>
+    </message>
+    <message>
+        <source>Clear pad</source>
+        <translation>清除打击垫</translation>
+    </message>
+    <message>
+        <source>Clear page</source>
+        <translation>清除本页</translation>
+    </message>
+    <message>
+        <source>Paste pad</source>
+        <translation>粘贴打击垫</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: there is no sound to paste.</source>
+        <translation>外部触发和脚踏开关只接受音色：没有可粘贴的音色。</translation>
+    </message>
+    <message>
+        <source>The song was left out: external inputs and foot switches take sounds only.</source>
+        <translation>歌曲未粘贴：外部触发和脚踏开关只接受音色。</translation>
+    </message>
+    <message>
+        <source>Copy pad</source>
+        <translation>复制打击垫</translation>
+    </message>
+    <message>
+        <source>Move pad</source>
+        <translation>移动打击垫</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: a song cannot go there.</source>
+        <translation>外部触发和脚踏开关只接受音色：歌曲不能放在那里。</translation>
+    </message>
+    <message>
+        <source>The song stays on its pad: external inputs and foot switches take sounds only.</source>
+        <translation>歌曲留在原打击垫上：外部触发和脚踏开关只接受音色。</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>This pad has no sound to play.</source>
+        <translation>这个打击垫没有可播放的音色。</translation>
+    </message>
+    <message>
+        <source>Play sound A</source>
+        <translation>播放音色 A</translation>
+    </message>
+    <message>
+        <source>Play sound B</source>
+        <translation>播放音色 B</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>拖放</translation>
+    </message>
+    <message>
+        <source>Neither sounds nor songs, not added: %1</source>
+        <translation>既不是音色也不是歌曲，未添加：%1</translation>
+    </message>
+    <message>
+        <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
+        <translation>歌曲只能放在 1 到 9 号打击垫上：外部触发和脚踏开关只播放音色。</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlayer</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Play preset sound is not supported!</source>
+        <translation>不支持播放预置音色！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Play error!</source>
+        <translation>播放错误！</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>UndoHistory</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>撤销：%1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>没有可撤销的操作</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>重做：%1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>没有可重做的操作</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>
@@ -969,6 +1699,49 @@
     <message>
         <source>Dropped</source>
         <translation>拖入</translation>
+    </message>
+</context>
+<context>
+    <name>windowtext</name>
+    <message>
+        <source>%1 could not be read, and it could not be renamed either. It is left as it is, and Padsmith will not write to it until the next start.</source>
+        <translation>无法读取 %1，也无法将其改名。该文件保持原样，在下次启动之前 Padsmith 不会写入它。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</source>
+        <translation>无法读取 %1。该文件已原样保留为 %2，Padsmith 将不带其内容启动。</translation>
+    </message>
+    <message>
+        <source>User Kit</source>
+        <translation>用户鼓组</translation>
+    </message>
+    <message>
+        <source>Preset Kit</source>
+        <translation>预置鼓组</translation>
+    </message>
+    <message>
+        <source>Rename kit</source>
+        <translation>重命名鼓组</translation>
+    </message>
+    <message>
+        <source>Kit No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Kit Name</source>
+        <translation>鼓组名称</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,337 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CapacityLine</name>
+    <message>
+        <source>Sounds %1 of %2</source>
+        <translation>Sounds %1 of %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 sounds.</source>
+        <translation>Generation will refuse: a data file holds at most %1 sounds.</translation>
+    </message>
+    <message>
+        <source>Distinct sounds the kits use</source>
+        <translation>Distinct sounds the kits use</translation>
+    </message>
+    <message>
+        <source>Songs %1 of %2</source>
+        <translation>Songs %1 of %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 songs go into a data file.</source>
+        <translation>Generation will refuse: at most %1 songs go into a data file.</translation>
+    </message>
+    <message>
+        <source>Songs of the pads and of the MIDI library</source>
+        <translation>Songs of the pads and of the MIDI library</translation>
+    </message>
+    <message>
+        <source>Kits %1 of %2</source>
+        <translation>Kits %1 of %2</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: a data file holds at most %1 kits.</source>
+        <translation>Generation will refuse: a data file holds at most %1 kits.</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: at most %1 user kits are allowed.</source>
+        <translation>Generation will refuse: at most %1 user kits are allowed.</translation>
+    </message>
+    <message>
+        <source>Preset and user kits; at most %1 user kits</source>
+        <translation>Preset and user kits; at most %1 user kits</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>File about %1</source>
+        <translation>File about %1</translation>
+    </message>
+    <message>
+        <source>Generation will refuse: the data is larger than a data file can hold.</source>
+        <translation>Generation will refuse: the data is larger than a data file can hold.</translation>
+    </message>
+    <message>
+        <source>The size of the data file</source>
+        <translation>The size of the data file</translation>
+    </message>
+    <message>
+        <source>Estimated from the sounds&apos; durations where they are not converted yet</source>
+        <translation>Estimated from the sounds&apos; durations where they are not converted yet</translation>
+    </message>
+    <message>
+        <source>Largest sound -</source>
+        <translation>Largest sound -</translation>
+    </message>
+    <message>
+        <source>No sounds yet</source>
+        <translation>No sounds yet</translation>
+    </message>
+    <message>
+        <source>Largest sound %1 of 32 MiB</source>
+        <translation>Largest sound %1 of 32 MiB</translation>
+    </message>
+    <message>
+        <source>Largest sound about %1 of 32 MiB</source>
+        <translation>Largest sound about %1 of 32 MiB</translation>
+    </message>
+    <message>
+        <source>Generation will refuse &quot;%1&quot;: a sound may have at most 32 MiB once converted.</source>
+        <translation>Generation will refuse &quot;%1&quot;: a sound may have at most 32 MiB once converted.</translation>
+    </message>
+    <message>
+        <source>Largest sound: %1</source>
+        <translation>Largest sound: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationRunner</name>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>prcd files(*.prcd)</source>
+        <translation>prcd files(*.prcd)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The output file is not set.</source>
+        <translation>The output file is not set.</translation>
+    </message>
+    <message>
+        <source>Generation cancelled.</source>
+        <translation>Generation cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>KitListPanel</name>
+    <message>
+        <source>Add kit</source>
+        <translation>Add kit</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The number of drum kits has reached its maximum. If you want to generate new drum kit, please delete some user drum kits!</source>
+        <translation>The number of drum kits has reached its maximum. If you want to generate new drum kit, please delete some user drum kits!</translation>
+    </message>
+    <message>
+        <source>Remove kit</source>
+        <translation>Remove kit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Are you sure to Delete?</source>
+        <translation>Are you sure to Delete?</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be deleted!</source>
+        <translation>Only the user drum kit can be deleted!</translation>
+    </message>
+    <message>
+        <source>Move kit</source>
+        <translation>Move kit</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved!</source>
+        <translation>Only the user drum kit can be moved!</translation>
+    </message>
+    <message>
+        <source>Only the user drum kit can be moved, please select from the user drum kits!</source>
+        <translation>Only the user drum kit can be moved, please select from the user drum kits!</translation>
+    </message>
+    <message>
+        <source>Select file to import</source>
+        <translation>Select file to import</translation>
+    </message>
+    <message>
+        <source>Percussion Pad Data Files(*.prcd)</source>
+        <translation>Percussion Pad Data Files(*.prcd)</translation>
+    </message>
+    <message>
+        <source>Choose no file!</source>
+        <translation>Choose no file!</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPages</name>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>%1 midi not found.</source>
+        <translation>%1 midi not found.</translation>
+    </message>
+    <message>
+        <source>%1 sound not found.</source>
+        <translation>%1 sound not found.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPanel</name>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Create new group</source>
+        <translation>Create new group</translation>
+    </message>
+    <message>
+        <source>Please enter name for new group.</source>
+        <translation>Please enter name for new group.</translation>
+    </message>
+    <message>
+        <source>Create a new group</source>
+        <translation>Create a new group</translation>
+    </message>
+    <message>
+        <source>Please enter name for the group</source>
+        <translation>Please enter name for the group</translation>
+    </message>
+    <message>
+        <source>New group name can&apos;t be blank</source>
+        <translation>New group name can&apos;t be blank</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>The group already exists,please recreate a new group.</source>
+        <translation>The group already exists,please recreate a new group.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Choose no file and the midi group will be deleted!</source>
+        <translation>Choose no file and the midi group will be deleted!</translation>
+    </message>
+    <message>
+        <source>Choose no file and the sound group will be delete!</source>
+        <translation>Choose no file and the sound group will be delete!</translation>
+    </message>
+    <message>
+        <source>Choose no file!</source>
+        <translation>Choose no file!</translation>
+    </message>
+    <message>
+        <source>These files were not found and are not added:</source>
+        <translation>These files were not found and are not added:</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Some files already exist. Do you want to add duplicate files?</source>
+        <translation>Some files already exist. Do you want to add duplicate files?</translation>
+    </message>
+    <message>
+        <source>Add songs</source>
+        <translation>Add songs</translation>
+    </message>
+    <message>
+        <source>Add sounds</source>
+        <translation>Add sounds</translation>
+    </message>
+    <message>
+        <source>Choose no group</source>
+        <translation>Choose no group</translation>
+    </message>
+    <message>
+        <source>Choose a group to add midi</source>
+        <translation>Choose a group to add midi</translation>
+    </message>
+    <message>
+        <source>Choose a group to add sound</source>
+        <translation>Choose a group to add sound</translation>
+    </message>
+    <message>
+        <source>Select file to add</source>
+        <translation>Select file to add</translation>
+    </message>
+    <message>
+        <source>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</translation>
+    </message>
+    <message>
+        <source>Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</source>
+        <translation>Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 *.ogg);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)</translation>
+    </message>
+    <message>
+        <source>Remove songs</source>
+        <translation>Remove songs</translation>
+    </message>
+    <message>
+        <source>Remove sounds</source>
+        <translation>Remove sounds</translation>
+    </message>
+    <message>
+        <source>Please select the object to delete</source>
+        <translation>Please select the object to delete</translation>
+    </message>
+    <message>
+        <source>Deleting prcd file is not supported!</source>
+        <translation>Deleting prcd file is not supported!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete it?</source>
+        <translation>Are you sure to delete it?</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>The output file path is not set.</source>
+        <translation>The output file path is not set.</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>Not MIDI files, not added: %1</source>
+        <translation>Not MIDI files, not added: %1</translation>
+    </message>
+    <message>
+        <source>Not sound files, not added: %1</source>
+        <translation>Not sound files, not added: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -947,6 +1278,405 @@
         <source>The MIDI input %1 is gone; the pads still play from the keyboard.</source>
         <translation>The MIDI input %1 is gone; the pads still play from the keyboard.</translation>
     </message>
+    <message>
+        <source>Written and verified: %1 (%2)</source>
+        <translation>Written and verified: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.</source>
+        <translation>Not enough room on the card: the file needs %1, the card has %2 free. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not enough room on the card: the file needs %1. Nothing was written under %2.</source>
+        <translation>Not enough room on the card: the file needs %1. Nothing was written under %2.</translation>
+    </message>
+    <message>
+        <source>The card was removed: %1 is not there any more.</source>
+        <translation>The card was removed: %1 is not there any more.</translation>
+    </message>
+    <message>
+        <source>The card is read-only (is its lock switch on?): nothing was written to %1.</source>
+        <translation>The card is read-only (is its lock switch on?): nothing was written to %1.</translation>
+    </message>
+    <message>
+        <source>The file on the card could not be backed up, so nothing was written: %1</source>
+        <translation>The file on the card could not be backed up, so nothing was written: %1</translation>
+    </message>
+    <message>
+        <source>Writing to the card failed: %1</source>
+        <translation>Writing to the card failed: %1</translation>
+    </message>
+    <message>
+        <source>Verification failed: the card gave back other bytes than were written.</source>
+        <translation>Verification failed: the card gave back other bytes than were written.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s previous file is kept: %1</source>
+        <translation>The card&apos;s previous file is kept: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was left under %1.</source>
+        <translation>Nothing was left under %1.</translation>
+    </message>
+    <message>
+        <source>Backup of the previous file: %1</source>
+        <translation>Backup of the previous file: %1</translation>
+    </message>
+    <message>
+        <source>It is safe to remove %1 once the system has unmounted it (Eject in the file manager).</source>
+        <translation>It is safe to remove %1 once the system has unmounted it (Eject in the file manager).</translation>
+    </message>
+    <message>
+        <source>%1 could not be unmounted: %2</source>
+        <translation>%1 could not be unmounted: %2</translation>
+    </message>
+    <message>
+        <source>%1 is unmounted: it is safe to remove.</source>
+        <translation>%1 is unmounted: it is safe to remove.</translation>
+    </message>
+    <message>
+        <source>the preset kits&apos; data file</source>
+        <translation>the preset kits&apos; data file</translation>
+    </message>
+    <message>
+        <source>Kit &apos;%1&apos; %2</source>
+        <translation>Kit &apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>sound A</source>
+        <translation>sound A</translation>
+    </message>
+    <message>
+        <source>sound B</source>
+        <translation>sound B</translation>
+    </message>
+    <message>
+        <source>Sound library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>Sound library &apos;%1&apos; / &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>MIDI library &apos;%1&apos; / &apos;%2&apos;</source>
+        <translation>MIDI library &apos;%1&apos; / &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>These files are missing:</source>
+        <translation>These files are missing:</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was changed.</source>
+        <translation>Cancelled. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable Padsmith set (%2). Nothing was changed.</source>
+        <translation>%1 is not a readable Padsmith set (%2). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>a member is larger than it declares</source>
+        <translation>a member is larger than it declares</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>cannot write</translation>
+    </message>
+    <message>
+        <source>a member is shorter than it declares</source>
+        <translation>a member is shorter than it declares</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: %1 holds no kits and no library lists.</source>
+        <translation>There is nothing to export: %1 holds no kits and no library lists.</translation>
+    </message>
+    <message>
+        <source>The kit list cannot be read: %1</source>
+        <translation>The kit list cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>A library list cannot be read: %1</source>
+        <translation>A library list cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The set was not written: these files are missing:
+%1</source>
+        <translation>The set was not written: these files are missing:
+%1</translation>
+    </message>
+    <message>
+        <source>The set could not be written to %1: %2</source>
+        <translation>The set could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>cannot rename</source>
+        <translation>cannot rename</translation>
+    </message>
+    <message>
+        <source>The set has been written: %1 (%2 files)</source>
+        <translation>The set has been written: %1 (%2 files)</translation>
+    </message>
+    <message>
+        <source>%1 is not a Padsmith set (it has no manifest). Nothing was changed.</source>
+        <translation>%1 is not a Padsmith set (it has no manifest). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>too many members</source>
+        <translation>too many members</translation>
+    </message>
+    <message>
+        <source>a member lies outside the set: %1</source>
+        <translation>a member lies outside the set: %1</translation>
+    </message>
+    <message>
+        <source>a member is a link: %1</source>
+        <translation>a member is a link: %1</translation>
+    </message>
+    <message>
+        <source>a member is encrypted: %1</source>
+        <translation>a member is encrypted: %1</translation>
+    </message>
+    <message>
+        <source>a member is there twice: %1</source>
+        <translation>a member is there twice: %1</translation>
+    </message>
+    <message>
+        <source>a member is too large: %1</source>
+        <translation>a member is too large: %1</translation>
+    </message>
+    <message>
+        <source>a member unpacks to far more than it takes (a zip bomb?): %1</source>
+        <translation>a member unpacks to far more than it takes (a zip bomb?): %1</translation>
+    </message>
+    <message>
+        <source>the set unpacks to more than %1 bytes</source>
+        <translation>the set unpacks to more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the manifest is too large</source>
+        <translation>the manifest is too large</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer Padsmith (set format %2). Nothing was changed.</source>
+        <translation>%1 was made by a newer Padsmith (set format %2). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>the manifest does not match the members</source>
+        <translation>the manifest does not match the members</translation>
+    </message>
+    <message>
+        <source>the checksum of %1 does not match</source>
+        <translation>the checksum of %1 does not match</translation>
+    </message>
+    <message>
+        <source>its kit list cannot be read</source>
+        <translation>its kit list cannot be read</translation>
+    </message>
+    <message>
+        <source>a library list cannot be read</source>
+        <translation>a library list cannot be read</translation>
+    </message>
+    <message>
+        <source>The library lists of the data directory cannot be read. Nothing was changed.</source>
+        <translation>The library lists of the data directory cannot be read. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The set&apos;s kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.</source>
+        <translation>The set&apos;s kits do not fit: there would be %1 user kits, at most %2 are allowed. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The set could not be unpacked: %1. Nothing was changed.</source>
+        <translation>The set could not be unpacked: %1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>cannot make %1</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 exists</translation>
+    </message>
+    <message>
+        <source>The set could not be imported: %1 cannot be written. Nothing was changed.</source>
+        <translation>The set could not be imported: %1 cannot be written. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The set has been imported: %1 kits, %2 files in %3</source>
+        <translation>The set has been imported: %1 kits, %2 files in %3</translation>
+    </message>
+    <message>
+        <source>%1: free space unknown, the file takes %2</source>
+        <translation>%1: free space unknown, the file takes %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3: not enough room</source>
+        <translation>%1: %2 free, the file takes %3: not enough room</translation>
+    </message>
+    <message>
+        <source>%1: %2 free, the file takes %3</source>
+        <translation>%1: %2 free, the file takes %3</translation>
+    </message>
+</context>
+<context>
+    <name>PadBoard</name>
+    <message>
+        <source>Pads show: sounds</source>
+        <translation>Pads show: sounds</translation>
+    </message>
+    <message>
+        <source>Pads show: MIDI songs</source>
+        <translation>Pads show: MIDI songs</translation>
+    </message>
+    <message>
+        <source>Sound A: %1</source>
+        <translation>Sound A: %1</translation>
+    </message>
+    <message>
+        <source>Sound B: %1</source>
+        <translation>Sound B: %1</translation>
+    </message>
+    <message>
+        <source>Song: %1</source>
+        <translation>Song: %1</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Clear sound A</source>
+        <translation>Clear sound A</translation>
+    </message>
+    <message>
+        <source>Clear sound B</source>
+        <translation>Clear sound B</translation>
+    </message>
+    <message>
+        <source>Clear song</source>
+        <translation>Clear song</translation>
+    </message>
+    <message>
+        <source>Clear pad</source>
+        <translation>Clear pad</translation>
+    </message>
+    <message>
+        <source>Clear page</source>
+        <translation>Clear page</translation>
+    </message>
+    <message>
+        <source>Paste pad</source>
+        <translation>Paste pad</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: there is no sound to paste.</source>
+        <translation>External inputs and foot switches take sounds only: there is no sound to paste.</translation>
+    </message>
+    <message>
+        <source>The song was left out: external inputs and foot switches take sounds only.</source>
+        <translation>The song was left out: external inputs and foot switches take sounds only.</translation>
+    </message>
+    <message>
+        <source>Copy pad</source>
+        <translation>Copy pad</translation>
+    </message>
+    <message>
+        <source>Move pad</source>
+        <translation>Move pad</translation>
+    </message>
+    <message>
+        <source>External inputs and foot switches take sounds only: a song cannot go there.</source>
+        <translation>External inputs and foot switches take sounds only: a song cannot go there.</translation>
+    </message>
+    <message>
+        <source>The song stays on its pad: external inputs and foot switches take sounds only.</source>
+        <translation>The song stays on its pad: external inputs and foot switches take sounds only.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>This pad has no sound to play.</source>
+        <translation>This pad has no sound to play.</translation>
+    </message>
+    <message>
+        <source>Play sound A</source>
+        <translation>Play sound A</translation>
+    </message>
+    <message>
+        <source>Play sound B</source>
+        <translation>Play sound B</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Neither sounds nor songs, not added: %1</source>
+        <translation>Neither sounds nor songs, not added: %1</translation>
+    </message>
+    <message>
+        <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
+        <translation>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlayer</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Play preset sound is not supported!</source>
+        <translation>Play preset sound is not supported!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Play error!</source>
+        <translation>Play error!</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>UndoHistory</name>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nothing to redo</translation>
+    </message>
 </context>
 <context>
     <name>librarygroup</name>
@@ -969,6 +1699,49 @@
     <message>
         <source>Dropped</source>
         <translation>Dropped</translation>
+    </message>
+</context>
+<context>
+    <name>windowtext</name>
+    <message>
+        <source>%1 could not be read, and it could not be renamed either. It is left as it is, and Padsmith will not write to it until the next start.</source>
+        <translation>%1 could not be read, and it could not be renamed either. It is left as it is, and Padsmith will not write to it until the next start.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</source>
+        <translation>%1 could not be read. It has been kept unchanged as %2, and Padsmith starts without its content.</translation>
+    </message>
+    <message>
+        <source>User Kit</source>
+        <translation>User Kit</translation>
+    </message>
+    <message>
+        <source>Preset Kit</source>
+        <translation>Preset Kit</translation>
+    </message>
+    <message>
+        <source>Rename kit</source>
+        <translation>Rename kit</translation>
+    </message>
+    <message>
+        <source>Kit No.</source>
+        <translation>Kit No.</translation>
+    </message>
+    <message>
+        <source>Kit Name</source>
+        <translation>Kit Name</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
     </message>
 </context>
 </TS>

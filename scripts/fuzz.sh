@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS defaults to 60 per target; without TARGETs every built target runs
-# (fuzz_datafile, fuzz_listxml, fuzz_midi, fuzz_single_track). The build
+# (fuzz_datafile, fuzz_listxml, fuzz_midi, fuzz_single_track, fuzz_setarchive). The build
 # directory is build-fuzz/ (or $PADSMITH_FUZZ_BUILD); the growing corpora
 # live in <build>/corpus/<target>, seeded from tests/fuzz/corpus/<target>,
 # and crashing inputs are kept in <build>/artifacts/<target>/. The script

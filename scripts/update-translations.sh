@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 LUPDATE=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
-SOURCES=(app datafile kits library media content tools)
+SOURCES=(app datafile kits library media content delivery tools)
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 

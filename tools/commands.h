@@ -11,5 +11,8 @@ int runVerify(const QStringList &args);
 int runExtract(const QStringList &args);
 int runSingleTrack(const QStringList &args);
 int runBuild(const QStringList &args);
+int runWriteCard(const QStringList &args);
+int runExportSet(const QStringList &args);
+int runImportSet(const QStringList &args);
 
 #endif // COMMANDS_H

@@ -23,6 +23,9 @@ const Command kCommands[] = {
     {"extract", "write sounds as WAV files and songs as MIDI files", runExtract},
     {"single-track", "convert a MIDI file to a single-track MIDI file", runSingleTrack},
     {"build", "generate a data file from a JSON project description", runBuild},
+    {"write-card", "write a data file to a card, backed up and verified", runWriteCard},
+    {"export-set", "write the kits, lists and their files as one archive", runExportSet},
+    {"import-set", "unpack a set archive and merge it into the kit list", runImportSet},
 };
 
 QString programHelp()

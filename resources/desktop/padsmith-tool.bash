@@ -5,7 +5,7 @@ _padsmith_tool()
     local cur prev words cword split
     _init_completion -s || return
 
-    local commands="info verify extract single-track build help"
+    local commands="info verify extract single-track build write-card export-set import-set help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
@@ -38,6 +38,10 @@ _padsmith_tool()
         --sound | --midi)
             return  # an entry number
             ;;
+        --to | --data-dir)
+            _filedir -d
+            return
+            ;;
     esac
     $split && return
 
@@ -47,6 +51,9 @@ _padsmith_tool()
             info) options="--json --help -h" ;;
             extract) options="--sound --midi --all --output -o --help -h" ;;
             build) options="--output -o --no-cache --help -h" ;;
+            write-card) options="--data-dir --help -h" ;;
+            export-set) options="--output -o --data-dir --help -h" ;;
+            import-set) options="--to --data-dir --help -h" ;;
             *) options="--help -h" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -57,7 +64,9 @@ _padsmith_tool()
         info | verify | extract) _filedir prcd ;;
         build) _filedir json ;;
         single-track) _filedir mid ;;
-        help) COMPREPLY=($(compgen -W "info verify extract single-track build" -- "$cur")) ;;
+        write-card) _filedir ;;
+        import-set) _filedir padsmith-set ;;
+        help) COMPREPLY=($(compgen -W "info verify extract single-track build write-card export-set import-set" -- "$cur")) ;;
     esac
 } &&
     complete -F _padsmith_tool padsmith-tool

@@ -179,8 +179,9 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
     local got; got=$(complete_line "$@")
     [ "$got" = "$expected" ] || fail "completion of '$*': got '$got', expected '$expected'"
   }
-  expect_completion "--help --version build extract help info single-track verify " padsmith-tool ""
-  expect_completion "extract " padsmith-tool ex
+  expect_completion "--help --version build export-set extract help import-set info single-track verify write-card " padsmith-tool ""
+  expect_completion "export-set extract " padsmith-tool ex
+  expect_completion "--data-dir --help --to " padsmith-tool import-set s.padsmith-set --
   expect_completion "--all --help --midi --output --sound " padsmith-tool extract kits.prcd --
   expect_completion "--json " padsmith-tool info kits.prcd --j
   expect_completion "kits.prcd sub " padsmith-tool verify ""

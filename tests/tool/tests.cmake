@@ -23,3 +23,9 @@ padsmith_add_test(tst_toolfaults SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.h
   ${CMAKE_CURRENT_LIST_DIR}/toolprcdfixture.cpp)
 add_dependencies(tst_toolfaults padsmith-tool)
+
+# The card, set and missing-file commands; a real tmpfs card where the test may mount one.
+padsmith_add_test(tst_tooldelivery SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tst_tooldelivery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolprocess.h)
+add_dependencies(tst_tooldelivery padsmith-tool)

@@ -1,0 +1,20 @@
+# Getting the content out: the card, a set as one file, missing files.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET GLOBAL libzip)
+# UDisks2 on the system bus ejects the card where it is there.
+find_package(Qt5 5.15 REQUIRED COMPONENTS DBus)
+list(APPEND PADSMITH_CORE_PRIVATE_LIBS PkgConfig::LIBZIP Qt5::DBus)
+list(APPEND PADSMITH_CORE_SOURCES
+  delivery/volumes.h
+  delivery/volumes.cpp
+  delivery/cardchoice.h
+  delivery/cardchoice.cpp
+  delivery/cardwriter.h
+  delivery/cardwriter.cpp
+  delivery/eject.h
+  delivery/eject.cpp
+  delivery/setarchive.h
+  delivery/setarchive.cpp
+  delivery/missingfiles.h
+  delivery/missingfiles.cpp
+)
