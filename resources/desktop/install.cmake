@@ -64,10 +64,6 @@ install(CODE "
   endif()
 ")
 
-# Lintian's word on what cannot be otherwise, with the reason beside each.
-install(FILES ${PADSMITH_DESKTOP_DIR}/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME padsmith)
-
 # The documentation, where Debian keeps a package's: the README, the
 # handbook, the copyright in Debian's machine-readable form and the changelog
 # (compressed as Debian's tools do: gzip -9n, no name or time inside).

@@ -28,12 +28,14 @@ QByteArray generate(const QString &dataDir, const QString &out)
     if (workspacefile::read(dataDir + QStringLiteral("/workspace.json"), saved) != workspacefile::Read::Read)
         return QByteArray();
     Workspace ws(QStringLiteral("padsmith-test"));
-    ws.presetKits = saved.presetKits;
-    ws.userKits = saved.userKits;
-    ws.userMarks = saved.userMarks;
-    ws.presetKitFile = saved.presetKitFile;
-    ws.maxUserKits = saved.maxUserKits;
-    soundfilexml().readListFile(dataDir + QStringLiteral("/midilist.xml"), ws.midiGroups);
+    Workspace::State state;
+    state.kits.presetKits = saved.presetKits;
+    state.kits.userKits = saved.userKits;
+    state.kits.userMarks = saved.userMarks;
+    state.kits.presetKitFile = saved.presetKitFile;
+    state.kits.maxUserKits = saved.maxUserKits;
+    soundfilexml().readListFile(dataDir + QStringLiteral("/midilist.xml"), state.midis.groups);
+    ws.loadState(state);
     ScriptedPrompter prompter;
     const content::GenerationResult r = ws.generate(out, &prompter, nullptr);
     if (!r.ok) {
