@@ -5,7 +5,8 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS defaults to 60 per target; without TARGETs every built target runs
-# (fuzz_datafile, fuzz_listxml, fuzz_midi, fuzz_single_track). The build
+# (fuzz_datafile, fuzz_listxml, fuzz_midi, fuzz_single_track, fuzz_workspace,
+# fuzz_cache_index, fuzz_cache_entry, fuzz_project). The build
 # directory is build-fuzz/ (or $PADSMITH_FUZZ_BUILD); the growing corpora
 # live in <build>/corpus/<target>, seeded from tests/fuzz/corpus/<target>,
 # and crashing inputs are kept in <build>/artifacts/<target>/. The script
@@ -42,7 +43,7 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
 max_len_of() {
   case "$1" in
-    fuzz_datafile) echo 65536 ;;
+    fuzz_datafile|fuzz_workspace|fuzz_project) echo 65536 ;;
     # Room for list files nested tens of thousands of elements deep.
     fuzz_listxml) echo 262144 ;;
     *) echo 16384 ;;
