@@ -23,7 +23,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 struct Setup {
-    QTemporaryDir scratch;
+    QTemporaryDir scratch{memoryScratchTemplate()};
     QString dir;
     QString key;
     QString entry;

@@ -36,7 +36,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir scratch;
+    static QTemporaryDir scratch(memoryScratchTemplate());
     static const QString cacheDir = scratch.filePath(QStringLiteral("conversions"));
     static const QString inputFile = scratch.filePath(QStringLiteral("kick 1.wav"));
     static const QString truth = [] {
