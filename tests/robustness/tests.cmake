@@ -25,3 +25,7 @@ padsmith_add_test(tst_damagedentries GUI
   SOURCES ${ROBUSTNESS_DIR}/tst_damagedentries.cpp
   LIBS content_testsupport)
 add_dependencies(tst_damagedentries padsmith-tool)
+
+# The one-window lock when it cannot be made or a stale one cannot be removed.
+padsmith_add_test(tst_lockproblems
+  SOURCES ${ROBUSTNESS_DIR}/tst_lockproblems.cpp ${ROBUSTNESS_DIR}/faults.cpp)
