@@ -3,10 +3,48 @@
 #include "app/prompter.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Whether a running process holds the lock file: QLockFile keeps an flock()
+// on it for as long as it holds it, on the local and on network file
+// systems. A file made in the last two seconds counts as held, so a start
+// that has created it but not yet locked it is not taken for a stale lock.
+// Unknown (the file cannot be opened) counts as held.
+bool heldByRunningProcess(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno != ENOENT;
+    struct stat info;
+    bool held = ::fstat(fd, &info) != 0 || std::abs(qint64(::time(nullptr)) - qint64(info.st_mtime)) < 2;
+    if (!held) {
+        held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        if (!held)
+            ::flock(fd, LOCK_UN);
+    }
+    ::close(fd);
+    return held;
+}
+
+} // namespace
 
 InstanceLock::InstanceLock(const QString &dataDirectory)
     : directory(dataDirectory),
@@ -21,19 +59,50 @@ QString InstanceLock::fileName()
     return QStringLiteral("padsmith.lock");
 }
 
-InstanceLock::Result InstanceLock::tryLock()
+bool InstanceLock::lockOnce()
 {
-    if (!directory.isEmpty())
-        QDir().mkpath(directory);
     lock.reset(new QLockFile(path));
     // A running Padsmith holds the lock however long it runs; only a lock of
     // a process that is gone counts as stale.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0))
-        return Result::Locked;
-    const QLockFile::LockError error = lock->error();
+        return true;
+    lockError = lock->error();
     lock.reset();
-    return error == QLockFile::LockFailedError ? Result::HeldByOther : Result::NotPossible;
+    return false;
+}
+
+InstanceLock::Result InstanceLock::tryLock()
+{
+    problemReason.clear();
+    if (!directory.isEmpty() && !QDir().mkpath(directory)) {
+        const QByteArray dir = QFile::encodeName(QDir::cleanPath(QFileInfo(directory).absoluteFilePath()));
+        problemReason = systemReason(::mkdir(dir.constData(), 0777) != 0 ? errno : EIO);
+        return Result::NotPossible;
+    }
+    if (lockOnce())
+        return Result::Locked;
+    const QByteArray local = QFile::encodeName(path);
+    if (lockError != QLockFile::LockFailedError) {
+        // Qt keeps no reason; the same create tried again gives the system's.
+        const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int error = fd < 0 ? errno : EIO;
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(local.constData());
+        }
+        problemReason = systemReason(error);
+        return Result::NotPossible;
+    }
+    if (heldByRunningProcess(local))
+        return Result::HeldByOther;
+    // Left behind, and Qt could not remove it (or could not read it at all,
+    // as with an empty file): removed here, or its real problem is said.
+    if (::unlink(local.constData()) != 0) {
+        problemReason = systemReason(errno);
+        return Result::StaleNotRemovable;
+    }
+    return lockOnce() ? Result::Locked : Result::HeldByOther;
 }
 
 QString InstanceLock::refusalTitle()
@@ -52,14 +121,45 @@ QString InstanceLock::refusalText(const QString &dataDirectory)
         .arg(shown);
 }
 
+QString InstanceLock::problemTitle()
+{
+    return QCoreApplication::translate("MainWindow", "Padsmith cannot lock its data folder");
+}
+
+QString InstanceLock::problemText(Result result) const
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    if (result == Result::StaleNotRemovable)
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The lock file %1 was left by a Padsmith that is no longer running, and it "
+                   "cannot be removed: %2.\n\nRemove it, or make %3 writable, and start Padsmith "
+                   "again.")
+            .arg(shown, problemReason, folder);
+    return QCoreApplication::translate(
+               "MainWindow",
+               "Padsmith cannot create its lock file %1: %2.\n\nWithout the lock a second "
+               "Padsmith could write over the library and kits in %3, so Padsmith does not "
+               "start. Make the folder writable, or start Padsmith with another data folder "
+               "(--data-dir).")
+        .arg(shown, problemReason, folder);
+}
+
 bool InstanceLock::claim(Prompter *prompter)
 {
-    switch (tryLock()) {
+    const Result result = tryLock();
+    switch (result) {
     case Result::Locked:
         return true;
     case Result::NotPossible:
-        qWarning("Could not create the lock file %s; starting without it", qPrintable(path));
-        return true;
+    case Result::StaleNotRemovable: {
+        const QString text = problemText(result);
+        std::fprintf(stderr, "padsmith: %s\n", qPrintable(QString(text).replace(QLatin1String("\n\n"), QLatin1String(" "))));
+        if (prompter)
+            prompter->warning(problemTitle(), text, Prompter::Ok);
+        return false;
+    }
     case Result::HeldByOther:
         break;
     }

@@ -20,11 +20,19 @@ public:
     explicit InstanceLock(const QString &dataDirectory);
     ~InstanceLock();
 
-    enum class Result { Locked, HeldByOther, NotPossible };
-    // Tries once, without waiting. NotPossible: the lock file cannot be made
-    // at all (a directory that cannot be written); the program then runs
-    // without the lock.
+    enum class Result {
+        Locked,
+        HeldByOther,         // a running Padsmith holds it
+        NotPossible,         // the lock file cannot be made (reason() says why)
+        StaleNotRemovable,   // left by a Padsmith that is gone, and cannot be removed
+    };
+    // Tries once, without waiting. A lock file that no running process
+    // holds is taken over, also one Qt cannot read (an empty file).
     Result tryLock();
+
+    // The system's reason for NotPossible or StaleNotRemovable
+    // ("Permission denied", "Read-only file system").
+    QString reason() const { return problemReason; }
 
     QString lockFilePath() const { return path; }
 
@@ -34,15 +42,26 @@ public:
     static QString refusalTitle();
     static QString refusalText(const QString &dataDirectory);
 
-    // Takes the lock for a start of the program. False when another running
-    // Padsmith holds it: the user is told so through prompter and the start
-    // ends.
+    // The message for a lock that cannot be made or removed: the file, the
+    // system's reason and what to do.
+    static QString problemTitle();
+    QString problemText(Result result) const;
+
+    // Takes the lock for a start of the program. False when the start must
+    // end: another running Padsmith holds it ("already running", Yes), or
+    // the lock cannot be made or a stale one removed (its real problem, OK).
+    // There are never two writers. The user is told through prompter and on
+    // standard error.
     bool claim(Prompter *prompter);
 
 private:
     QString directory;
     QString path;
     std::unique_ptr<QLockFile> lock;
+    QLockFile::LockError lockError = QLockFile::NoError;
+    QString problemReason;
+
+    bool lockOnce();
 };
 
 #endif // INSTANCELOCK_H

@@ -22,4 +22,20 @@ QString escapeControls(const QString &text, bool asciiOnly)
     return s;
 }
 
+QString shownName(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort u = text.at(i).unicode();
+        const bool paired = (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                            || (QChar::isLowSurrogate(u) && i > 0 && text.at(i - 1).isHighSurrogate());
+        if ((QChar::isSurrogate(u) && !paired) || u == 0xFFFE || u == 0xFFFF)
+            s += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            s += escapeControls(QString(text.at(i)));
+    }
+    return s;
+}
+
 } // namespace printabletext

@@ -12,6 +12,11 @@ namespace printabletext {
 // "\x1b"); with asciiOnly, every character past 0x7E as well.
 QString escapeControls(const QString &text, bool asciiOnly = false);
 
+// A file name or entry name as the window shows it: control characters
+// escaped as by escapeControls, and the characters no font can draw
+// (unpaired surrogates, U+FFFE, U+FFFF) as "\uHHHH".
+QString shownName(const QString &text);
+
 } // namespace printabletext
 
 #endif // PRINTABLETEXT_H

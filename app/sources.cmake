@@ -9,6 +9,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/dialogfolders.cpp
   app/printabletext.h
   app/printabletext.cpp
+  app/regularfile.h
+  app/regularfile.cpp
   app/prompter.h
   app/scriptedprompter.cpp
   app/startup.h

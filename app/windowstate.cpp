@@ -4,6 +4,8 @@
 #include "app/mainwindow.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 
 namespace windowstate {
@@ -12,11 +14,39 @@ namespace {
 const QString kGeometry = QStringLiteral("window/geometry");
 }
 
-void restore(MainWindow &w)
+QList<QRect> availableScreens()
+{
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    return screens;
+}
+
+bool fitsAScreen(const QSize &size, const QList<QRect> &screens)
+{
+    for (const QRect &screen : screens) {
+        if (size.width() <= screen.width() && size.height() <= screen.height())
+            return true;
+    }
+    return false;
+}
+
+void restore(MainWindow &w, const QList<QRect> &screens)
 {
     const QByteArray geometry = datalocation::settings()->value(kGeometry).toByteArray();
-    if (!geometry.isEmpty())
-        w.restoreGeometry(geometry);
+    if (geometry.isEmpty())
+        return;
+    const QRect before = w.geometry();
+    const Qt::WindowStates state = w.windowState();
+    if (!w.restoreGeometry(geometry))
+        return;
+    // A size no screen can show (a window once stretched by a huge name) is
+    // not taken over: the window keeps its own size.
+    const QRect normal = w.normalGeometry().isValid() ? w.normalGeometry() : w.geometry();
+    if (!fitsAScreen(normal.size(), screens)) {
+        w.setWindowState(state);
+        w.setGeometry(before);
+    }
 }
 
 void save(const MainWindow &w)

@@ -4,6 +4,8 @@
 // What main() does around the window's life: the geometry kept in the
 // settings between runs, and the one-line notice of adopted list files.
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,15 @@ class MainWindow;
 
 namespace windowstate {
 
-// Puts the window where it was when it last closed (nothing on a first run).
-void restore(MainWindow &w);
+// The available area of every screen.
+QList<QRect> availableScreens();
+
+// True when a window of size fits inside one of screens.
+bool fitsAScreen(const QSize &size, const QList<QRect> &screens);
+
+// Puts the window where it was when it last closed (nothing on a first run),
+// when that size fits one of screens; otherwise the window keeps its size.
+void restore(MainWindow &w, const QList<QRect> &screens = availableScreens());
 
 // Keeps the window's geometry for the next run.
 void save(const MainWindow &w);

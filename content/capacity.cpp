@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/regularfile.h"
 #include "content/collect.h"
 #include "content/filereference.h"
 
@@ -26,8 +27,8 @@ constexpr qint64 kSoundEntryBytes = 40;
 // Reads the "fmt " and "data" chunks of a RIFF/WAVE file.
 std::optional<qint64> wavBytes(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (regularfile::open(f, path) != regularfile::Status::Opened)
         return std::nullopt;
     const QByteArray riff = f.read(12);
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")

@@ -1,5 +1,6 @@
 #include "content/exportentries.h"
 
+#include "app/regularfile.h"
 #include "content/collect.h"
 #include "content/datacopy.h"
 #include "datafile/prcdbytes.h"
@@ -26,8 +27,8 @@ bool copyEntry(const percussionpadfile &content, quint8 kind, quint16 index,
         return false;
     };
 
-    QFile data(content.filePath);
-    if (!data.open(QIODevice::ReadOnly))
+    QFile data;
+    if (regularfile::open(data, content.filePath) != regularfile::Status::Opened)
         return fail(QCoreApplication::translate("MainWindow", "Failed to read the file"));
 
     quint64 offset = 0;

@@ -4,6 +4,7 @@
 // file ends inside of.
 #include "datafile/percussionpadfile.h"
 
+#include "app/regularfile.h"
 #include "datafile/prcdbytes.h"
 
 #include <QFile>
@@ -55,8 +56,8 @@ bool percussionpadfile::isValidFile(const QString &fileName)
 {
     if (fileName.trimmed().isEmpty())
         return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (regularfile::open(file, fileName) != regularfile::Status::Opened)
         return false;
     QByteArray head;
     if (file.size() < kIdentitySize || !readExact(file, 0, 8, &head))

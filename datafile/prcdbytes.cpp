@@ -1,5 +1,6 @@
 #include "datafile/prcdbytes.h"
 
+#include "app/regularfile.h"
 #include "datafile/prcdchecksum.h"
 
 #include <QFile>
@@ -49,8 +50,9 @@ bool writeAll(QFile &file, const QByteArray &block)
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
                    QByteArray &buffer, WordSum *sum)
 {
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile source;
+    if (regularfile::open(source, sourcePath, nullptr, QIODevice::ReadOnly | QIODevice::Unbuffered)
+        != regularfile::Status::Opened)
         return false;
     if (!source.seek(offset))
         return false;

@@ -1,5 +1,6 @@
 #include "datafile/prcdread.h"
 
+#include "app/regularfile.h"
 #include "datafile/percussionpadfile.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,8 @@ Outcome read(const QString &path, percussionpadfile &content, Chunks chunks, Ent
         outcome.problem = p;
         return outcome;
     };
-    QFile file(path);
-    if (path.trimmed().isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (path.trimmed().isEmpty() || regularfile::open(file, path) != regularfile::Status::Opened)
         return fail(Problem::CannotOpen);
     if (!percussionpadfile::isValidFile(path))
         return fail(Problem::NotDataFile);

@@ -1,5 +1,8 @@
 #include "kits/workspacefile.h"
 
+#include "app/regularfile.h"
+#include "kits/kitnaming.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +24,17 @@ constexpr int kPads = 15;
 constexpr int kMaxKitsPerGroup = 128;
 // Far above any real workspace; a larger file is not one of ours.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+// The longest texts this program ever saves. Kit names keep to the kit
+// rule (13 characters; a kit from a data file has a 13-byte field). A pad's
+// sound or song takes its library entry's name, which for a file added to
+// the library is the file's name: up to 255 bytes, so the 16 and 10
+// characters of a typed name cannot bound it. Paths are at most PATH_MAX,
+// plus ":U00000" for an entry of a data file. The kit list's mark is "*" or
+// nothing. A longer text is not one this program wrote.
+constexpr int kMaxEntryName = 255;
+constexpr int kMaxPath = 4096 + 7;
+constexpr int kMaxMark = 1;
 
 QString hex(const quint8 *bytes, int n)
 {
@@ -66,13 +80,13 @@ QJsonObject kitObject(const soundKit &k)
 
 // Readers of one value each: false when the value is missing, of another
 // type or out of range, so that a damaged file is refused as a whole.
-bool getString(const QJsonObject &o, const char *key, QString &out)
+bool getString(const QJsonObject &o, const char *key, QString &out, int maxLength = kMaxPath)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString())
         return false;
     out = v.toString();
-    return true;
+    return out.size() <= maxLength;
 }
 
 template<typename T>
@@ -109,11 +123,11 @@ bool padFrom(const QJsonValue &v, PAD_SETTING &p)
     if (!v.isObject())
         return false;
     const QJsonObject o = v.toObject();
-    return getString(o, "soundNameA", p.soundNameA) && getString(o, "soundFileA", p.soundFileA)
+    return getString(o, "soundNameA", p.soundNameA, kMaxEntryName) && getString(o, "soundFileA", p.soundFileA)
         && getNumber(o, "soundRefA", 0xFFFF, p.soundRefA)
-        && getString(o, "soundNameB", p.soundNameB) && getString(o, "soundFileB", p.soundFileB)
+        && getString(o, "soundNameB", p.soundNameB, kMaxEntryName) && getString(o, "soundFileB", p.soundFileB)
         && getNumber(o, "soundRefB", 0xFFFF, p.soundRefB)
-        && getString(o, "midiName", p.midiName) && getString(o, "midiFile", p.midiFile)
+        && getString(o, "midiName", p.midiName, kMaxEntryName) && getString(o, "midiFile", p.midiFile)
         && getNumber(o, "midiRef", 0xFFFF, p.midiRef)
         && getNumber(o, "paramA", 0xFF, p.paramA) && getNumber(o, "paramB", 0xFF, p.paramB)
         && getBytes(o, "padParams", p.padParams, int(sizeof p.padParams))
@@ -128,7 +142,7 @@ bool kitFrom(const QJsonValue &v, soundKit &k)
     if (!v.isObject())
         return false;
     const QJsonObject o = v.toObject();
-    if (!getString(o, "name", k.name) || !getBytes(o, "kitParams", k.kitParams, int(sizeof k.kitParams))
+    if (!getString(o, "name", k.name, kitnaming::kMaxKitNameLength) || !getBytes(o, "kitParams", k.kitParams, int(sizeof k.kitParams))
         || !getNumber(o, "kitValue1", 4294967295.0, k.kitValue1)
         || !getNumber(o, "kitValue2", 4294967295.0, k.kitValue2)
         || !getBytes(o, "kitExtra", k.kitExtra, int(sizeof k.kitExtra)))
@@ -213,7 +227,7 @@ bool parse(const QByteArray &bytes, Workspace &ws)
         return false;
     for (const QJsonValue &kit : root.value(QLatin1String("userKits")).toArray()) {
         QString mark;
-        if (!getString(kit.toObject(), "mark", mark))
+        if (!getString(kit.toObject(), "mark", mark, kMaxMark))
             return false;
         read.userMarks.append(mark);
     }
@@ -221,14 +235,22 @@ bool parse(const QByteArray &bytes, Workspace &ws)
     return true;
 }
 
-Read read(const QString &path, Workspace &ws)
+Read read(const QString &path, Workspace &ws, QString *reason)
 {
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    QString why;
+    const regularfile::Status opened = regularfile::open(file, path, &why);
+    if (opened == regularfile::Status::Missing)
         return Read::Missing;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return Read::Damaged;
-    return parse(file.readAll(), ws) ? Read::Read : Read::Damaged;
+    if (opened == regularfile::Status::Opened && file.size() > kMaxFileSize)
+        why = QStringLiteral("larger than any workspace file");
+    else if (opened == regularfile::Status::Opened && !parse(file.readAll(), ws))
+        why = QStringLiteral("not a workspace file of this version");
+    else if (opened == regularfile::Status::Opened)
+        return Read::Read;
+    if (reason)
+        *reason = why;
+    return Read::Damaged;
 }
 
 bool write(const QString &path, const Workspace &ws)

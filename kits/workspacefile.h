@@ -33,9 +33,11 @@ struct Workspace {
 enum class Read { Read, Missing, Damaged };
 
 // Reads the file at path into ws. Damaged: the file exists but cannot be
-// opened, is not a workspace of this format, or holds a value out of range;
-// ws is then unchanged.
-Read read(const QString &path, Workspace &ws);
+// opened, is not a regular file (a FIFO is refused without a wait), is not a
+// workspace of this format, or holds a value out of range or a text longer
+// than this program saves (a kit name over 13 characters); ws is then
+// unchanged and reason, when given, says why.
+Read read(const QString &path, Workspace &ws, QString *reason = nullptr);
 
 // The file's bytes for ws.
 QByteArray serialise(const Workspace &ws);

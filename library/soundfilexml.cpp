@@ -1,5 +1,7 @@
 #include "library/soundfilexml.h"
 
+#include "app/regularfile.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -7,6 +9,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
+
+#include <cctype>
 
 namespace {
 
@@ -52,16 +56,44 @@ void skipElement(QXmlStreamReader &xml, int depth)
     elementText(xml, depth);
 }
 
+// Marks a value written in escaped form: on `name` and `file` elements
+// escaped="yes", on a `group` nameEscaped="yes". Files without the mark
+// (every file of earlier versions) are read exactly as written.
+const QLatin1String kEscaped("escaped");
+const QLatin1String kNameEscaped("nameEscaped");
+const QLatin1String kYes("yes");
+
+int hexValue(const QString &text, int from, int digits)
+{
+    if (from + digits > text.size())
+        return -1;
+    bool ok = false;
+    const int value = text.midRef(from, digits).toInt(&ok, 16);
+    // toInt takes a sign or blanks, which are not hexadecimal digits here.
+    for (int i = from; ok && i < from + digits; ++i)
+        ok = isxdigit(text.at(i).toLatin1()) && text.at(i).unicode() < 0x80;
+    return ok ? value : -1;
+}
+
 } // namespace
 
 soundfilexml::ListRead soundfilexml::readListFile(const QString &path,
-                                                  QVector<strSoundGroup> &list)
+                                                  QVector<strSoundGroup> &list, QString *reason)
 {
-    QFile file(path);
-    if (!file.exists())
+    // A FIFO or a device under the list's name is refused at once, never
+    // waited on.
+    QFile file;
+    QString why;
+    switch (regularfile::open(file, path, &why)) {
+    case regularfile::Status::Opened:
+        break;
+    case regularfile::Status::Missing:
         return ListRead::Missing;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    default:
+        if (reason)
+            *reason = why;
         return ListRead::Damaged;
+    }
 
     // A streaming reader: nesting costs no stack, so a deep file is refused
     // by the depth limit instead of crashing the program.
@@ -86,6 +118,8 @@ soundfilexml::ListRead soundfilexml::readListFile(const QString &path,
             strSoundGroup group;
             groupClear(group);
             group.name = xml.attributes().value(QStringLiteral("name")).toString();
+            if (xml.attributes().value(kNameEscaped) == kYes)
+                group.name = unescapeListText(group.name);
             while (xml.readNextStartElement()) {
                 if (xml.qualifiedName().trimmed() != QLatin1String("sound")) {
                     skipElement(xml, 3);
@@ -94,12 +128,17 @@ soundfilexml::ListRead soundfilexml::readListFile(const QString &path,
                 strSoundItem item;
                 soundClear(item);
                 while (xml.readNextStartElement()) {
-                    if (xml.qualifiedName() == QLatin1String("name"))
-                        item.name = elementText(xml, 4);
-                    else if (xml.qualifiedName() == QLatin1String("file"))
-                        item.file = elementText(xml, 4);
-                    else
+                    const bool escaped = xml.attributes().value(kEscaped) == kYes;
+                    QString *value = xml.qualifiedName() == QLatin1String("name")   ? &item.name
+                                     : xml.qualifiedName() == QLatin1String("file") ? &item.file
+                                                                                    : nullptr;
+                    if (!value) {
                         skipElement(xml, 4);
+                        continue;
+                    }
+                    *value = elementText(xml, 4);
+                    if (escaped)
+                        *value = unescapeListText(*value);
                 }
                 completeItem(item);
                 group.items.append(item);
@@ -107,8 +146,11 @@ soundfilexml::ListRead soundfilexml::readListFile(const QString &path,
             groups.append(group);
         }
     }
-    if (xml.hasError() || !rootSeen)
+    if (xml.hasError() || !rootSeen) {
+        if (reason)
+            *reason = xml.hasError() ? xml.errorString() : QStringLiteral("not a list file");
         return ListRead::Damaged;
+    }
     list += groups;
     return ListRead::Read;
 }
@@ -145,25 +187,92 @@ void soundfilexml::soundClear(strSoundItem &item)
 
 namespace {
 
-// XML 1.0 cannot hold every character a QString can (control characters,
-// U+FFFE, U+FFFF, unpaired surrogates), not even as a character reference:
-// written as they are, they would make the whole list unreadable at the next
-// start. Each becomes U+FFFD.
-QString xmlSafe(const QString &text)
+bool xmlCanHold(const QString &text, int i)
 {
-    QString safe = text;
-    for (int i = 0; i < safe.size(); ++i) {
-        const ushort c = safe.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < safe.size() && safe.at(i + 1).isLowSurrogate()) {
-            ++i;
+    const ushort c = text.at(i).unicode();
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(c))
+        return i > 0 && text.at(i - 1).isHighSurrogate();
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xFFFE);
+}
+
+// XML 1.0 cannot hold every character a QString can (control characters,
+// U+FFFE, U+FFFF, unpaired surrogates), not even as a character reference,
+// and a reader drops text of blanks only. Such a value is written escaped
+// and marked so; every other value is written as it is.
+bool needsEscape(const QString &text)
+{
+    if (!text.isEmpty() && text.trimmed().isEmpty())
+        return true;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!xmlCanHold(text, i))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString soundfilexml::escapeListText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        // A first blank written as a reference keeps a value of blanks only
+        // from being dropped as layout.
+        const bool blankOnly = i == 0 && text.trimmed().isEmpty();
+        if (c == '\\')
+            out += QLatin1String("\\\\");
+        else if (c < 0x20 && (blankOnly || !xmlCanHold(text, i)))
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        else if (blankOnly || !xmlCanHold(text, i))
+            out += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        else
+            out += text.at(i);
+    }
+    return out;
+}
+
+QString soundfilexml::unescapeListText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('\\') || i + 1 >= text.size()) {
+            out += text.at(i);
             continue;
         }
-        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xD800)
-                             || (c >= 0xE000 && c < 0xFFFE);
-        if (!allowed)
-            safe[i] = QChar::ReplacementCharacter;
+        const QChar kind = text.at(i + 1);
+        const int digits = kind == QLatin1Char('x') ? 2 : kind == QLatin1Char('u') ? 4 : 0;
+        const int value = digits ? hexValue(text, i + 2, digits) : -1;
+        if (kind == QLatin1Char('\\')) {
+            out += kind;
+            i += 1;
+        } else if (value >= 0) {
+            out += QChar(ushort(value));
+            i += 1 + digits;
+        } else {
+            // Not an escape this writer makes: kept as it stands.
+            out += text.at(i);
+        }
     }
-    return safe;
+    return out;
+}
+
+namespace {
+
+QDomElement textElement(QDomDocument &doc, const QString &tag, const QString &value)
+{
+    QDomElement element = doc.createElement(tag);
+    if (needsEscape(value)) {
+        element.setAttribute(kEscaped, kYes);
+        element.appendChild(doc.createTextNode(soundfilexml::escapeListText(value)));
+    } else {
+        element.appendChild(doc.createTextNode(value));
+    }
+    return element;
 }
 
 } // namespace
@@ -175,15 +284,16 @@ bool soundfilexml::writeSoundFileListXml(const QString &path, const QVector<strS
     doc.appendChild(root);
     for (const strSoundGroup &group : list) {
         QDomElement groupElement = doc.createElement(QStringLiteral("group"));
-        groupElement.setAttribute(QStringLiteral("name"), xmlSafe(group.name));
+        if (needsEscape(group.name)) {
+            groupElement.setAttribute(QStringLiteral("name"), escapeListText(group.name));
+            groupElement.setAttribute(kNameEscaped, kYes);
+        } else {
+            groupElement.setAttribute(QStringLiteral("name"), group.name);
+        }
         for (const strSoundItem &item : group.items) {
             QDomElement sound = doc.createElement(QStringLiteral("sound"));
-            QDomElement name = doc.createElement(QStringLiteral("name"));
-            name.appendChild(doc.createTextNode(xmlSafe(item.name)));
-            QDomElement file = doc.createElement(QStringLiteral("file"));
-            file.appendChild(doc.createTextNode(xmlSafe(item.file)));
-            sound.appendChild(name);
-            sound.appendChild(file);
+            sound.appendChild(textElement(doc, QStringLiteral("name"), item.name));
+            sound.appendChild(textElement(doc, QStringLiteral("file"), item.file));
             groupElement.appendChild(sound);
         }
         root.appendChild(groupElement);

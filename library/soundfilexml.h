@@ -23,7 +23,10 @@ public:
     // such file. Damaged: it exists but cannot be opened, is not well-formed
     // XML, has another root than `groups`, nests deeper than the reader
     // allows or expands entities beyond its limit; list is then unchanged.
-    ListRead readListFile(const QString &path, QVector<strSoundGroup> &list);
+    // A FIFO, device or directory under path is Damaged without a wait.
+    // reason, when given, says what was wrong with a Damaged file.
+    ListRead readListFile(const QString &path, QVector<strSoundGroup> &list,
+                          QString *reason = nullptr);
     // True when readListFile read the file.
     bool readSoundFileListXml(const QString &path, QVector<strSoundGroup> &list);
     // An entry without a name takes its file name without directory and extension.
@@ -31,7 +34,17 @@ public:
     void groupClear(strSoundGroup &group);
     void soundClear(strSoundItem &item);
     // Returns false when the file could not be written; the old file is then left as it was.
+    // A name or file that XML cannot carry as it is (control characters,
+    // U+FFFE, U+FFFF, unpaired surrogates, blanks only) is written escaped and
+    // marked so, and read back exactly.
     bool writeSoundFileListXml(const QString &path, const QVector<strSoundGroup> &list);
+
+    // The escaped form of such a value: "\\" for a backslash, "\xHH" for a
+    // control character, "\uHHHH" for the other characters XML cannot carry;
+    // every other character stands for itself.
+    static QString escapeListText(const QString &text);
+    // The reverse; a backslash that starts no escape stays as it is.
+    static QString unescapeListText(const QString &text);
 };
 
 #endif // SOUNDFILEXML_H

@@ -4,6 +4,10 @@
 #include "media/midiengine.h"
 #include "media/miditrackcursor.h"
 
+#include "app/regularfile.h"
+
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -159,21 +163,38 @@ int MidiFileOpen(const char *path, TMidi *m)
     m->data = nullptr;
     m->file = nullptr;
     // Read only: the song is never written back, and a write-protected file
-    // must convert like any other.
-    FILE *file = path ? std::fopen(path, "rb") : nullptr;
-    if (!file)
+    // must convert like any other. A FIFO or a device is refused before
+    // anything waits on it.
+    regularfile::Status status = regularfile::Status::Failed;
+    const int fd = path ? regularfile::openDescriptor(path, &status) : -1;
+    FILE *file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        if (fd >= 0)
+            ::close(fd);
         return 10;
+    }
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0)
         size = std::ftell(file);
-    // Track positions are 32-bit; anything larger (or a directory, whose
-    // size makes no sense) is not a file we can read.
+    // Track positions are 32-bit; anything larger is not a file we can read.
     if (size < 0 || uint64_t(size) > UINT32_MAX || std::fseek(file, 0, SEEK_SET) != 0) {
         std::fclose(file);
         return 10;
     }
-    auto *data = static_cast<unsigned char *>(std::malloc(size > 0 ? size_t(size) : 1));
-    if (!data || std::fread(data, 1, size_t(size), file) != size_t(size)) {
+    // The header first: a file that is no MIDI file is not read on.
+    unsigned char header[kHeaderSize];
+    const size_t headerRead = std::fread(header, 1, sizeof header, file);
+    if (headerRead < sizeof header || std::memcmp(header, "MThd", 4) != 0 || be32(header + 4) != 6
+        || be16(header + 8) > 1) {
+        std::fclose(file);
+        m->track_count = 0;
+        return 11;
+    }
+    auto *data = static_cast<unsigned char *>(std::malloc(size_t(size)));
+    if (data)
+        std::memcpy(data, header, sizeof header);
+    const size_t rest = size_t(size) - sizeof header;
+    if (!data || std::fread(data + sizeof header, 1, rest, file) != rest) {
         std::free(data);
         std::fclose(file);
         return 10;

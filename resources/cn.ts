@@ -1524,6 +1524,26 @@
         <source>%1: %2 free, the file takes %3</source>
         <translation>%1：剩余 %2，文件占用 %3</translation>
     </message>
+    <message>
+        <source>Padsmith cannot lock its data folder</source>
+        <translation>Padsmith 无法锁定其数据文件夹</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by a Padsmith that is no longer running, and it cannot be removed: %2.
+
+Remove it, or make %3 writable, and start Padsmith again.</source>
+        <translation>锁文件 %1 由一个已不再运行的 Padsmith 留下，且无法删除：%2。
+
+请删除该文件，或使 %3 可写，然后重新启动 Padsmith。</translation>
+    </message>
+    <message>
+        <source>Padsmith cannot create its lock file %1: %2.
+
+Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</source>
+        <translation>Padsmith 无法创建其锁文件 %1：%2。
+
+没有锁，另一个 Padsmith 可能会覆盖 %3 中的音色库和鼓组，因此 Padsmith 不会启动。请使该文件夹可写，或使用另一个数据文件夹启动 Padsmith（--data-dir）。</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>

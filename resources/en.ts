@@ -1524,6 +1524,26 @@
         <source>%1: %2 free, the file takes %3</source>
         <translation>%1: %2 free, the file takes %3</translation>
     </message>
+    <message>
+        <source>Padsmith cannot lock its data folder</source>
+        <translation>Padsmith cannot lock its data folder</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by a Padsmith that is no longer running, and it cannot be removed: %2.
+
+Remove it, or make %3 writable, and start Padsmith again.</source>
+        <translation>The lock file %1 was left by a Padsmith that is no longer running, and it cannot be removed: %2.
+
+Remove it, or make %3 writable, and start Padsmith again.</translation>
+    </message>
+    <message>
+        <source>Padsmith cannot create its lock file %1: %2.
+
+Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</source>
+        <translation>Padsmith cannot create its lock file %1: %2.
+
+Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>

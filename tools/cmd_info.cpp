@@ -265,8 +265,8 @@ int runInfo(const QStringList &args)
     CliPrompter prompter;
     if (!prcd.load(parsed.positional.at(0), &prompter, prcdread::EntryCheck::Report))
         return tool::ExitUsage;
-    QFile file(prcd.path);
-    if (!tool::openForReading(file))
+    QFile file;
+    if (!tool::openForReading(file, prcd.path))
         return tool::ExitUsage;
     const QJsonObject doc = describe(prcd, file);
     tool::printOut(parser.isSet(json) ? QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented))

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "toolcli.h"
 
+#include "app/regularfile.h"
 #include "content/collect.h"
 #include "content/mediatools.h"
 
@@ -43,7 +44,17 @@ int runSingleTrack(const QStringList &args)
         tool::printError(QStringLiteral("%1: the output would overwrite the input").arg(out));
         return tool::ExitUsage;
     }
-    // The conversion generation uses for every MIDI song.
+    // A FIFO or a device is named as such, not waited on; a missing or
+    // unreadable file is the writer's code 10 below.
+    QFile input;
+    QString why;
+    if (regularfile::open(input, in, &why) == regularfile::Status::NotRegular) {
+        tool::printError(QStringLiteral("%1: %2").arg(in, why));
+        return tool::ExitUsage;
+    }
+    input.close();
+    // The conversion generation uses for every MIDI song; it reads the
+    // header before the rest.
     const int code = MediaTools::standard().singleTrackMidi(in, out);
     if (code == 0)
         return tool::ExitOk;

@@ -42,7 +42,8 @@ struct ChunkCheck {
 class Verifier
 {
 public:
-    Verifier(QFile &file, QStringList &problems) : f(file), out(problems), fileSize(file.size()) {}
+    Verifier(QFile &file, const QString &filePath, QStringList &problems)
+        : f(file), path(filePath), out(problems), fileSize(file.size()) {}
 
     void run()
     {
@@ -56,6 +57,7 @@ public:
 
 private:
     QFile &f;
+    QString path;
     QStringList &out;
     const qint64 fileSize;
     quint32 indexSize = 0;
@@ -252,7 +254,7 @@ private:
         // Entries outside the file are listed below rather than refusing.
         LoadedPrcd prcd;
         ScriptedPrompter refusal;
-        if (!prcd.load(f.fileName(), &refusal, prcdread::EntryCheck::Report)) {
+        if (!prcd.load(path, &refusal, prcdread::EntryCheck::Report)) {
             problem(QStringLiteral("the editor refuses the file: %1").arg(tool::oneLine(refusal.lastMessage().text)));
             return;
         }
@@ -320,16 +322,13 @@ int runVerify(const QStringList &args)
     if (parsed.done)
         return parsed.exitCode;
     const QString path = parsed.positional.at(0);
-    QFile file(path);
-    if (!file.exists() || QFileInfo(path).isDir()) {
-        tool::printError(QStringLiteral("%1: %2").arg(path, file.exists() ? QStringLiteral("is a directory")
-                                                                          : QStringLiteral("no such file")));
-        return tool::ExitUsage;
-    }
-    if (!tool::openForReading(file))
+    // A device such as /dev/zero has no size to check against: only a
+    // regular file is verified.
+    QFile file;
+    if (!tool::openForReading(file, path))
         return tool::ExitUsage;
     QStringList problems;
-    Verifier(file, problems).run();
+    Verifier(file, path, problems).run();
     for (const QString &p : problems)
         tool::printError(QStringLiteral("%1: %2").arg(path, p));
     return problems.isEmpty() ? tool::ExitOk : tool::ExitFailed;

@@ -1,6 +1,7 @@
 #include "prcdreading.h"
 
 #include "app/prompter.h"
+#include "app/regularfile.h"
 #include "content/importfile.h"
 
 #include <QFile>
@@ -16,13 +17,16 @@ LoadedPrcd::~LoadedPrcd() = default;
 bool LoadedPrcd::load(const QString &fileName, Prompter *prompter, prcdread::EntryCheck check)
 {
     path = fileName;
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.isDir()) {
-        const QString text = info.exists() ? QStringLiteral("is a directory") : QStringLiteral("no such file");
-        prompter->warning(QStringLiteral("Error"), QStringLiteral("%1: %2").arg(fileName, text), Prompter::Yes);
+    // A FIFO or a device is refused before anything waits on it or reads
+    // it without end.
+    QFile file;
+    QString why;
+    if (regularfile::open(file, fileName, &why) != regularfile::Status::Opened) {
+        prompter->warning(QStringLiteral("Error"), QStringLiteral("%1: %2").arg(fileName, why), Prompter::Yes);
         return false;
     }
-    size = info.size();
+    size = file.size();
+    file.close();
     // The tool reserves no output name, so none is refused.
     record = content::readDataFileForImport(fileName, QString(), &pads[0], prompter, check);
     return record != nullptr;

@@ -2,6 +2,7 @@
 
 #include "padnames.h"
 
+#include "app/regularfile.h"
 #include "content/filereference.h"
 #include "content/importfile.h"
 #include "kits/kitnaming.h"
@@ -19,6 +20,9 @@
 #include <cstring>
 
 namespace {
+
+// Far beyond any hand-written or generated project.
+constexpr qint64 kMaxProjectSize = 64 * 1024 * 1024;
 
 // Thrown-free parsing: the first problem is kept and every later step checks it.
 class Reader
@@ -472,14 +476,27 @@ QVector<READ_PRCD_FILE> Project::prcdFileList() const
 
 bool readProject(const QString &path, Project *project, Prompter *prompter, QString *error)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, QFileInfo::exists(path) ? QStringLiteral("cannot be read")
-                                                                           : QStringLiteral("no such file"));
+    QFile file;
+    QString why;
+    const regularfile::Status status = regularfile::open(file, path, &why);
+    if (status != regularfile::Status::Opened) {
+        *error = QStringLiteral("%1: %2").arg(path, status == regularfile::Status::Failed
+                                                        ? QStringLiteral("cannot be read: ") + why
+                                                        : why);
         return false;
     }
+    if (file.size() > kMaxProjectSize) {
+        *error = QStringLiteral("%1: larger than %2 bytes, not a project").arg(path).arg(kMaxProjectSize);
+        return false;
+    }
+    return parseProject(file.readAll(), path, project, prompter, error);
+}
+
+bool parseProject(const QByteArray &json, const QString &path, Project *project, Prompter *prompter,
+                  QString *error)
+{
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         *error = QStringLiteral("%1: not valid JSON at offset %2: %3")
                      .arg(path).arg(parseError.offset).arg(parseError.errorString());

@@ -35,6 +35,12 @@ struct Project {
 // Reads the project at path. Relative paths in it count from the project's
 // directory. On failure returns false: a refused data file has been reported
 // through prompter, any other problem is described in *error.
+// A FIFO or a device as the project is refused without a wait.
 bool readProject(const QString &path, Project *project, Prompter *prompter, QString *error);
+
+// The same from the project's bytes; path is where it lies (relative paths
+// count from its directory, messages name it).
+bool parseProject(const QByteArray &json, const QString &path, Project *project, Prompter *prompter,
+                  QString *error);
 
 #endif // PROJECT_H

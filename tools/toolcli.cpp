@@ -1,6 +1,7 @@
 #include "toolcli.h"
 
 #include "app/printabletext.h"
+#include "app/regularfile.h"
 
 #include <QFileInfo>
 
@@ -74,11 +75,14 @@ QString hex(quint32 v, int digits)
     return QStringLiteral("0x") + QStringLiteral("%1").arg(v, digits, 16, QLatin1Char('0')).toUpper();
 }
 
-bool openForReading(QFile &file)
+bool openForReading(QFile &file, const QString &path)
 {
-    if (file.open(QIODevice::ReadOnly))
+    QString why;
+    const regularfile::Status status = regularfile::open(file, path, &why);
+    if (status == regularfile::Status::Opened)
         return true;
-    printError(QStringLiteral("%1: cannot open: %2").arg(file.fileName(), file.errorString()));
+    printError(QStringLiteral("%1: %2%3")
+                   .arg(path, status == regularfile::Status::Failed ? QStringLiteral("cannot open: ") : QString(), why));
     return false;
 }
 

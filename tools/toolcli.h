@@ -46,9 +46,11 @@ QString printable(const QString &text);
 // v as "0x" and upper-case hex digits, zero-padded to digits.
 QString hex(quint32 v, int digits = 8);
 
-// Opens file for reading; on failure prints "<name>: cannot open: <reason>"
-// and returns false.
-bool openForReading(QFile &file);
+// Opens path into file for reading, refusing anything but a regular file
+// without waiting on it; on failure prints "<path>: <reason>" ("no such
+// file", "is a directory", "not a regular file", "cannot open: <the
+// system's reason>") and returns false.
+bool openForReading(QFile &file, const QString &path);
 
 // Parses args (the words after the command name) with the command's options
 // already added to parser. When done is set the command returns exitCode at

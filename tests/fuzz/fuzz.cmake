@@ -42,3 +42,17 @@ endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/delivery/setarchive.cpp)
   padsmith_add_fuzzer(fuzz_setarchive ${PADSMITH_FUZZ_DIR}/fuzz_setarchive.cpp)
 endif()
+
+# The workspace file, the conversion cache's index and entries, and the
+# project file of padsmith-tool build (whose reader lives with the tool).
+padsmith_add_fuzzer(fuzz_workspace ${PADSMITH_FUZZ_DIR}/fuzz_workspace.cpp)
+if(EXISTS ${CMAKE_SOURCE_DIR}/media/conversioncache.h)
+  padsmith_add_fuzzer(fuzz_cache_index ${PADSMITH_FUZZ_DIR}/fuzz_cache_index.cpp)
+  padsmith_add_fuzzer(fuzz_cache_entry ${PADSMITH_FUZZ_DIR}/fuzz_cache_entry.cpp)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/project.cpp)
+  padsmith_add_fuzzer(fuzz_project ${PADSMITH_FUZZ_DIR}/fuzz_project.cpp
+    ${CMAKE_SOURCE_DIR}/tools/project.cpp ${CMAKE_SOURCE_DIR}/tools/prcdreading.cpp)
+  target_include_directories(fuzz_project PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+  target_compile_definitions(fuzz_project PRIVATE PADSMITH_FUZZ_CORPUS="${PADSMITH_FUZZ_DIR}/corpus")
+endif()

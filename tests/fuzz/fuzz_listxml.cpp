@@ -1,7 +1,8 @@
 // Fuzzes the reader of the library list files ("soundlist.xml",
 // "midilist.xml") on arbitrary bytes, and checks that whatever it accepted
-// can be written and read back: a name that the writer turns into broken XML
-// would cost the user the whole list at the next start.
+// is written and read back exactly: a name that the writer turns into broken
+// XML would cost the user the whole list at the next start, and one it
+// changes would be "File not found" after a restart.
 
 #include "library/soundfilexml.h"
 #include "fuzzinput.h"
@@ -27,10 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(xml.writeSoundFileListXml(saved, list));
     QVector<soundfilexml::strSoundGroup> again;
     require(xml.readSoundFileListXml(saved, again));
+    // What was read comes back exactly: names and paths with characters XML
+    // cannot carry are written escaped.
     require(again.size() == list.size());
-    // Line ends and blanks in attributes are normalised by XML itself, so
-    // only the shape of the list is compared.
-    for (int g = 0; g < list.size(); ++g)
+    for (int g = 0; g < list.size(); ++g) {
+        require(again[g].name == list[g].name);
         require(again[g].items.size() == list[g].items.size());
+        for (int i = 0; i < list[g].items.size(); ++i) {
+            require(again[g].items[i].name == list[g].items[i].name);
+            require(again[g].items[i].file == list[g].items[i].file);
+        }
+    }
     return 0;
 }

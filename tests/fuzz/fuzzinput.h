@@ -5,6 +5,7 @@
 // is written to an anonymous in-memory file and handed over as its
 // /proc/self/fd path, so no iteration touches the disk.
 
+#include <QDir>
 #include <QString>
 
 #include <cstddef>
@@ -59,5 +60,13 @@ public:
 private:
     int fd = -1;
 };
+
+// A scratch folder in memory where there is one: the cache commits its files
+// with a sync to the disk, which would otherwise bound the fuzzing speed.
+inline QString memoryScratchTemplate()
+{
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/padsmith-fuzz-XXXXXX")
+                                                     : QDir::tempPath() + QStringLiteral("/padsmith-fuzz-XXXXXX");
+}
 
 #endif // FUZZINPUT_H

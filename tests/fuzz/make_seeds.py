@@ -2,10 +2,12 @@
 """Writes the small seed files of the fuzz corpora (tests/fuzz/corpus/<target>/).
 
 Every file is built here byte by byte, independently of Padsmith's own writer:
-pad-content data files, standard MIDI files and library list files. The
+pad-content data files, standard MIDI files, library list files, workspace
+files, conversion cache entries and index files, and build projects. The
 robustness tests use the data file "kits-and-entries.prcd" as their valid
 fixture. Run it again after changing it; the output is deterministic.
 """
+import json
 import os
 import struct
 
@@ -207,6 +209,95 @@ LISTS = {
 }
 
 
+# ------------------------------------------------------------ workspace files
+
+def pad_json(name_a="", file_a="", name_m="", file_m="", ref_a=0xFFFF):
+    return {"soundNameA": name_a, "soundFileA": file_a, "soundRefA": ref_a,
+            "soundNameB": "", "soundFileB": "", "soundRefB": 0xFFFF,
+            "midiName": name_m, "midiFile": file_m, "midiRef": 0xFFFF,
+            "paramA": 100, "paramB": 100, "padParams": "7f0000000000", "padType": 0,
+            "padParam2": 127, "padReserved": "0000000000", "padExtra": "00" * 62}
+
+
+def kit_json(name, pads=None, mark=None):
+    pads = pads or {}
+    kit = {"name": name, "kitParams": "640004004040", "kitValue1": 2000, "kitValue2": 3,
+           "kitExtra": "00" * 129, "pads": [pads.get(i, pad_json()) for i in range(15)]}
+    if mark is not None:
+        kit["mark"] = mark
+    return kit
+
+
+def workspace_json(presets=(), users=(), preset_source="", current=0x80, user_group=True):
+    return json.dumps({"format": "padsmith-workspace", "version": 1, "presetSource": preset_source,
+                       "maxUserKits": 20, "currentKit": current, "userGroup": user_group,
+                       "presetKits": list(presets), "userKits": list(users)}, indent=4).encode("utf-8")
+
+
+def workspace_seeds():
+    full = workspace_json(
+        presets=[kit_json("Preset One", {0: pad_json("Bd1", "", "", "", 0)})],
+        users=[kit_json("My Kit~00001", {0: pad_json("kick", "/home/u/kick.wav", "beat", "/home/u/beat.mid"),
+                                          3: pad_json("Snare", "/home/u/stock.prcd:U00001")}, mark="*"),
+               kit_json("Ctl\u001bname", {1: pad_json("a\u0001b", "/s/\ud800x.wav")}, mark="")],
+        preset_source="/home/u/stock.prcd", current=0x81)
+    return {
+        "kits.json": full,
+        "empty.json": workspace_json(),
+        "no-user-group.json": workspace_json(user_group=False, current=0xFF),
+        # Longer than a kit name may be: refused.
+        "long-kit-name.json": workspace_json(users=[kit_json("K" * 40, mark="")]),
+    }
+
+
+# ------------------------------------------------- conversion cache files
+
+def cache_seeds():
+    samples = bytes((i * 5) & 0xFF for i in range(96))
+    entry = b"PSCACHE1" + struct.pack("<q", len(samples)) + b"\0" * 16 + samples
+    index_line = lambda digest, stamp, path: digest + b" " + stamp + b" " + path + b"\n"
+    digest = b"0123456789abcdef0123456789abcdef"
+    return {
+        "fuzz_cache_entry": {
+            "entry.pcm": entry,
+            "short-length.pcm": entry[:8] + struct.pack("<q", 10) + entry[16:],
+            "header-only.pcm": entry[:32],
+        },
+        "fuzz_cache_index": {
+            "matching.idx": index_line(digest, b"@STAMP@", b"@IN@")
+                            + index_line(digest.upper(), b"1 2 3", b"%2Fhome%2Fu%2Fsnare.wav"),
+            "swapped.idx": index_line(b"f" * 32, b"@STAMP@", b"@IN@") + index_line(digest, b"@STAMP@", b"@IN@"),
+            "odd-lines.idx": b"\n\n" + digest + b" 1 2\n" + b"zz" * 16 + b" @STAMP@ @IN@\n",
+        },
+    }
+
+
+# ---------------------------------------------------- build's project files
+
+PROJECTS = {
+    "example.json": {
+        "presetSource": "stock.prcd",
+        "presetKits": "source",
+        "userKits": [
+            {"name": "Rock",
+             "settings": {"kitParams": [100, 0, 4, 0, 64, 64], "kitValue1": 2000, "kitValue2": 3},
+             "pads": {"PAD1": {"soundA": "samples/kick.wav", "midi": "songs/beat.mid"},
+                      "PAD2": {"soundA": {"name": "Snare", "file": "samples/kick.wav"},
+                               "soundB": "stock.prcd:I00002",
+                               "settings": {"paramA": 90, "paramB": 60, "padParams": "7f00000000"}},
+                      "EXT TRIG1": {"soundA": "stock.prcd:U00001"},
+                      "FOOT SW1": {"soundA": "samples/kick.wav", "settings": {"padParam2": 100}}}},
+            {"name": "Rock Live", "from": {"file": "stock.prcd", "user": 1},
+             "pads": [{"pad": "PAD3", "soundA": "samples/kick.wav", "soundB": None}]},
+        ],
+        "midiLibrary": ["songs/beat.mid", {"name": "Shuffle", "file": "songs/beat.mid"}, "stock.prcd:U00000"],
+    },
+    "minimal.json": {"userKits": [{"name": "A"}]},
+    "preset-from.json": {"presetKits": [{"from": {"file": "stock.prcd", "preset": 2}, "name": "P2"}]},
+    "bad-name.json": {"userKits": [{"name": "-bad name-"}]},
+}
+
+
 def write(target, name, data):
     folder = os.path.join(CORPUS, target)
     os.makedirs(folder, exist_ok=True)
@@ -239,6 +330,13 @@ def main():
         write("fuzz_single_track", name, data)
     for name, text in LISTS.items():
         write("fuzz_listxml", name, text.encode("utf-8"))
+    for name, data in workspace_seeds().items():
+        write("fuzz_workspace", name, data)
+    for target, files in cache_seeds().items():
+        for name, data in files.items():
+            write(target, name, data)
+    for name, project in PROJECTS.items():
+        write("fuzz_project", name, json.dumps(project, indent=2).encode("utf-8"))
 
 
 if __name__ == "__main__":

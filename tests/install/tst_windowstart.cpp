@@ -24,6 +24,7 @@ private slots:
     void commandLineImportTakesBothKinds();
     void reservedOutputNameFollowsOutputFolder();
     void geometryKeptBetweenRuns();
+    void geometryTooLargeForTheScreenIsNotUsed();
     void adoptionToldInOneLine();
 };
 
@@ -169,11 +170,39 @@ void TstWindowStart::geometryKeptBetweenRuns()
     const QSize size = f.w->size();
     f.stop();
 
+    // On a screen it fits.
+    const QList<QRect> fullHd{QRect(0, 0, 1920, 1080)};
     f.start();
     QVERIFY(f.w->size() != size);
-    windowstate::restore(*f.w);
+    windowstate::restore(*f.w, fullHd);
     QCOMPARE(f.w->size(), size);
     f.stop();
+}
+
+// A geometry no screen can show (a window once stretched to 32767 pixels by
+// a huge kit name) is not restored; the window keeps its own size.
+void TstWindowStart::geometryTooLargeForTheScreenIsNotUsed()
+{
+    LibraryWindowFixture f;
+    f.start();
+    f.w->setGeometry(0, 0, 32767, 700);
+    QCOMPARE(f.w->width(), 32767);
+    windowstate::save(*f.w);
+    f.stop();
+
+    f.start();
+    const QSize own = f.w->size();
+    windowstate::restore(*f.w, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)});
+    QCOMPARE(f.w->size(), own);
+    QVERIFY(!f.w->isMaximized());
+    // The same with the platform's own screens.
+    windowstate::restore(*f.w);
+    QCOMPARE(f.w->size(), own);
+    f.stop();
+
+    QVERIFY(windowstate::fitsAScreen(QSize(1920, 1080), {QRect(0, 0, 800, 600), QRect(800, 0, 1920, 1080)}));
+    QVERIFY(!windowstate::fitsAScreen(QSize(1921, 600), {QRect(0, 0, 1920, 1080)}));
+    QVERIFY(!windowstate::fitsAScreen(QSize(100, 100), {}));
 }
 
 void TstWindowStart::adoptionToldInOneLine()

@@ -4,6 +4,7 @@
 #include "common/testsupport.h"
 #include "kits/workspacefile.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -172,6 +174,18 @@ private slots:
         root[QStringLiteral("userKits")] = users;
         QTest::newRow("14 pads") << QJsonDocument(root).toJson();
         QTest::newRow("deeply nested") << QByteArray(25000, '[') + QByteArray(25000, ']');
+        // Longer texts than this program saves: kept aside, never shown.
+        QTest::newRow("kit name of 14 characters")
+            << replaced("\"name\": \"Rock\"", "\"name\": \"Rock and Roll2\"");
+        QTest::newRow("kit name of a million characters")
+            << replaced("\"name\": \"Rock\"", "\"name\": \"" + QByteArray(1000000, 'W') + "\"");
+        QTest::newRow("sound name longer than a file name")
+            << replaced("\"soundNameB\": \"B&<\\\"3\\\">\"", "\"soundNameB\": \"" + QByteArray(256, 'n') + "\"");
+        QTest::newRow("song name longer than a file name")
+            << replaced("\"midiName\": \"song.mid\"", "\"midiName\": \"" + QByteArray(256, 's') + "\"");
+        QTest::newRow("path longer than a path can be")
+            << replaced("\"soundFileA\": \"/gone", "\"soundFileA\": \"/" + QByteArray(4200, 'p') + "/gone");
+        QTest::newRow("mark of two characters") << replaced("\"mark\": \"\"", "\"mark\": \"**\"");
         QTest::newRow("binary") << testsupport::pattern(4096, 3, 11);
     }
 
@@ -183,9 +197,71 @@ private slots:
         QVERIFY(testsupport::writeAll(path, bytes));
         workspacefile::Workspace ws;
         ws.presetKitFile = QStringLiteral("untouched");
-        QCOMPARE(workspacefile::read(path, ws), workspacefile::Read::Damaged);
+        QString reason;
+        QCOMPARE(workspacefile::read(path, ws, &reason), workspacefile::Read::Damaged);
         QCOMPARE(ws.presetKitFile, QStringLiteral("untouched"));
         QVERIFY(ws.userKits.isEmpty());
+        QVERIFY(!reason.isEmpty());
+    }
+
+    // The longest texts this program saves are read: kit names made unique
+    // with a counter, a 13-byte kit name of a data file, a library entry
+    // named after a file of 255 characters, the longest path with an entry
+    // number. Names and paths with control characters, unpaired surrogates
+    // and U+FFFE/U+FFFF come back exactly.
+    void longestAndOddTextsSurvive()
+    {
+        workspacefile::Workspace ws;
+        const QString odd = QStringLiteral("k") + QChar(0x1b) + QChar(0) + QChar(0xD800) + QChar(0xFFFE)
+                            + QChar(0xFFFF) + QChar(0xDC00) + QStringLiteral("\n\r\t\"\\");
+        soundKit longest = unusualKit(QStringLiteral("Abcdef~00001"), 5);
+        longest.pad[0].soundNameA = QString(255, QLatin1Char('n'));
+        longest.pad[0].soundFileA = QLatin1Char('/') + QString(4095, QLatin1Char('p')) + QStringLiteral(":U00001");
+        longest.pad[1].midiName = QString(255, QChar(0x9F13));
+        soundKit oddKit = unusualKit(QString(13, QChar::ReplacementCharacter), 6);
+        oddKit.pad[2].soundNameA = odd;
+        oddKit.pad[2].soundFileA = QStringLiteral("/s/") + odd + QStringLiteral(".wav");
+        oddKit.pad[3].midiFile = odd;
+        ws.presetKits = {oddKit};
+        ws.userKits = {longest, unusualKit(QStringLiteral("Rock 2 Roll's"), 7)};
+        ws.userMarks = {QStringLiteral("*"), QString()};
+        ws.presetKitFile = QStringLiteral("/p/") + odd + QStringLiteral(".prcd");
+        const QString path = dir.filePath(QStringLiteral("longest.json"));
+        QVERIFY(workspacefile::write(path, ws));
+
+        workspacefile::Workspace back;
+        QCOMPARE(workspacefile::read(path, back), workspacefile::Read::Read);
+        QCOMPARE(back.userKits.size(), 2);
+        QVERIFY(sameKit(back.presetKits[0], oddKit));
+        QVERIFY(sameKit(back.userKits[0], longest));
+        QVERIFY(sameKit(back.userKits[1], ws.userKits[1]));
+        QCOMPARE(back.presetKitFile, ws.presetKitFile);
+    }
+
+    // A FIFO or a device as the workspace is refused at once, with the reason.
+    void specialFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("special");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("character device") << QStringLiteral("/dev/zero");
+    }
+
+    void specialFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, special);
+        QString path = special;
+        if (special == QLatin1String("fifo")) {
+            path = dir.filePath(QStringLiteral("workspace.json"));
+            QFile::remove(path);
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        workspacefile::Workspace ws;
+        QString reason;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(workspacefile::read(path, ws, &reason), workspacefile::Read::Damaged);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(reason, QStringLiteral("not a regular file"));
     }
 };
 

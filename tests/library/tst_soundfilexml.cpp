@@ -3,6 +3,8 @@
 
 #include "library/soundfilexml.h"
 
+#include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +12,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using Group = soundfilexml::strSoundGroup;
@@ -103,6 +106,82 @@ private slots:
         QVERIFY(back[1].items.isEmpty());
     }
 
+    // Names and paths XML cannot carry as they are come back exactly after a
+    // save and a read; the file stays well-formed, and only such values are
+    // marked as escaped.
+    void charactersXmlCannotCarry_data()
+    {
+        QTest::addColumn<QString>("value");
+        const QChar esc(0x1b);
+        QTest::newRow("ESC in a path") << QStringLiteral("/s/kick") + esc + QStringLiteral("[1m.wav");
+        QTest::newRow("NUL and BEL") << QStringLiteral("a") + QChar(0) + QChar(7) + QStringLiteral("b");
+        QTest::newRow("lone high surrogate") << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y");
+        QTest::newRow("lone low surrogate at the start") << QString(QChar(0xDC01)) + QStringLiteral("z");
+        QTest::newRow("U+FFFE and U+FFFF") << QStringLiteral("n") + QChar(0xFFFE) + QChar(0xFFFF);
+        // Backslashes and text that looks like an escape, beside a control.
+        QTest::newRow("backslashes") << QStringLiteral("C:\\x1b\\u0041\\\\") + esc;
+        QTest::newRow("blanks only") << QStringLiteral("  ");
+        QTest::newRow("tab, line feed, return only") << QStringLiteral("\t\n\r");
+        QTest::newRow("line ends and tab") << QStringLiteral("a\r\nb\tc") + QChar(0x1f);
+        QTest::newRow("pair beside a lone half")
+            << QString(QChar(0xD83E)) + QChar(0xDD41) + QChar(0xD83E) + QStringLiteral("!");
+    }
+
+    void charactersXmlCannotCarry()
+    {
+        QFETCH(QString, value);
+        const QVector<Group> list{{value, {{value, value}, {QStringLiteral("plain"), QStringLiteral("C:\\s\\x1b.wav")}}}};
+        const QString file = path(QStringLiteral("odd.xml"));
+        QVERIFY(soundfilexml().writeSoundFileListXml(file, list));
+        const QByteArray written = readAll(file);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(written));
+        // The plain entry is written as it is, even with its backslashes.
+        QVERIFY(written.contains("<file>C:\\s\\x1b.wav</file>"));
+        QVERIFY(!written.contains("<name escaped=\"yes\">plain"));
+
+        QVector<Group> back;
+        QVERIFY(soundfilexml().readSoundFileListXml(file, back));
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(back[0].name, value);
+        QCOMPARE(back[0].items.size(), 2);
+        QCOMPARE(back[0].items[0].file, value);
+        // A name of blanks only is completed from the file, as when read before.
+        Item expected{value, value};
+        soundfilexml().completeItem(expected);
+        QCOMPARE(back[0].items[0].name, expected.name);
+        QCOMPARE(back[0].items[1].file, QStringLiteral("C:\\s\\x1b.wav"));
+    }
+
+    // Files without the mark (all files of earlier versions) read exactly as
+    // before: backslashes are plain text. Marked values are unescaped; a
+    // backslash that starts no escape stays.
+    void escapesOnlyWhereMarked()
+    {
+        bool ok = false;
+        const QVector<Group> list = readText(
+            "<groups>\n"
+            "  <group name=\"G\\x1b\">\n"
+            "    <sound><name>old\\x41</name><file>C:\\x1b\\u0041.wav</file></sound>\n"
+            "  </group>\n"
+            "  <group name=\"G\\x1b\\\\\" nameEscaped=\"yes\">\n"
+            "    <sound><name escaped=\"yes\">k\\u00e9\\x1b</name>"
+            "<file escaped=\"yes\">\\q\\x1\\u12\\x4G\\</file></sound>\n"
+            "    <sound><name escaped=\"no\">n\\x1b</name><file>f</file></sound>\n"
+            "  </group>\n"
+            "</groups>\n",
+            &ok);
+        QVERIFY(ok);
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].name, QStringLiteral("G\\x1b"));
+        QCOMPARE(list[0].items[0].name, QStringLiteral("old\\x41"));
+        QCOMPARE(list[0].items[0].file, QStringLiteral("C:\\x1b\\u0041.wav"));
+        QCOMPARE(list[1].name, QStringLiteral("G") + QChar(0x1b) + QLatin1Char('\\'));
+        QCOMPARE(list[1].items[0].name, QStringLiteral("k\u00e9") + QChar(0x1b));
+        QCOMPARE(list[1].items[0].file, QStringLiteral("\\q\\x1\\u12\\x4G\\"));
+        QCOMPARE(list[1].items[1].name, QStringLiteral("n\\x1b"));
+    }
+
     void tolerantReading()
     {
         bool ok = false;
@@ -182,6 +261,43 @@ private slots:
                  soundfilexml::ListRead::Damaged);
         QVERIFY(list.isEmpty());
     }
+
+#ifdef Q_OS_UNIX
+    // A FIFO or a device under the list's name is refused at once, with the
+    // reason, and never waited on.
+    void specialFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("special");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("character device") << QStringLiteral("/dev/zero");
+        QTest::newRow("directory") << QStringLiteral("dir");
+    }
+
+    void specialFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, special);
+        QString file = special;
+        if (special == QLatin1String("fifo")) {
+            file = path(QStringLiteral("soundlist.xml"));
+            QFile::remove(file);
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (special == QLatin1String("dir")) {
+            file = path(QStringLiteral("listdir.xml"));
+            QVERIFY(QDir().mkpath(file));
+        }
+        QVector<Group> list;
+        QString reason;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(soundfilexml().readListFile(file, list, &reason), soundfilexml::ListRead::Damaged);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(reason, special == QLatin1String("dir") ? QStringLiteral("is a directory")
+                                                         : QStringLiteral("not a regular file"));
+        QVERIFY(list.isEmpty());
+        if (special == QLatin1String("fifo"))
+            QFile::remove(file);
+    }
+#endif
 
     void unreadableFiles()
     {

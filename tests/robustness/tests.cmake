@@ -25,3 +25,11 @@ padsmith_add_test(tst_damagedentries GUI
   SOURCES ${ROBUSTNESS_DIR}/tst_damagedentries.cpp
   LIBS content_testsupport)
 add_dependencies(tst_damagedentries padsmith-tool)
+
+# The one-window lock when it cannot be made or a stale one cannot be removed.
+padsmith_add_test(tst_lockproblems
+  SOURCES ${ROBUSTNESS_DIR}/tst_lockproblems.cpp ${ROBUSTNESS_DIR}/faults.cpp)
+
+# The program started on a data folder whose user files are FIFOs.
+padsmith_add_test(tst_specialfilesatstart SOURCES ${ROBUSTNESS_DIR}/tst_specialfilesatstart.cpp)
+add_dependencies(tst_specialfilesatstart padsmith)

@@ -2,6 +2,7 @@
 // control characters and invalid UTF-8 in them must not steer an export out
 // of the chosen directory.
 
+#include "app/printabletext.h"
 #include "app/scriptedprompter.h"
 #include "content/exportentries.h"
 #include "content/importfile.h"
@@ -106,6 +107,29 @@ private slots:
         while (it.hasNext())
             everywhere.append(QDir(dir.path()).relativeFilePath(it.next()));
         QCOMPARE(everywhere.size(), 11);   // the ten exports and the data file
+    }
+
+    // A name as the window shows it: whatever cannot be drawn or would
+    // break the line is escaped, the rest stands as it is.
+    void shownNameEscapesWhatCannotBeShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain, with a backslash") << QStringLiteral("Kick \\ 01 鼓") << QStringLiteral("Kick \\ 01 鼓");
+        QTest::newRow("ESC and a line end") << QStringLiteral("a\x1b[2J\nb") << QStringLiteral("a\\x1b[2J\\nb");
+        QTest::newRow("NUL and DEL") << QString(QChar(0)) + QChar(0x7f) << QStringLiteral("\\x00\\x7f");
+        QTest::newRow("unpaired surrogates, U+FFFE, U+FFFF")
+            << QString(QChar(0xD800)) + QChar(0xDC00) + QChar(0xDC00) + QChar(0xFFFE) + QChar(0xFFFF)
+            << QString(QChar(0xD800)) + QChar(0xDC00) + QStringLiteral("\\udc00\\ufffe\\uffff");
+        QTest::newRow("a lone high surrogate at the end") << QStringLiteral("x") + QChar(0xD83E)
+                                                         << QStringLiteral("x\\ud83e");
+    }
+
+    void shownNameEscapesWhatCannotBeShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(printabletext::shownName(name), shown);
     }
 };
 

@@ -252,7 +252,8 @@ private slots:
     }
 
     // Names and paths may hold characters that XML cannot: the list is still
-    // written as XML that reads back whole (found by fuzzing the list reader).
+    // written as XML that reads back whole and exact (found by fuzzing the
+    // list reader).
     void listFileWithCharactersXmlCannotHold()
     {
         const QString file = dir->filePath(QStringLiteral("midilist.xml"));
@@ -267,10 +268,9 @@ private slots:
         QVERIFY(soundfilexml().readSoundFileListXml(file, read));
         QCOMPARE(read.size(), 2);
         QCOMPARE(read[0].items.size(), 2);
-        const QString replaced = QStringLiteral("a") + QString(3, QChar::ReplacementCharacter)
-                                 + QStringLiteral("b");
-        QCOMPARE(read[0].name, replaced);
-        QCOMPARE(read[0].items[0].name, replaced);
+        QCOMPARE(read[0].name, odd);
+        QCOMPARE(read[0].items[0].name, odd);
+        QCOMPARE(read[0].items[0].file, QStringLiteral("/s/") + odd + QStringLiteral(".mid"));
         QCOMPARE(read[0].items[1].file, QStringLiteral("/s/plain.mid"));
 
         // The same through the reader: a character reference that the parser

@@ -13,7 +13,13 @@
 #include <QtTest>
 
 #include <csignal>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -82,6 +88,35 @@ Run runWith(const QString &program, const QStringList &args, const QString &temp
     return run;
 }
 
+// Runs the tool and returns its exit status and its largest resident size
+// in kilobytes (-1 when it did not run).
+QPair<int, long> runMeasured(const QStringList &args)
+{
+    QList<QByteArray> words{QFile::encodeName(toolPath())};
+    for (const QString &a : args)
+        words.append(QFile::encodeName(a));
+    QVector<char *> argv;
+    for (QByteArray &w : words)
+        argv.append(w.data());
+    argv.append(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return {-1, -1};
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status))
+        return {-1, -1};
+    return {WEXITSTATUS(status), usage.ru_maxrss};
+}
+
+// A file of size bytes that begins with head; the rest is a hole, which
+// takes no room on the disk.
+bool sparseFile(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head) == head.size() && f.resize(size);
+}
+
 } // namespace
 
 class TstToolFaults : public QObject
@@ -99,6 +134,10 @@ private slots:
     void converterKilledIsSaidAsSuch();
     void killedRunIsClearedByTheNextRun();
     void fileSizeLimitFailsTheWrite();
+    void specialInputIsRefusedAtOnce_data();
+    void specialInputIsRefusedAtOnce();
+    void singleTrackReadsTheHeaderFirst_data();
+    void singleTrackReadsTheHeaderFirst();
 };
 
 void TstToolFaults::infoShowsControlCharactersEscaped()
@@ -242,6 +281,99 @@ void TstToolFaults::fileSizeLimitFailsTheWrite()
     QVERIFY(!run.err.isEmpty());
     QCOMPARE(run.err.last(), QStringLiteral("padsmith-tool: Failed to write sound data! File too large"));
     QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A FIFO or a device given to any command, or named in a build project, is
+// refused at once as "not a regular file"; nothing waits on it or reads it
+// without end (the run's time limit stands for a hang).
+void TstToolFaults::specialInputIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("refused");   // %F: the FIFO
+    const QString out = QStringLiteral("%D/out");
+    QTest::newRow("info") << QStringList{"info", "%F"} << "%F";
+    QTest::newRow("info --json") << QStringList{"info", "%F", "--json"} << "%F";
+    QTest::newRow("verify") << QStringList{"verify", "%F"} << "%F";
+    QTest::newRow("verify /dev/zero") << QStringList{"verify", "/dev/zero"} << "/dev/zero";
+    QTest::newRow("info /dev/zero") << QStringList{"info", "/dev/zero"} << "/dev/zero";
+    QTest::newRow("extract") << QStringList{"extract", "%F", "--all", "-o", out} << "%F";
+    QTest::newRow("single-track") << QStringList{"single-track", "%F", "%D/out.mid"} << "%F";
+    QTest::newRow("single-track /dev/zero") << QStringList{"single-track", "/dev/zero", "%D/out.mid"} << "/dev/zero";
+    QTest::newRow("build: the project") << QStringList{"build", "%F", "-o", "%D/out.prcd"} << "%F";
+    QTest::newRow("build: presetSource")
+        << QStringList{"build", "{\"presetSource\": \"%F\", \"userKits\": [{\"name\": \"K\"}]}", "-o", "%D/out.prcd"}
+        << "%F";
+    QTest::newRow("build: a kit from a data file")
+        << QStringList{"build", "{\"userKits\": [{\"from\": {\"file\": \"%F\", \"user\": 1}}]}", "-o", "%D/out.prcd"}
+        << "%F";
+    QTest::newRow("build: an entry of a data file")
+        << QStringList{"build", "{\"userKits\": [{\"name\": \"K\", \"pads\": {\"PAD1\": {\"soundA\": \"%F:U00000\"}}}]}",
+                       "-o", "%D/out.prcd"}
+        << "%F";
+    QTest::newRow("build: a song")
+        << QStringList{"build", "{\"midiLibrary\": [\"%F\"], \"userKits\": [{\"name\": \"K\"}]}", "-o", "%D/out.prcd"}
+        << "%F";
+}
+
+void TstToolFaults::specialInputIsRefusedAtOnce()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, refused);
+    QTemporaryDir scratch;
+    const QString fifo = scratch.filePath(QStringLiteral("input.fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (QString &a : args) {
+        a.replace(QLatin1String("%F"), fifo).replace(QLatin1String("%D"), scratch.path());
+        // A project given inline is written beside the FIFO first.
+        if (a.startsWith(QLatin1Char('{'))) {
+            const QString project = scratch.filePath(QStringLiteral("project.json"));
+            QVERIFY(write(project, a.toUtf8()));
+            a = project;
+        }
+    }
+    refused.replace(QLatin1String("%F"), fifo);
+    const ToolRun run = runTool(args, 10000);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errLines().size() == 1, run.err.constData());
+    QVERIFY2(run.errLines().first().endsWith(refused + QStringLiteral(": not a regular file")), run.err.constData());
+    // Nothing written.
+    QCOMPARE(QDir(scratch.path()).entryList({QStringLiteral("out*")}, QDir::AllEntries), QStringList());
+}
+
+// single-track reads the header before the rest: a large file that is no
+// MIDI file, or one past the reader's limit of 4 GiB, is refused without
+// being read (the tool's largest resident size stays far below the file's).
+void TstToolFaults::singleTrackReadsTheHeaderFirst_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("3 GiB of no MIDI") << QByteArray("RIFF\0\0\0\0WAVEfmt ", 16) << (qint64(3) << 30)
+                                      << "MIDI format error! (code 11)";
+    QTest::newRow("header of a song, 4 GiB and a byte")
+        << QByteArray::fromHex("4d546864000000060000000100604d54726b") << (qint64(4) << 30) + 1
+        << "Error opening MIDI file! (code 10)";
+}
+
+void TstToolFaults::singleTrackReadsTheHeaderFirst()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    const QString in = path(QStringLiteral("huge.mid"));
+    if (!sparseFile(in, head, size))
+        QSKIP("no room for a sparse file of this size here");
+    const QString out = path(QStringLiteral("huge-out.mid"));
+    const QPair<int, long> run = runMeasured({QStringLiteral("single-track"), in, out});
+    QFile::remove(in);
+    QCOMPARE(run.first, 2);
+    QVERIFY2(run.second < 512 * 1024, qPrintable(QStringLiteral("largest resident size %1 kB").arg(run.second)));
+    QVERIFY(!QFile::exists(out));
+    // The message, as the other runs print it.
+    QVERIFY(sparseFile(in, head, size));
+    const ToolRun again = runTool({QStringLiteral("single-track"), in, out}, 60000);
+    QFile::remove(in);
+    QCOMPARE(again.errLines(), QStringList{QStringLiteral("padsmith-tool: %1: %2").arg(in, message)});
 }
 
 QTEST_GUILESS_MAIN(TstToolFaults)
