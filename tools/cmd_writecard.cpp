@@ -52,7 +52,7 @@ int runWriteCard(const QStringList &args)
         tool::printError(QStringLiteral("%1: is a directory").arg(source));
         return tool::ExitUsage;
     }
-    if (!tool::openForReading(file))
+    if (!tool::openForReading(file, source))
         return tool::ExitUsage;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {

@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
         QTest::newRow("no DIR") << QStringList{"write-card", "x.prcd"} << 2 << "missing DIR";
-        QTest::newRow("unreadable FILE") << QStringList{"write-card", "/nonexistent/x.prcd", "/tmp"} << 2 << "cannot open";
+        QTest::newRow("unreadable FILE") << QStringList{"write-card", "/nonexistent/x.prcd", "/tmp"} << 2 << "no such file";
         QTest::newRow("card gone") << QStringList{"write-card", PADSMITH_SOURCE_DIR "/README.md", "/nonexistent/card"}
                                    << 1 << "The card was removed";
     }
