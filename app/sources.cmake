@@ -3,6 +3,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/datalocation.cpp
   app/damagedfile.h
   app/damagedfile.cpp
+  app/datafilerecord.h
+  app/datafilerecord.cpp
   app/instancelock.h
   app/instancelock.cpp
   app/dialogfolders.h

@@ -1,6 +1,10 @@
 #include "app/workspacestore.h"
 
 #include "app/damagedfile.h"
+#include "app/datafilerecord.h"
+#include "app/regularfile.h"
+#include "content/importfile.h"
+#include "datafile/prcdread.h"
 #include "app/windowtext.h"
 #include "kits/kitlist.h"
 #include "kits/workspacefile.h"
@@ -10,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 
 #include <condition_variable>
 #include <functional>
@@ -129,7 +134,8 @@ WorkspaceStore::WorkspaceStore(Workspace &workspace, const QString &directory, Q
       ws(workspace),
       kitsPath(QDir(directory).filePath(workspacefile::fileName())),
       soundPath(QDir(directory).filePath(QStringLiteral("soundlist.xml"))),
-      midiPath(QDir(directory).filePath(QStringLiteral("midilist.xml")))
+      midiPath(QDir(directory).filePath(QStringLiteral("midilist.xml"))),
+      dataFilesPath(QDir(directory).filePath(datafilerecord::fileName()))
 {
     QPointer<WorkspaceStore> self(this);
     writer = std::make_unique<StoreWriter>([self](const QString &path) {
@@ -204,6 +210,7 @@ void WorkspaceStore::load()
         if (soundfilexml().readListFile(path, list.groups) == soundfilexml::ListRead::Damaged)
             keepDamagedFileAside(path);
     }
+    loadDataFiles(state);
     ws.loadState(state);
     if (!haveKits)
         ws.addNewKit(QStringLiteral("NewKit"));
@@ -217,6 +224,96 @@ QStringList WorkspaceStore::takeProblems()
     return out;
 }
 
+void WorkspaceStore::loadDataFiles(Workspace::State &state)
+{
+    QFile file;
+    const regularfile::Status opened = regularfile::open(file, dataFilesPath);
+    if (opened == regularfile::Status::Missing)
+        return;
+    datafilerecord::Record record;
+    if (opened != regularfile::Status::Opened || !datafilerecord::parse(file.read(4 * 1024 * 1024), record)) {
+        file.close();
+        keepDamagedFileAside(dataFilesPath);
+        return;
+    }
+    file.close();
+    // The kits that use a file, for the message about it.
+    const auto kitsUsing = [&state](const QString &path) {
+        QStringList names;
+        const QString prefix = path + QLatin1Char(':');
+        for (const QVector<soundKit> *kits : {&state.kits.presetKits, &state.kits.userKits}) {
+            for (const soundKit &kit : *kits) {
+                for (const PAD_SETTING &pad : kit.pad) {
+                    if (pad.soundFileA.startsWith(prefix) || pad.soundFileB.startsWith(prefix)
+                        || pad.midiFile.startsWith(prefix)) {
+                        names << kit.name;
+                        break;
+                    }
+                }
+            }
+        }
+        if (state.kits.presetKitFile == path && !state.kits.presetKits.isEmpty())
+            names.prepend(windowtext::tr("the preset kits"));
+        names.removeDuplicates();
+        return names;
+    };
+    for (const datafilerecord::File &f : record.files) {
+        std::unique_ptr<READ_PRCD_FILE> read;
+        if (f.kind == 3) {
+            read = content::readDataFileForImport(f.path, content::reservedOutputPath(), ws.padTable(), nullptr);
+        } else {
+            read = std::make_unique<READ_PRCD_FILE>();
+            read->fileName = f.path;
+            read->kind = 0;
+            if (!prcdread::read(f.path, read->content, prcdread::Chunks::Entries).ok())
+                read.reset();
+        }
+        const QStringList users = kitsUsing(f.path);
+        const QString shown = QDir::toNativeSeparators(f.path);
+        if (!read) {
+            problems.append(
+                users.isEmpty()
+                    ? windowtext::tr("The data file %1 could not be read again; its sounds and songs "
+                                     "cannot be used until it is back.").arg(shown)
+                    : windowtext::tr("The data file %1 could not be read again; its sounds and songs "
+                                     "cannot be used until it is back. It is used by: %2.")
+                          .arg(shown, users.join(QStringLiteral(", "))));
+            continue;
+        }
+        const QFileInfo info(f.path);
+        if (info.size() != f.size || info.lastModified().toMSecsSinceEpoch() != f.modified)
+            problems.append(windowtext::tr("The data file %1 has changed since it was loaded; its "
+                                           "sounds and songs are read from it as it is now.")
+                                .arg(shown));
+        state.files.append(*read);
+    }
+    // The groups of the data files go back to their places in the lists.
+    Workspace::LibraryList *lists[2] = {&state.sounds, &state.midis};
+    for (int l = 0; l < 2; ++l) {
+        for (const datafilerecord::Group &g : record.groups[l])
+            lists[l]->groups.insert(qMin(g.row, lists[l]->groups.size()), g.group);
+        for (const soundfilexml::strSoundGroup &g : lists[l]->groups) {
+            if (g.name == record.presetGroup[l])
+                lists[l]->presetGroup = g.name;
+        }
+    }
+}
+
+void WorkspaceStore::writeDataFiles()
+{
+    if (untouchable.contains(dataFilesPath))
+        return;
+    const Workspace::State state = ws.state();
+    const QString path = dataFilesPath;
+    writer->put(path, [path, state] {
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        out.write(datafilerecord::serialise(datafilerecord::of(state)));
+        return out.commit();
+    });
+}
+
 void WorkspaceStore::edited(Workspace::Parts parts)
 {
     if (!ready)
@@ -227,6 +324,8 @@ void WorkspaceStore::edited(Workspace::Parts parts)
         writeList(false);
     if (parts & Workspace::Part::MidiLibrary)
         writeList(true);
+    if (parts & (Workspace::Part::DataFiles | Workspace::Part::SoundLibrary | Workspace::Part::MidiLibrary))
+        writeDataFiles();
 }
 
 void WorkspaceStore::writeKits()
@@ -269,6 +368,7 @@ void WorkspaceStore::saveAll()
     writeKits();
     writeList(false);
     writeList(true);
+    writeDataFiles();
     flush();
 }
 

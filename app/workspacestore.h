@@ -26,6 +26,7 @@ public:
     ~WorkspaceStore() override;
 
     QString workspaceFile() const { return kitsPath; }
+    QString dataFilesFile() const { return dataFilesPath; }
     QString listFile(bool midi) const { return midi ? midiPath : soundPath; }
 
     // Reads the three files into the workspace; without a workspace file the
@@ -51,11 +52,15 @@ private:
     void keepDamagedFileAside(const QString &path);
     void writeKits();
     void writeList(bool midi);
+    void writeDataFiles();
+    // The data files of the last run, read again into `state` with their groups.
+    void loadDataFiles(Workspace::State &state);
 
     Workspace &ws;
     QString kitsPath;
     QString soundPath;
     QString midiPath;
+    QString dataFilesPath;
     bool ready = false;
     QStringList problems;
     // Files that could not be read nor kept aside: never written this run.

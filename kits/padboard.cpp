@@ -64,6 +64,15 @@ QString noteIcon(int pointSize)
     return QStringLiteral("<img src = :/new/prefix1/res/song%1x%1.png>").arg(px);
 }
 
+// A frame's style sheet is set only when it changes: setting one polishes
+// the whole pad again.
+void setFrame(QGroupBox *box, const char *style)
+{
+    const QString sheet = QLatin1String(style);
+    if (box->styleSheet() != sheet)
+        box->setStyleSheet(sheet);
+}
+
 bool contentHasSound(const padedit::PadContent &c)
 {
     return !c.soundNameA.isEmpty() || !c.soundFileA.isEmpty() || !c.soundNameB.isEmpty()
@@ -313,25 +322,25 @@ void PadBoard::dispPad(const soundKit *kit, int pad)
     if (!padassign::isMainPad(pad)) {
         // External inputs show one line: the first sound, or the song.
         if (shown.isEmpty()) {
-            w.group->setStyleSheet(QLatin1String(kFrameExNone));
+            setFrame(w.group, kFrameExNone);
             w.labB->setText(QString());
         } else {
-            w.group->setStyleSheet(QLatin1String(kFrameExBlank));
+            setFrame(w.group, kFrameExBlank);
             w.labB->setText(withIcon(shown));
         }
         return;
     }
     if (sounds && !s.soundNameA.isEmpty() && !s.soundNameB.isEmpty()) {
-        w.group->setStyleSheet(QLatin1String(kFrameTwo));
+        setFrame(w.group, kFrameTwo);
         setLines(withIcon(s.soundNameA), QString(), withIcon(s.soundNameB));
         return;
     }
     const QString one = sounds ? s.soundNameA + s.soundNameB : s.midiName;
     if (one.isEmpty()) {
-        w.group->setStyleSheet(QLatin1String(kFrameNone));
+        setFrame(w.group, kFrameNone);
         setLines(QString(), QString(), QString());
     } else {
-        w.group->setStyleSheet(QLatin1String(kFrameOne));
+        setFrame(w.group, kFrameOne);
         setLines(QString(), withIcon(one), QString());
     }
 }
@@ -349,8 +358,7 @@ void PadBoard::dispPadList()
         showPadExtras(nullptr, p);
         const PAD_WIDGET &w = padWidget[p];
         if (w.group)
-            w.group->setStyleSheet(
-                QLatin1String(padassign::isMainPad(p) ? kFrameNone : kFrameExNone));
+            setFrame(w.group, padassign::isMainPad(p) ? kFrameNone : kFrameExNone);
         for (QLabel *label : {w.labA, w.labB, w.labC}) {
             if (label)
                 label->clear();

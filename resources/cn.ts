@@ -1544,6 +1544,22 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
 
 没有锁，另一个 Padsmith 可能会覆盖 %3 中的音色库和鼓组，因此 Padsmith 不会启动。请使该文件夹可写，或使用另一个数据文件夹启动 Padsmith（--data-dir）。</translation>
     </message>
+    <message>
+        <source>the preset kits</source>
+        <translation>预设鼓组</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back.</source>
+        <translation>无法再次读取数据文件 %1；在它恢复之前，其中的音色和 MIDI 无法使用。</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back. It is used by: %2.</source>
+        <translation>无法再次读取数据文件 %1；在它恢复之前，其中的音色和 MIDI 无法使用。使用它的鼓组：%2。</translation>
+    </message>
+    <message>
+        <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
+        <translation>数据文件 %1 在载入后已被修改；其中的音色和 MIDI 将按文件当前的内容读取。</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1762,6 +1778,22 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>File</source>
         <translation>文件</translation>
+    </message>
+    <message>
+        <source>the preset kits</source>
+        <translation>预设鼓组</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back.</source>
+        <translation>无法再次读取数据文件 %1；在它恢复之前，其中的音色和 MIDI 无法使用。</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back. It is used by: %2.</source>
+        <translation>无法再次读取数据文件 %1；在它恢复之前，其中的音色和 MIDI 无法使用。使用它的鼓组：%2。</translation>
+    </message>
+    <message>
+        <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
+        <translation>数据文件 %1 在载入后已被修改；其中的音色和 MIDI 将按文件当前的内容读取。</translation>
     </message>
 </context>
 </TS>

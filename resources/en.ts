@@ -1544,6 +1544,22 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
 
 Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</translation>
     </message>
+    <message>
+        <source>the preset kits</source>
+        <translation>the preset kits</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back.</source>
+        <translation>The data file %1 could not be read again; its sounds and songs cannot be used until it is back.</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back. It is used by: %2.</source>
+        <translation>The data file %1 could not be read again; its sounds and songs cannot be used until it is back. It is used by: %2.</translation>
+    </message>
+    <message>
+        <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
+        <translation>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1762,6 +1778,22 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>File</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>the preset kits</source>
+        <translation>the preset kits</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back.</source>
+        <translation>The data file %1 could not be read again; its sounds and songs cannot be used until it is back.</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be read again; its sounds and songs cannot be used until it is back. It is used by: %2.</source>
+        <translation>The data file %1 could not be read again; its sounds and songs cannot be used until it is back. It is used by: %2.</translation>
+    </message>
+    <message>
+        <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
+        <translation>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</translation>
     </message>
 </context>
 </TS>

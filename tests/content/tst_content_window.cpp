@@ -616,8 +616,10 @@ void TestContentWindow::roundTrip()
     QVERIFY2(generate(out), qPrintable(messages().join('\n')));
     stopWindow();
 
-    // A fresh start: the first window's kit list, kept between runs, goes.
+    // A fresh start: the first window's kit list and data files, kept
+    // between runs, go.
     QVERIFY(QFile::remove(work->filePath("workspace.json")));
+    QVERIFY(QFile::remove(work->filePath("datafiles.json")));
     startWindow();
     QVERIFY(import(out, presetBox, userBox));
     QVERIFY(messages().isEmpty());

@@ -42,3 +42,9 @@ set_tests_properties(padboardedit_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 30
 if(PADSMITH_SANITIZE)
   set_property(TEST padboardedit_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
 endif()
+
+# Benchmark (built, not run as a test): edits of a full workspace in the window.
+add_executable(bench_workspace_edit ${CMAKE_CURRENT_LIST_DIR}/bench_workspace_edit.cpp
+  ${CMAKE_SOURCE_DIR}/tests/common/testenvironment.cpp ${PADSMITH_RESOURCE_SOURCES})
+target_include_directories(bench_workspace_edit PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(bench_workspace_edit PRIVATE padsmith_gui Qt5::Test)

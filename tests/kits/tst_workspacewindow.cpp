@@ -34,6 +34,18 @@ private:
     QString workspacePath() const { return path(QStringLiteral("workspace.json")); }
 
 
+    // Every group of a library list with its entries and references.
+    QString describeGroups(bool midi) const
+    {
+        QStringList out;
+        for (const soundfilexml::strSoundGroup &g : w->workspace()->libraryList(midi)) {
+            QStringList items;
+            for (const soundfilexml::strSoundItem &i : g.items)
+                items << i.name + QLatin1Char('=') + i.file;
+            out << g.name + QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        return out.join(QLatin1Char(' '));
+    }
     QModelIndex group(const QString &text) const { return modeltext::topRow(w->kitList()->model(), text); }
     QStringList rows() const
     {
@@ -249,6 +261,55 @@ private slots:
         QCOMPARE(kitBytes(w->workspace()->userKits()), usersBefore);
         QCOMPARE(w->workspace()->presetKitFile(), data);
         QCOMPARE(w->workspace()->maxUserKits(), limit);
+    }
+
+    // The data files of the last run are read again: their library groups
+    // come back in their places, and Export writes the same bytes as before
+    // the restart.
+    void loadedDataFilesComeBack()
+    {
+        const QString data = path(QStringLiteral("stock.prcd"));
+        QVERIFY(QFile::copy(QStringLiteral(PADSMITH_SOURCE_DIR
+                                           "/tests/fuzz/corpus/fuzz_datafile/kits-and-entries.prcd"),
+                            data));
+        open();
+        sp.fileListAnswers << QStringList{data};
+        w->kitList()->on_btKitImport_clicked();
+        // A pad plays a stored entry of the file.
+        const QString stored = w->workspace()->soundGroups().value(1).items.value(0).file;
+        QVERIFY(stored.startsWith(data + QStringLiteral(":U")));
+        w->workspace()->selectKit(KitSelector::user(0));
+        QVERIFY(w->workspace()->dropOnPad(0, QStringLiteral("Stored"), stored, true));
+        const auto exportTo = [this](const QString &out) {
+            sp.clear();
+            sp.fileAnswers.enqueue(out);
+            w->generation()->on_btKitCreate_clicked();
+            return sp.lastMessage().title == QStringLiteral("Done");
+        };
+        QVERIFY2(exportTo(path(QStringLiteral("before.prcd"))), qPrintable(sp.lastMessage().text));
+        const QString soundsBefore = describeGroups(false);
+        const QString songsBefore = describeGroups(true);
+        const QString presetGroup = w->workspace()->presetGroup(false);
+        close();
+
+        open();
+        QVERIFY(sp.messages().isEmpty());
+        QCOMPARE(describeGroups(false), soundsBefore);
+        QCOMPARE(describeGroups(true), songsBefore);
+        QCOMPARE(w->workspace()->presetGroup(false), presetGroup);
+        QCOMPARE(w->workspace()->prcdFileList().size(), 1);
+        QVERIFY2(exportTo(path(QStringLiteral("after.prcd"))), qPrintable(sp.lastMessage().text));
+        QCOMPARE(testsupport::readAll(path(QStringLiteral("after.prcd"))),
+                 testsupport::readAll(path(QStringLiteral("before.prcd"))));
+        close();
+
+        // A file gone since is named once, with the kits that use it.
+        QVERIFY(QFile::remove(data));
+        open();
+        QCOMPARE(sp.messages().size(), 1);
+        QVERIFY(sp.lastMessage().text.contains(QDir::toNativeSeparators(data)));
+        QVERIFY(sp.lastMessage().text.contains(w->workspace()->userKits().at(0).name));
+        QVERIFY(w->workspace()->prcdFileList().isEmpty());
     }
 
     // The kit list shows its group names translated, while the edits find the

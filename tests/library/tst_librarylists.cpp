@@ -649,8 +649,11 @@ private slots:
                             "    </group>\n"
                             "    <group name=\"Empty\"/>\n"
                             "</groups>\n"));
+        // The data-file groups are kept beside the lists: they come back in
+        // their places.
         f->start();
-        QCOMPARE(f->describe(false), QStringLiteral("R&B <live>[Kick & co,snare] [x] Empty[]"));
+        QCOMPARE(f->describe(false),
+                 QStringLiteral("Kit Preset Sound[Bell] R&B <live>[Kick & co,snare] [x] Kit User Sound[Tom] Empty[]"));
         QCOMPARE(f->describe(true), QStringLiteral("Songs[Funk]"));
     }
 };
