@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
 #include <QDragEnterEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -88,6 +90,14 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
 
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:white;}"));
     statusBar()->setSizeGripEnabled(false);
+    // A save that fails is never silent: told once, marked until a save works.
+    notSaved = new QLabel(tr("Not saved"), this);
+    notSaved->setObjectName(QStringLiteral("notSavedMark"));
+    notSaved->setStyleSheet(QStringLiteral("QLabel{color:white; background:#B00020; padding:1px 6px; font-weight:bold;}"));
+    notSaved->hide();
+    statusBar()->addPermanentWidget(notSaved);
+    connect(files.get(), &WorkspaceStore::writeFailed, this, &MainWindow::saveFailed);
+    connect(files.get(), &WorkspaceStore::saved, this, &MainWindow::fileSaved);
     setAcceptDrops(true);
 
     if (!startupProblems.isEmpty())
@@ -156,6 +166,64 @@ void MainWindow::reportStartupProblems()
         prompter->warning(tr("Warning"), text, Prompter::Yes);
 }
 
+void MainWindow::saveFailed(const QString &file, const QString &reason)
+{
+    notSaved->setToolTip(tr("Could not be written: %1").arg(files->unsavedFiles().join(QStringLiteral(", "))));
+    notSaved->show();
+    if (saveFailureShown)
+        return;
+    saveFailureShown = true;
+    prompter->warning(tr("Warning"),
+                      tr("Padsmith could not save %1: %2.\n\nYour changes are kept in the window, and "
+                         "Padsmith saves again after the next change. Closing asks what to do with them.")
+                          .arg(QDir::toNativeSeparators(file), reason),
+                      Prompter::Ok);
+}
+
+void MainWindow::fileSaved()
+{
+    if (!files->unsavedFiles().isEmpty())
+        return;
+    notSaved->hide();
+    saveFailureShown = false;
+}
+
+bool MainWindow::closeWithUnsavedFiles()
+{
+    for (;;) {
+        files->flush();
+        const QStringList unsaved = files->unsavedFiles();
+        if (unsaved.isEmpty())
+            return true;
+        const int choice = prompter->choose(
+            Prompter::Box::Warning, tr("Not saved"),
+            tr("These files could not be written: %1.\n\nWhat should be done with your changes?")
+                .arg(unsaved.join(QStringLiteral(", "))),
+            {tr("Retry"), tr("Save to another folder..."), tr("Close without saving")});
+        if (choice == 0) {
+            files->saveAll();
+            continue;
+        }
+        if (choice == 1) {
+            const QString folder = prompter->getExistingDirectory(tr("Save to another folder"), QString());
+            if (folder.isEmpty())
+                continue;
+            QString reason;
+            if (files->saveAllTo(folder, &reason)) {
+                prompter->information(tr("Saved"),
+                                      tr("Your kits and library lists are saved in %1. Start Padsmith "
+                                         "with --data-dir and that folder to go on with them.")
+                                          .arg(QDir::toNativeSeparators(folder)),
+                                      Prompter::Ok);
+                return true;
+            }
+            prompter->warning(tr("Warning"), tr("Could not save in %1: %2.").arg(folder, reason), Prompter::Ok);
+            continue;
+        }
+        return choice == 2;
+    }
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *e)
 {
     // Enter searches (through returnPressed); the search decides where the focus goes.
@@ -169,6 +237,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (runner->isGenerating()) {
         // The run ends at its next step; the window closes right after.
         runner->cancelForClose();
+        event->ignore();
+        return;
+    }
+    if (!closeWithUnsavedFiles()) {
         event->ignore();
         return;
     }

@@ -25,6 +25,7 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
+class QLabel;
 class UndoHistory;
 class WorkspaceStore;
 
@@ -65,6 +66,8 @@ public:
     WorkspaceStore *store() const { return files.get(); }
 
     QString interfaceFont() const { return uiFontFamily; }
+    // The status line's mark while a user file could not be written.
+    QLabel *notSavedMark() const { return notSaved; }
 
 public slots:
     // A short message on the status line.
@@ -83,6 +86,11 @@ protected:
 
 private:
     void initDisplay();
+    void saveFailed(const QString &file, const QString &reason);
+    void fileSaved();
+    // Asks what to do with changes the data folder did not take; false keeps
+    // the window open.
+    bool closeWithUnsavedFiles();
     bool takesDataFileDrag(QDragMoveEvent *e) const;
 
     Ui::MainWindow *ui = nullptr;
@@ -93,6 +101,8 @@ private:
     std::unique_ptr<Prompter> ownPrompter;
     QString uiFontFamily;
     QStringList startupProblems;
+    QLabel *notSaved = nullptr;
+    bool saveFailureShown = false;
 
     KitListPanel *kits = nullptr;
     PadBoard *padBoard = nullptr;

@@ -39,6 +39,15 @@ public:
         return message(box, title, text, buttons);
     }
 
+    // A box whose buttons are the given choices, in order; returns the
+    // index of the one chosen, or -1 when the box was closed without one.
+    // A prompter without such boxes offers the last choice.
+    virtual int choose(Box box, const QString &title, const QString &text, const QStringList &choices)
+    {
+        (void)box, (void)title, (void)text;
+        return choices.size() - 1;
+    }
+
     // QInputDialog::getText with normal echo; *ok tells whether OK was pressed.
     virtual QString getText(const QString &title, const QString &label, const QString &text,
                             bool *ok) = 0;

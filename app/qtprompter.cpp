@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 Prompter::Box QtPrompter::shownBox(Box box, const QString &title)
 {
@@ -44,6 +45,22 @@ int QtPrompter::messageWithDetails(Box box, const QString &title, const QString 
     QMessageBox dialog(icon, title, text, QMessageBox::StandardButtons(buttons), parentWidget);
     dialog.setDetailedText(details);
     return dialog.exec();
+}
+
+int QtPrompter::choose(Box box, const QString &title, const QString &text, const QStringList &choices)
+{
+    QMessageBox dialog(box == Box::Warning ? QMessageBox::Warning
+                       : box == Box::Question ? QMessageBox::Question
+                       : box == Box::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                       title, text, QMessageBox::NoButton, parentWidget);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < choices.size(); ++i)
+        buttons << dialog.addButton(choices.at(i), i == choices.size() - 1 ? QMessageBox::RejectRole
+                                                                            : QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        dialog.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    dialog.exec();
+    return buttons.indexOf(dialog.clickedButton());
 }
 
 QString QtPrompter::getText(const QString &title, const QString &label, const QString &text,

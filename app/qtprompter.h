@@ -14,6 +14,7 @@ public:
     int message(Box box, const QString &title, const QString &text, int buttons) override;
     int messageWithDetails(Box box, const QString &title, const QString &text,
                            const QString &details, int buttons) override;
+    int choose(Box box, const QString &title, const QString &text, const QStringList &choices) override;
     QString getText(const QString &title, const QString &label, const QString &text,
                     bool *ok) override;
     QStringList getOpenFileNames(const QString &caption, const QString &dir,

@@ -25,6 +25,14 @@ int ScriptedPrompter::message(Box box, const QString &title, const QString &text
     return NoButton;
 }
 
+int ScriptedPrompter::choose(Box box, const QString &title, const QString &text,
+                             const QStringList &choices)
+{
+    records.append({QStringLiteral("choose"), title, text, 0, choices.join(QLatin1Char('|')), QString()});
+    (void)box;
+    return choiceAnswers.isEmpty() ? choices.size() - 1 : choiceAnswers.dequeue();
+}
+
 int ScriptedPrompter::messageWithDetails(Box box, const QString &title, const QString &text,
                                          const QString &details, int buttons)
 {
@@ -68,7 +76,8 @@ QList<ScriptedPrompter::Record> ScriptedPrompter::messages() const
     QList<Record> out;
     for (const Record &r : records) {
         if (r.kind == QLatin1String("information") || r.kind == QLatin1String("warning")
-            || r.kind == QLatin1String("question") || r.kind == QLatin1String("critical"))
+            || r.kind == QLatin1String("question") || r.kind == QLatin1String("critical")
+            || r.kind == QLatin1String("choose"))
             out.append(r);
     }
     return out;

@@ -27,6 +27,8 @@ public:
     int message(Box box, const QString &title, const QString &text, int buttons) override;
     int messageWithDetails(Box box, const QString &title, const QString &text,
                            const QString &details, int buttons) override;
+    // Recorded as "choose", the choices in `extra` joined by "|".
+    int choose(Box box, const QString &title, const QString &text, const QStringList &choices) override;
     QString getText(const QString &title, const QString &label, const QString &text,
                     bool *ok) override;
     QStringList getOpenFileNames(const QString &caption, const QString &dir,
@@ -38,6 +40,7 @@ public:
     // Answers, taken in order. A message box with no scripted answer gets the
     // first offered button among Yes, Ok, No, Cancel; a dialog with none is cancelled.
     QQueue<int> buttonAnswers;
+    QQueue<int> choiceAnswers;            // choose: the index; none answers the last choice
     QQueue<QString> textAnswers;          // getText; a null QString means Cancel
     QQueue<QStringList> fileListAnswers;  // getOpenFileNames
     QQueue<QString> fileAnswers;          // getSaveFileName and getExistingDirectory

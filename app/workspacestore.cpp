@@ -28,9 +28,9 @@ class StoreWriter
 {
 public:
     using Job = std::function<bool()>;
-    using Failed = std::function<void(const QString &)>;
+    using Done = std::function<void(const QString &, bool)>;
 
-    explicit StoreWriter(Failed onFailure) : failed(std::move(onFailure)), thread([this] { run(); }) {}
+    explicit StoreWriter(Done onDone) : done_(std::move(onDone)), thread([this] { run(); }) {}
     ~StoreWriter()
     {
         {
@@ -66,6 +66,15 @@ public:
         return failures.empty();
     }
 
+    QStringList failed() const
+    {
+        std::lock_guard<std::mutex> lock(m);
+        QStringList out;
+        for (const auto &f : failures)
+            out << f.first;
+        return out;
+    }
+
 private:
     void run()
     {
@@ -82,8 +91,7 @@ private:
             const quint64 covered = asked;
             lock.unlock();
             const bool ok = job();
-            if (!ok)
-                failed(path);
+            done_(path, ok);
             lock.lock();
             if (ok)
                 failures.erase(path);
@@ -95,7 +103,7 @@ private:
         }
     }
 
-    Failed failed;
+    Done done_;
     mutable std::mutex m;
     std::condition_variable wake;
     std::condition_variable idle;
@@ -127,6 +135,23 @@ KitSelector restoredCurrent(const workspacefile::Workspace &saved)
     return KitSelector::none();
 }
 
+// Why a file cannot be written where it is: the system's words for the
+// first step that fails, tried with a probe beside it.
+QString failureReason(const QString &path)
+{
+    QSaveFile probe(path + QStringLiteral(".padsmith-probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    const QByteArray block(64 * 1024, '\0');
+    if (probe.write(block) != block.size() || !probe.flush()) {
+        const QString reason = probe.errorString();
+        probe.cancelWriting();
+        return reason;
+    }
+    probe.cancelWriting();
+    return windowtext::tr("the file could not be replaced");
+}
+
 } // namespace
 
 WorkspaceStore::WorkspaceStore(Workspace &workspace, const QString &directory, QObject *parent)
@@ -138,13 +163,19 @@ WorkspaceStore::WorkspaceStore(Workspace &workspace, const QString &directory, Q
       dataFilesPath(QDir(directory).filePath(datafilerecord::fileName()))
 {
     QPointer<WorkspaceStore> self(this);
-    writer = std::make_unique<StoreWriter>([self](const QString &path) {
-        qWarning("Could not write %s", qPrintable(path));
+    writer = std::make_unique<StoreWriter>([self](const QString &path, bool ok) {
+        const QString reason = ok ? QString() : failureReason(path);
+        if (!ok)
+            qWarning("Could not write %s: %s", qPrintable(path), qPrintable(reason));
         QMetaObject::invokeMethod(
             self.data(),
-            [self, path] {
-                if (self)
-                    emit self->writeFailed(path, QString());
+            [self, path, ok, reason] {
+                if (!self)
+                    return;
+                if (ok)
+                    emit self->saved(path);
+                else
+                    emit self->writeFailed(path, reason);
             },
             Qt::QueuedConnection);
     });
@@ -380,4 +411,21 @@ void WorkspaceStore::flush()
 bool WorkspaceStore::lastWriteOk() const
 {
     return writer->allOk();
+}
+
+QStringList WorkspaceStore::unsavedFiles() const
+{
+    return writer->failed();
+}
+
+bool WorkspaceStore::saveAllTo(const QString &folder, QString *reason)
+{
+    WorkspaceStore other(ws, folder);
+    other.ready = true;
+    other.saveAll();
+    if (other.lastWriteOk())
+        return true;
+    if (reason)
+        *reason = failureReason(other.workspaceFile());
+    return false;
 }

@@ -42,10 +42,17 @@ public:
     void flush();
     // False when the last write of a file failed.
     bool lastWriteOk() const;
+    // The files whose last write failed.
+    QStringList unsavedFiles() const;
+    // Writes every file into another folder (the data folder could not be
+    // written); false, with *reason, when that failed too.
+    bool saveAllTo(const QString &folder, QString *reason);
 
 signals:
-    // A write failed: the file and the system's reason.
+    // A write failed: the file and the system's reason. Every file written
+    // again after a failure reports saved().
     void writeFailed(const QString &file, const QString &reason);
+    void saved(const QString &file);
 
 private:
     void edited(Workspace::Parts parts);

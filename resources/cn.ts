@@ -1560,6 +1560,62 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
         <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
         <translation>数据文件 %1 在载入后已被修改；其中的音色和 MIDI 将按文件当前的内容读取。</translation>
     </message>
+    <message>
+        <source>Not saved</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>Could not be written: %1</source>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message>
+        <source>Padsmith could not save %1: %2.
+
+Your changes are kept in the window, and Padsmith saves again after the next change. Closing asks what to do with them.</source>
+        <translation>Padsmith 无法保存 %1：%2。
+
+您的修改仍保留在窗口中，下一次修改后 Padsmith 会再次保存。关闭窗口时会询问如何处理这些修改。</translation>
+    </message>
+    <message>
+        <source>These files could not be written: %1.
+
+What should be done with your changes?</source>
+        <translation>以下文件无法写入：%1。
+
+要如何处理您的修改？</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Save to another folder...</source>
+        <translation>保存到其他文件夹...</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>不保存并关闭</translation>
+    </message>
+    <message>
+        <source>Save to another folder</source>
+        <translation>保存到其他文件夹</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>Your kits and library lists are saved in %1. Start Padsmith with --data-dir and that folder to go on with them.</source>
+        <translation>您的鼓组和音色库列表已保存在 %1。用 --data-dir 指定该文件夹启动 Padsmith 即可继续使用。</translation>
+    </message>
+    <message>
+        <source>Could not save in %1: %2.</source>
+        <translation>无法保存到 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the file could not be replaced</source>
+        <translation>无法替换该文件</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1794,6 +1850,10 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
         <translation>数据文件 %1 在载入后已被修改；其中的音色和 MIDI 将按文件当前的内容读取。</translation>
+    </message>
+    <message>
+        <source>the file could not be replaced</source>
+        <translation>无法替换该文件</translation>
     </message>
 </context>
 </TS>

@@ -1560,6 +1560,62 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
         <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
         <translation>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</translation>
     </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Could not be written: %1</source>
+        <translation>Could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Padsmith could not save %1: %2.
+
+Your changes are kept in the window, and Padsmith saves again after the next change. Closing asks what to do with them.</source>
+        <translation>Padsmith could not save %1: %2.
+
+Your changes are kept in the window, and Padsmith saves again after the next change. Closing asks what to do with them.</translation>
+    </message>
+    <message>
+        <source>These files could not be written: %1.
+
+What should be done with your changes?</source>
+        <translation>These files could not be written: %1.
+
+What should be done with your changes?</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Save to another folder...</source>
+        <translation>Save to another folder...</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Save to another folder</source>
+        <translation>Save to another folder</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Your kits and library lists are saved in %1. Start Padsmith with --data-dir and that folder to go on with them.</source>
+        <translation>Your kits and library lists are saved in %1. Start Padsmith with --data-dir and that folder to go on with them.</translation>
+    </message>
+    <message>
+        <source>Could not save in %1: %2.</source>
+        <translation>Could not save in %1: %2.</translation>
+    </message>
+    <message>
+        <source>the file could not be replaced</source>
+        <translation>the file could not be replaced</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1794,6 +1850,10 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</source>
         <translation>The data file %1 has changed since it was loaded; its sounds and songs are read from it as it is now.</translation>
+    </message>
+    <message>
+        <source>the file could not be replaced</source>
+        <translation>the file could not be replaced</translation>
     </message>
 </context>
 </TS>

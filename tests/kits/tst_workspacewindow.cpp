@@ -263,6 +263,48 @@ private slots:
         QCOMPARE(w->workspace()->maxUserKits(), limit);
     }
 
+    // A save that fails is told once, marked until a save works, and closing
+    // asks what to do with the changes. (A folder where the workspace file
+    // should be makes the write fail, also for root.)
+    void failedSaveIsNeverSilent()
+    {
+        open();
+        w->show();
+        QVERIFY(QDir().mkpath(path(QStringLiteral("blocker"))));
+        QVERIFY(QFile::remove(workspacePath()) || !QFileInfo::exists(workspacePath()));
+        QVERIFY(QDir().mkpath(workspacePath() + QStringLiteral("/inside")));
+        w->workspace()->addNewKit(QStringLiteral("Second"));
+        w->store()->flush();
+        QTRY_VERIFY(w->notSavedMark()->isVisible());
+        QCOMPARE(sp.messages().size(), 1);
+        QCOMPARE(sp.lastMessage().kind, QStringLiteral("warning"));
+        QVERIFY(sp.lastMessage().text.startsWith(QStringLiteral("Padsmith could not save ")
+                                                 + QDir::toNativeSeparators(workspacePath())));
+        // Told once: the next failing save only keeps the mark.
+        w->workspace()->addNewKit(QStringLiteral("Third"));
+        w->store()->flush();
+        QCoreApplication::processEvents();
+        QCOMPARE(sp.messages().size(), 1);
+
+        // Closing asks; Retry fails again and asks again; the window stays on Escape.
+        sp.choiceAnswers << 0 << -1;
+        QVERIFY(!w->close());
+        const QList<ScriptedPrompter::Record> asked = sp.messages().mid(1);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(0).kind, QStringLiteral("choose"));
+        QCOMPARE(asked.at(0).extra, QStringLiteral("Retry|Save to another folder...|Close without saving"));
+
+        // With the folder gone, the next save works and the mark goes.
+        QVERIFY(QDir(workspacePath()).removeRecursively());
+        w->workspace()->addNewKit(QStringLiteral("Fourth"));
+        w->store()->flush();
+        QTRY_VERIFY(!w->notSavedMark()->isVisible());
+        QVERIFY(w->close());
+        workspacefile::Workspace onDisk;
+        QCOMPARE(workspacefile::read(workspacePath(), onDisk), workspacefile::Read::Read);
+        QCOMPARE(onDisk.userKits.size(), 4);
+    }
+
     // The data files of the last run are read again: their library groups
     // come back in their places, and Export writes the same bytes as before
     // the restart.
