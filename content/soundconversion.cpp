@@ -121,7 +121,7 @@ private:
             }
             const auto entry = keys.at(i).isEmpty() ? std::nullopt : cache->adopt(keys.at(i), outputs.at(i));
             if (entry) {
-                r = {true, entry->path, quint32(entry->offset), quint32(entry->length)};
+                r = {true, entry->path, quint32(entry->offset), quint32(entry->length), nullptr};
                 used.insert(keys.at(i));
                 return;
             }
@@ -129,7 +129,7 @@ private:
             if (!moveFile(outputs.at(i), targets.at(i)))
                 return;
         }
-        r = {true, targets.at(i), 0, quint32(QFileInfo(targets.at(i)).size())};
+        r = {true, targets.at(i), 0, quint32(QFileInfo(targets.at(i)).size()), nullptr};
     }
 
     const SoundConversion &how;
@@ -232,9 +232,10 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
             digests[i] = cache->inputDigest(sources.at(i));
             if (!version.isEmpty()) {
                 keys[i] = ConversionCache::keyFromDigest(digests.at(i), version, options);
-                const auto entry = cache->find(keys[i]);
+                // Its samples are checked on their way into the data file.
+                const auto entry = cache->lookup(keys[i]);
                 if (entry && entry->length <= qint64(how.maxSamples)) {
-                    results[i] = {true, entry->path, quint32(entry->offset), quint32(entry->length)};
+                    results[i] = {true, entry->path, quint32(entry->offset), quint32(entry->length), entry->check};
                     usedKeys.insert(keys[i]);
                     report(1);
                     if (how.soundDone)

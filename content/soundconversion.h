@@ -14,8 +14,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class ConversionCache;
+class SourceCheck;
 
 namespace content {
 
@@ -44,6 +46,7 @@ struct ConvertedSound {
     QString file;           // where the samples are: a cache entry or the target
     quint32 offset = 0;
     quint32 size = 0;
+    std::shared_ptr<SourceCheck> check;     // a cache hit's samples, checked as they are copied
 };
 
 // Converts sources[i] into targets[i] (or takes it from the cache); calls

@@ -1,6 +1,7 @@
 #include "datafile/prcdbytes.h"
 
 #include "datafile/prcdchecksum.h"
+#include "datafile/sourcecheck.h"
 
 #include <QFile>
 #include <QString>
@@ -47,7 +48,7 @@ bool writeAll(QFile &file, const QByteArray &block)
 }
 
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
-                   QByteArray &buffer, WordSum *sum)
+                   QByteArray &buffer, WordSum *sum, SourceCheck *check)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -65,6 +66,8 @@ bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile 
             return false;
         if (sum)
             sum->add(reinterpret_cast<const uchar *>(buffer.constData()), got);
+        if (check)
+            check->add(buffer.constData(), got);
         left -= got;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "media/batchconverter.h"
 #include "media/conversioncachehash.h"
+#include "datafile/sourcecheck.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,10 +15,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,20 +79,15 @@ public:
         return true;
     }
 
-    // Hashes size bytes from offset, mapped where possible.
+    // Hashes size bytes from offset. Read through a buffer that stays in
+    // the processor's cache: faster than mapping the file, whose page
+    // faults cost more than the copy.
     bool hash(qint64 offset, qint64 size, LaneHash &sum) const
     {
-        if (size <= 0)
-            return size == 0;
-        void *mapped = ::mmap(nullptr, size_t(offset + size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (mapped != MAP_FAILED) {
-            sum.update(static_cast<const char *>(mapped) + offset, size);
-            ::munmap(mapped, size_t(offset + size));
-            return true;
-        }
-        QByteArray chunk(int(kChunk), Qt::Uninitialized);
+        constexpr qint64 kBlock = 128 * 1024;
+        static thread_local QByteArray chunk(int(kBlock), Qt::Uninitialized);
         while (size > 0) {
-            const qint64 n = qMin(size, kChunk);
+            const qint64 n = qMin(size, kBlock);
             if (!readAt(offset, chunk.data(), n))
                 return false;
             sum.update(chunk.constData(), n);
@@ -202,6 +200,37 @@ qint64 recordedLength(const RegularFile &file, const QByteArray &rawKey, QByteAr
         *recordOut = QByteArray(record, ConversionCache::kRecordSize);
     return length;
 }
+
+// An entry's samples checked against its record while they are copied.
+class EntryCheck : public SourceCheck
+{
+public:
+    EntryCheck(const QString &entry, const QByteArray &key, qint64 size, const QByteArray &stored)
+        : path(entry), rawKey(key), length(size), record(stored)
+    {
+    }
+    void add(const char *data, qint64 size) override
+    {
+        sum.update(data, size);
+        seen += size;
+    }
+    bool passed() override
+    {
+        const bool good = seen == length && recordOf(length, rawKey, sum) == record;
+        if (!good)
+            QFile::remove(path);   // converted again
+        return good;
+    }
+
+    LaneHash sum;
+    qint64 seen = 0;
+
+private:
+    QString path;
+    QByteArray rawKey;
+    qint64 length;
+    QByteArray record;
+};
 
 // Remembered converter versions: program path -> (identity, version line).
 QMutex versionMutex;
@@ -387,7 +416,7 @@ std::optional<qint64> ConversionCache::storedLength(const QString &key) const
     return length;
 }
 
-std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) const
+std::optional<ConversionCache::Entry> ConversionCache::lookup(const QString &key) const
 {
     if (key.isEmpty())
         return std::nullopt;
@@ -398,14 +427,9 @@ std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) 
     const QByteArray rawKey = QByteArray::fromHex(key.toLatin1());
     QByteArray record;
     const qint64 length = recordedLength(entry, rawKey, &record);
-    bool good = length > 0;
-    if (good) {
-        LaneHash sum;
-        good = entry.hash(0, length, sum) && recordOf(length, rawKey, sum) == record;
-    }
-    if (!good) {
-        // Damaged, cut short, of an older format or another key's: never
-        // used, converted again.
+    if (length <= 0) {
+        // Cut short, of an older format or another key's: never used,
+        // converted again.
         QFile::remove(path);
         return std::nullopt;
     }
@@ -420,6 +444,25 @@ std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) 
     Entry e;
     e.path = path;
     e.length = length;
+    e.check = std::make_shared<EntryCheck>(path, rawKey, length, record);
+    return e;
+}
+
+std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) const
+{
+    std::optional<Entry> e = lookup(key);
+    if (!e)
+        return std::nullopt;
+    auto *check = static_cast<EntryCheck *>(e->check.get());
+    const RegularFile entry(e->path);
+    if (!entry.isOpen() || !entry.hash(0, e->length, check->sum)) {
+        QFile::remove(e->path);
+        return std::nullopt;
+    }
+    check->seen = e->length;
+    if (!check->passed())
+        return std::nullopt;
+    e->check.reset();
     return e;
 }
 
@@ -492,32 +535,50 @@ std::optional<ConversionCache::Entry> ConversionCache::store(const QString &key,
 
 void ConversionCache::trim(const QSet<QString> &keep) const
 {
-    QDir directory(dir);
-    // What killed processes left half written.
-    const QString prefix = QLatin1String(kPartPrefix);
-    for (const QString &name : directory.entryList({prefix + QStringLiteral("*") + QLatin1String(kPartSuffix)},
-                                                   QDir::Files | QDir::System)) {
-        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong();
-        if (processGone(pid))
-            directory.remove(name);
-    }
-    QFileInfoList entries = directory.entryInfoList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files);
-    qint64 total = 0;
-    for (const QFileInfo &info : entries)
-        total += info.size();
-    if (total <= maxBytes)
+    // One pass over the directory, without the cost of QFileInfo: this runs
+    // after every generation.
+    DIR *directory = ::opendir(QFile::encodeName(dir).constData());
+    if (!directory)
         return;
-    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        return a.lastModified() < b.lastModified();
-    });
-    for (const QFileInfo &info : entries) {
-        if (total <= maxBytes)
-            break;
-        if (keep.contains(info.completeBaseName()))
+    struct Found {
+        QByteArray name;
+        qint64 size;
+        struct timespec used;
+    };
+    std::vector<Found> entries;
+    qint64 total = 0;
+    const QByteArray partPrefix(kPartPrefix);
+    const QByteArray suffix(kSuffix);
+    while (const struct dirent *e = ::readdir(directory)) {
+        const QByteArray name(e->d_name);
+        struct stat st = {};
+        if (name.startsWith(partPrefix) && name.endsWith(kPartSuffix)) {
+            // What a killed process left half written.
+            const qint64 pid = name.mid(partPrefix.size()).split('-').value(0).toLongLong();
+            if (processGone(pid))
+                ::unlinkat(::dirfd(directory), e->d_name, 0);
             continue;
-        if (QFile::remove(info.filePath()))
-            total -= info.size();
+        }
+        if (!name.endsWith(suffix) || ::fstatat(::dirfd(directory), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode))
+            continue;
+        entries.push_back({name, qint64(st.st_size), st.st_mtim});
+        total += qint64(st.st_size);
     }
+    if (total > maxBytes) {
+        std::sort(entries.begin(), entries.end(), [](const Found &a, const Found &b) {
+            return a.used.tv_sec != b.used.tv_sec ? a.used.tv_sec < b.used.tv_sec : a.used.tv_nsec < b.used.tv_nsec;
+        });
+        for (const Found &found : entries) {
+            if (total <= maxBytes)
+                break;
+            if (keep.contains(QString::fromLatin1(found.name.chopped(suffix.size()))))
+                continue;
+            if (::unlinkat(::dirfd(directory), found.name.constData(), 0) == 0)
+                total -= found.size;
+        }
+    }
+    ::closedir(directory);
 }
 
 void ConversionCache::trimOrphans(const QString &converterVersion, const QStringList &arguments,

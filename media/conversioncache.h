@@ -18,7 +18,10 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <optional>
+
+class SourceCheck;
 
 class ConversionCache
 {
@@ -67,11 +70,17 @@ public:
         QString path;       // the entry file; the samples start at offset
         qint64 offset = 0;
         qint64 length = 0;
+        // From lookup(): checks the samples as they are copied; a damaged
+        // entry fails it and is removed.
+        std::shared_ptr<SourceCheck> check;
     };
 
     // The entry for key after checking its record and checksum; a damaged
     // entry is removed. Using an entry makes it the most recently used.
     std::optional<Entry> find(const QString &key) const;
+    // The same after checking the record alone; the samples are checked by
+    // the entry's check while they are copied, so they are read once.
+    std::optional<Entry> lookup(const QString &key) const;
     // Stores a copy of the samples of samplesFile under key; nothing on failure.
     std::optional<Entry> store(const QString &key, const QString &samplesFile) const;
     // A fresh name in the cache directory for a converter to write samples

@@ -13,7 +13,8 @@
 // Prints min and median of each and the ratios (goals: cold <= 1.15,
 // warm <= 2, added <= 1.3 with the first result within 0.15 s).
 //
-// Usage: bench_content_generate [--large] [--rounds N]
+// Usage: bench_content_generate [--large] [--rounds N] [--profile-warm N]
+// (--profile-warm: only N warm rebuilds, to run under a profiler)
 #include "content/generate.h"
 #include "content/preconverter.h"
 #include "contentworkspace.h"
@@ -128,19 +129,47 @@ void buildKits(ContentWorkspace &ws, const QStringList &sounds)
     }
 }
 
+// Where a run spends its time: before the sounds, the sounds, the rest.
+struct PhaseTimer : GenerationProgress {
+    QElapsedTimer clock;
+    qint64 soundsStart = 0, soundsEnd = 0;
+    void open() override { clock.start(); }
+    void setValue(int v) override
+    {
+        if (v == 8)
+            soundsStart = clock.nsecsElapsed();
+        else if (v == 92)
+            soundsEnd = clock.nsecsElapsed();
+    }
+    QString text() const
+    {
+        return QString("start %1 ms, sounds %2 ms, MIDI and writing %3 ms")
+            .arg(soundsStart / 1e6, 0, 'f', 1)
+            .arg((soundsEnd - soundsStart) / 1e6, 0, 'f', 1)
+            .arg((clock.nsecsElapsed() - soundsEnd) / 1e6, 0, 'f', 1);
+    }
+};
+
 // One generation into output with the given cache; -1 on failure.
-qint64 build(const QStringList &sounds, const QString &tempDir, const QString &output, ConversionCache *cache)
+qint64 build(const QStringList &sounds, const QString &tempDir, const QString &output, ConversionCache *cache,
+             QString *phases = nullptr)
 {
     ContentWorkspace ws;
     buildKits(ws, sounds);
     QDir(tempDir).removeRecursively();
     QDir().mkpath(tempDir);
+    // A new file, as cp writes one: replacing the last output would add
+    // dropping its pages to the time.
+    QFile::remove(output);
     ws.ctx.tempPath = tempDir;
     ws.ctx.cache = cache;
     QElapsedTimer t;
     t.start();
-    const content::GenerationResult result = content::generateDataFile(ws.ctx, output, nullptr);
+    PhaseTimer timer;
+    const content::GenerationResult result = content::generateDataFile(ws.ctx, output, phases ? &timer : nullptr);
     const qint64 elapsed = t.nsecsElapsed();
+    if (phases)
+        *phases = timer.text();
     if (!result.ok) {
         QTextStream(stdout) << "generation failed: " << ws.prompter.lastMessage().text << "\n";
         return -1;
@@ -242,7 +271,7 @@ bool sameAsReference(const QStringList &sounds, const QString &refDir, const Con
     return true;
 }
 
-bool runSize(QTextStream &out, const QString &root, int count, int rounds)
+bool runSize(QTextStream &out, const QString &root, int count, int rounds, int profileWarm)
 {
     const QString media = root + QString("/media%1").arg(count);
     QDir().mkpath(media);
@@ -262,6 +291,23 @@ bool runSize(QTextStream &out, const QString &root, int count, int rounds)
 
     const QString output = root + "/bench.prcd";
     const QString refDir = root + "/reference";
+    if (profileWarm > 0) {
+        // Only warm rebuilds, for a profiler.
+        {
+            ConversionCache cache(root + "/cache-profile");
+            if (build(sounds, root + "/t", output, &cache) < 0)
+                return false;
+        }
+        Series warm, copy;
+        QString phases;
+        for (int r = 0; r < profileWarm; ++r) {
+            copy.values.append(copyFile(output, root + "/copy.prcd"));
+            ConversionCache cache(root + "/cache-profile");
+            warm.values.append(build(sounds, root + "/t", output, &cache, &phases));
+        }
+        out << row("warm rebuild (vs cp)", warm, copy, "<= 2") << "  last: " << phases << "\n";
+        return true;
+    }
     Series cold, reference, warm, copy, added, first, addedReference;
     bool identical = true;
     for (int r = 0; r < rounds; ++r) {
@@ -317,10 +363,12 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int at = args.indexOf("--rounds");
     const int rounds = at > 0 && at + 1 < args.size() ? qMax(1, args.at(at + 1).toInt()) : 5;
+    const int profile = args.indexOf("--profile-warm");
+    const int profileWarm = profile > 0 && profile + 1 < args.size() ? args.at(profile + 1).toInt() : 0;
     QTemporaryDir tmp;
     out << "min / median over interleaved rounds\n";
-    bool ok = runSize(out, tmp.filePath("n200"), 200, rounds);
+    bool ok = runSize(out, tmp.filePath("n200"), 200, rounds, profileWarm);
     if (args.contains("--large"))
-        ok = runSize(out, tmp.filePath("n1200"), 1200, qMax(1, rounds / 2)) && ok;
+        ok = runSize(out, tmp.filePath("n1200"), 1200, qMax(1, rounds / 2), profileWarm) && ok;
     return ok ? 0 : 1;
 }

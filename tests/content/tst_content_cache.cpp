@@ -182,13 +182,7 @@ void TestContentCache::entryChecks()
     QTest::qWait(2100);
 
     ConversionCache cache(cacheDir);
-    content::SoundConversion how;
-    how.program = audioconverter::converterProgram();
-    how.cache = &cache;
-    QVector<content::ConvertedSound> results;
-    const QString target = dir.filePath("entry.raw");
-    QVERIFY(content::convertSounds({input}, {target}, how, results, {}));
-    QVERIFY(results.at(0).done);
+    QVERIFY(!generate({input}, &cache).isEmpty());
     const QStringList entries = pcmEntries(cacheDir);
     QCOMPARE(entries.size(), 1);
     const QString entry = cacheDir + "/" + entries.at(0);
@@ -220,13 +214,16 @@ void TestContentCache::entryChecks()
         }
     }
 
+    // A damaged entry is found while it is copied into the data file, and
+    // the sound converted again: the file is the one built without cache.
     QFile::remove(log);
-    QVERIFY(content::convertSounds({input}, {target}, how, results, {}));
+    const QByteArray built = generate({input}, &cache);
     QCOMPARE(conversions().size(), runs);
-    QVERIFY(results.at(0).done);
-    const content::ConvertedSound &r = results.at(0);
-    QCOMPARE(readRange(r.file, r.offset, r.size), oneFileConversion(input, dir.filePath("one.raw")));
-    QCOMPARE(QFileInfo(r.file).path(), cacheDir);
+    QCOMPARE(built, generate({input}, nullptr));
+    const QString version = cache.converterVersion(audioconverter::converterProgram());
+    const auto r = cache.find(cache.key(input, version, batchconverter::conversionOptions()));
+    QVERIFY(r);
+    QCOMPARE(readRange(r->path, r->offset, r->length), oneFileConversion(input, dir.filePath("one.raw")));
 }
 
 void TestContentCache::sizeLimitDropsLeastRecentlyUsed()
@@ -361,6 +358,7 @@ void TestContentCache::damagedCacheBuildsAsWithout_data()
     QTest::newRow("entries swapped between inputs") << "entries-swapped";
     QTest::newRow("entry copied over another input's") << "entry-copied";
     QTest::newRow("entry cut short") << "entry-cut";
+    QTest::newRow("entry's samples damaged") << "entry-flip";
     QTest::newRow("entry a FIFO") << "entry-fifo";
     QTest::newRow("converter version file a FIFO") << "version-fifo";
     QTest::newRow("converter version file edited") << "version-edited";
@@ -451,6 +449,11 @@ void TestContentCache::damagedCacheBuildsAsWithout()
         QFile f(entryOf(2));
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.resize(f.size() / 2));
+    } else if (damage == "entry-flip") {
+        QFile f(entryOf(1));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(100));
+        QVERIFY(f.putChar(char(f.peek(1).at(0) ^ 0x40)));
     } else if (damage == "entry-fifo") {
         QVERIFY(makeFifo(entryOf(0)));
         // Asking the size, as the window's capacity line does, does not wait.
