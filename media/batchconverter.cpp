@@ -18,8 +18,9 @@ QStringList conversionOptions()
 
 QStringList rawArguments(const QStringList &inputs, const QStringList &outputs)
 {
+    // No progress lines: nobody reads them.
     QStringList arguments = {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
-                             QStringLiteral("-y")};
+                             QStringLiteral("-nostats"), QStringLiteral("-y")};
     for (const QString &input : inputs)
         arguments << QStringLiteral("-i") << audioconverter::fileArgument(input);
     const int count = qMin(inputs.size(), outputs.size());

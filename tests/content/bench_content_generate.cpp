@@ -14,7 +14,9 @@
 // warm <= 2, added <= 1.3 with the first result within 0.15 s).
 //
 // Usage: bench_content_generate [--large] [--rounds N] [--profile-warm N]
-// (--profile-warm: only N warm rebuilds, to run under a profiler)
+//                               [--files-per-run N]
+// (--profile-warm: only N warm rebuilds, to run under a profiler;
+// --files-per-run: another limit of inputs per converter run, to compare)
 #include "content/generate.h"
 #include "content/preconverter.h"
 #include "contentworkspace.h"
@@ -40,6 +42,8 @@
 namespace {
 
 constexpr int kKits = 50;
+// Inputs per converter run (--files-per-run); 0: the generation's default.
+int filesPerRun = 0;
 
 QString converterPath()
 {
@@ -163,6 +167,8 @@ qint64 build(const QStringList &sounds, const QString &tempDir, const QString &o
     QFile::remove(output);
     ws.ctx.tempPath = tempDir;
     ws.ctx.cache = cache;
+    if (filesPerRun > 0)
+        ws.ctx.batches.maxFiles = filesPerRun;
     QElapsedTimer t;
     t.start();
     PhaseTimer timer;
@@ -363,6 +369,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int at = args.indexOf("--rounds");
     const int rounds = at > 0 && at + 1 < args.size() ? qMax(1, args.at(at + 1).toInt()) : 5;
+    const int per = args.indexOf("--files-per-run");
+    filesPerRun = per > 0 && per + 1 < args.size() ? args.at(per + 1).toInt() : 0;
     const int profile = args.indexOf("--profile-warm");
     const int profileWarm = profile > 0 && profile + 1 < args.size() ? args.at(profile + 1).toInt() : 0;
     QTemporaryDir tmp;
