@@ -15,7 +15,7 @@ namespace {
 // Files taken from the queue at a time, and the first runs' share, so the
 // first marks and exact sizes come early.
 constexpr int kFilesAtOnce = 1200;
-constexpr int kFirstFiles = 3;
+constexpr int kFirstFiles = 2;
 }
 
 Preconverter::Preconverter(ConversionCache *conversionCache, std::function<QString()> converter,

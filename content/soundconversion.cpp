@@ -164,11 +164,15 @@ QVector<QVector<int>> planBatches(const QVector<qint64> &inputSizes, const Batch
     // Enough files per run that every parallel slot gets work, never more
     // than the limit.
     const int perRun = qBound(1, (count + runs - 1) / runs, qMax(1, limits.maxFiles));
+    // Small first runs, then the rest spread over the runs as before.
+    const int first = limits.firstFiles > 0 ? qMin(perRun, limits.firstFiles) : perRun;
+    const int rest = qMax(0, count - runs * first);
+    const int laterPerRun = limits.firstFiles > 0 ? qBound(1, (rest + runs - 1) / runs, qMax(1, limits.maxFiles)) : perRun;
     QVector<int> current;
     qint64 bytes = 0;
     for (int i = 0; i < count; ++i) {
         const qint64 size = qMax<qint64>(0, inputSizes.at(i));
-        const int files = batches.size() < runs && limits.firstFiles > 0 ? qMin(perRun, limits.firstFiles) : perRun;
+        const int files = batches.size() < runs ? first : laterPerRun;
         if (!current.isEmpty() && (current.size() >= files || bytes + size > limits.maxInputBytes)) {
             batches.append(current);
             current.clear();
@@ -222,6 +226,25 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
             probe->wait();
         return false;
     };
+    // True when the cache holds source i: then it is done.
+    const auto hit = [&](int i) {
+        if (version.isEmpty() || digests.at(i).isEmpty())
+            return false;
+        keys[i] = ConversionCache::keyFromDigest(digests.at(i), version, options);
+        // Its samples are checked on their way into the data file.
+        const auto entry = cache->lookup(keys[i]);
+        if (!entry || entry->length > qint64(how.maxSamples))
+            return false;
+        results[i] = {true, entry->path, quint32(entry->offset), quint32(entry->length), entry->check};
+        usedKeys.insert(keys[i]);
+        report(1);
+        if (how.soundDone)
+            how.soundDone(i);
+        return true;
+    };
+    // Inputs whose hash the cache remembers are looked up now; the others,
+    // most likely new, are hashed just before their run starts, so the
+    // first runs need not wait for every input to be read.
     for (int i = 0; i < count; ++i) {
         if (cancelled(how))
             return stopEarly();
@@ -229,20 +252,9 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
         if (!input.isFile())
             continue;   // the one-file path reports it
         if (cache) {
-            digests[i] = cache->inputDigest(sources.at(i));
-            if (!version.isEmpty()) {
-                keys[i] = ConversionCache::keyFromDigest(digests.at(i), version, options);
-                // Its samples are checked on their way into the data file.
-                const auto entry = cache->lookup(keys[i]);
-                if (entry && entry->length <= qint64(how.maxSamples)) {
-                    results[i] = {true, entry->path, quint32(entry->offset), quint32(entry->length), entry->check};
-                    usedKeys.insert(keys[i]);
-                    report(1);
-                    if (how.soundDone)
-                        how.soundDone(i);
-                    continue;
-                }
-            }
+            digests[i] = cache->inputDigest(sources.at(i), true);
+            if (hit(i))
+                continue;
         }
         pending.append(i);
         pendingSizes.append(input.size());
@@ -251,13 +263,6 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
     // The converter writes into the cache directory, under names that
     // become entries only once complete.
     QStringList outputs = targets;
-    for (int i : qAsConst(pending)) {
-        if (cache && !digests.at(i).isEmpty()) {
-            const QString part = cache->temporaryPath();
-            if (!part.isEmpty())
-                outputs[i] = part;
-        }
-    }
 
     const QVector<QVector<int>> plan = planBatches(pendingSizes, how.limits);
     const int runs = parallelRuns(how.limits);
@@ -296,15 +301,28 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
             QStringList ins, outs;
             for (int j : plan.at(next)) {
                 const int i = pending.at(j);
+                if (cache && digests.at(i).isEmpty()) {
+                    // The key is of the bytes before the conversion reads them.
+                    digests[i] = cache->inputDigest(sources.at(i));
+                    if (hit(i))
+                        continue;
+                }
+                if (cache && !digests.at(i).isEmpty() && outputs.at(i) == targets.at(i)) {
+                    const QString part = cache->temporaryPath();
+                    if (!part.isEmpty())
+                        outputs[i] = part;
+                }
                 batch.items.append(i);
                 ins.append(sources.at(i));
                 outs.append(outputs.at(i));
                 QFile::remove(outputs.at(i));   // an earlier run's file must not pass for this one's
             }
+            ++next;
+            if (batch.items.isEmpty())
+                continue;
             batch.run = std::make_unique<batchconverter::Run>();
             batch.run->start(how.program, batchconverter::rawArguments(ins, outs), how.lowPriority);
             running.push_back(std::move(batch));
-            ++next;
         }
         if (cancelled(how)) {
             for (Batch &b : running)

@@ -22,7 +22,7 @@ class SourceCheck;
 namespace content {
 
 struct BatchLimits {
-    int maxFiles = 50;                          // inputs of one converter run
+    int maxFiles = 100;                         // inputs of one converter run
     qint64 maxInputBytes = 256LL * 1024 * 1024; // their total size
     int parallel = 0;                           // runs at once; 0: one per core
     int firstFiles = 0;                         // inputs of each of the first runs; 0: as the others

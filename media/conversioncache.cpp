@@ -342,7 +342,7 @@ void ConversionCache::loadIndex() const
         memoChanged = true;
 }
 
-QByteArray ConversionCache::inputDigest(const QString &inputFile) const
+QByteArray ConversionCache::inputDigest(const QString &inputFile, bool rememberedOnly) const
 {
     const QString path = QFileInfo(inputFile).absoluteFilePath();
     const RegularFile input(path);
@@ -356,6 +356,8 @@ QByteArray ConversionCache::inputDigest(const QString &inputFile) const
         if (it != memo.constEnd() && it->stamp == stamp)
             return it->digest;
     }
+    if (rememberedOnly)
+        return QByteArray();
     LaneHash hash;
     if (!input.hash(0, input.size(), hash))
         return QByteArray();

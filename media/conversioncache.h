@@ -59,7 +59,8 @@ public:
     // not read again. Every index line carries its own checksum; a line that
     // fails it is dropped and the index rewritten. Safe to call from several
     // threads.
-    QByteArray inputDigest(const QString &inputFile) const;
+    // With rememberedOnly, a file not remembered is not read: empty then.
+    QByteArray inputDigest(const QString &inputFile, bool rememberedOnly = false) const;
     // keyFromDigest(inputDigest(inputFile), ...).
     QString key(const QString &inputFile, const QString &converterVersion,
                 const QStringList &arguments) const;
