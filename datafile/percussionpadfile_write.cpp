@@ -201,8 +201,12 @@ bool percussionpadfile::copyEntryData(const Entry *entries, int count, QFile &fi
     for (int i = 0; i < count; ++i) {
         SourceCheck *check = checks && size_t(i) < checks->size() ? (*checks)[size_t(i)].get() : nullptr;
         if (!emitCopy(file, entries[i].sourceFile, entries[i].sourceOffset, entries[i].dataSize,
-                      buffer, check))
+                      buffer, check)) {
+            // A checked source that is gone or cut short counts as damaged.
+            if (check)
+                damagedSound = i;
             return false;
+        }
         if (check && !check->passed()) {
             damagedSound = i;
             return false;
