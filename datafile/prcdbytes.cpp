@@ -6,10 +6,6 @@
 #include <QFile>
 #include <QString>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace prcd {
 
 bool readExact(QFile &file, qint64 offset, qint64 size, QByteArray *out)
@@ -54,18 +50,9 @@ bool writeAll(QFile &file, const QByteArray &block)
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
                    QByteArray &buffer, WordSum *sum, SourceCheck *check)
 {
-    // Opened without blocking and used only when it is a regular file: a
-    // FIFO put in a source's place (a cache entry) must not hang the copy.
-    const int fd = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    struct stat st = {};
-    QFile source;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
-        || !source.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
     if (!source.seek(offset))
         return false;
     if (buffer.size() < kCopyBlock)

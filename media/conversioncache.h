@@ -29,6 +29,8 @@ public:
     static constexpr qint64 kDefaultLimit = 2LL * 1024 * 1024 * 1024;
     // The record behind an entry's samples.
     static constexpr qint64 kRecordSize = 48;
+    // What an entry adds to its samples, under its older name.
+    static constexpr qint64 kHeaderSize = kRecordSize;
 
     // Entries live in directory (made on first store); limit in bytes.
     explicit ConversionCache(const QString &directory = defaultDirectory(), qint64 limit = kDefaultLimit);
