@@ -295,6 +295,7 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
                 info.sourceFile = converted.at(k).file;
                 info.sourceOffset = converted.at(k).offset;
                 info.dataSize = converted.at(k).size;
+                info.check = converted.at(k).check;
                 continue;
             }
             const QString target = tempTarget(c.tempPath, QString(), i);

@@ -13,6 +13,7 @@ struct SOUND_LIST_INFO {
     QString sourceFile;     // while collecting: the file reference; after conversion: the data's file
     quint32 sourceOffset = 0;
     quint32 dataSize = 0;
+    std::shared_ptr<SourceCheck> check;     // checks the data as it is copied (a cache entry)
 };
 
 // One data file loaded for its sounds and songs.

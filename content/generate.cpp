@@ -114,6 +114,7 @@ void fillFileChunk(ContentContext &c)
 
     const int soundCount = qMin(c.userSoundInfo.size(), prcd::kMaxSoundEntries);
     f.soundCount = quint16(soundCount);
+    f.soundChecks.assign(size_t(soundCount), nullptr);
     for (int i = 0; i < soundCount; ++i) {
         const SOUND_LIST_INFO &info = c.userSoundInfo.at(i);
         soundEntry &e = f.soundEntries()[i];
@@ -122,6 +123,7 @@ void fillFileChunk(ContentContext &c)
         e.sourceFile = info.sourceFile;
         e.sourceOffset = info.sourceOffset;
         e.dataSize = info.dataSize;
+        f.soundChecks[size_t(i)] = info.check;
     }
     const int midiCount = qMin(c.userMidiInfo.size(), prcd::kMaxMidiEntries);
     f.midiCount = quint16(midiCount);
@@ -146,8 +148,13 @@ QString temporaryOutputName(const QString &chosenPath)
     return QString();
 }
 
-GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
-                                  GenerationProgress *progress)
+namespace {
+
+// One attempt. A conversion-cache entry found damaged while it is copied
+// ends the attempt quietly with *sourceDamaged set; the entry is gone then,
+// and the next attempt converts that sound again.
+GenerationResult generateOnce(ContentContext &c, const QString &chosenPath, GenerationProgress *progress,
+                              bool again, bool *sourceDamaged)
 {
     GenerationResult result;
     result.chosenPath = chosenPath;
@@ -181,7 +188,7 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     // one, so the chosen name never holds a partial file and an existing file
     // stays untouched until the new one is complete.
     const bool chosenExists = QFileInfo::exists(chosenPath);
-    if (chosenExists && prompter) {
+    if (chosenExists && prompter && !again) {
         prompter->information(QCoreApplication::translate("MainWindow", "Tip"),
                               QCoreApplication::translate("MainWindow", "If you want to view the file information,import the file after generating."),
                               Prompter::Ok);
@@ -219,7 +226,7 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
         return result;
     };
 
-    if (progress)
+    if (progress && !again)
         progress->open();
     setProgress(progress, 1);
 
@@ -307,8 +314,16 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
     if (c.cancelRequested())
         return stopCancelled();
     if (!c.padFile.writeSoundChunk(out)
-        || !at(quint64(f.index[percussionpadfile::SOUN].offset) + f.soundSize))
+        || !at(quint64(f.index[percussionpadfile::SOUN].offset) + f.soundSize)) {
+        if (c.padFile.damagedSound >= 0 && !again) {
+            // The progress stays open for the next attempt.
+            *sourceDamaged = true;
+            out.close();
+            QFile::remove(tempName);
+            return result;
+        }
         return stopWithInformation(withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write sound data!"), out));
+    }
     if (!prcd::flushFully(out) || !c.padFile.writeChecksum(out) || !prcd::flushFully(out))
         return stopWithWarning(shownOutput, withSystemReason(QCoreApplication::translate("MainWindow", "Failed to write the file"), out));
     out.close();
@@ -323,6 +338,18 @@ GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
 
     result.ok = true;
     result.replacedExisting = chosenExists;
+    return result;
+}
+
+} // namespace
+
+GenerationResult generateDataFile(ContentContext &c, const QString &chosenPath,
+                                  GenerationProgress *progress)
+{
+    bool sourceDamaged = false;
+    GenerationResult result = generateOnce(c, chosenPath, progress, false, &sourceDamaged);
+    if (sourceDamaged)
+        result = generateOnce(c, chosenPath, progress, true, &sourceDamaged);
     return result;
 }
 

@@ -12,7 +12,10 @@
 #include <QThread>
 
 namespace {
-constexpr int kFilesPerRun = 50;
+// Files taken from the queue at a time, and the first runs' share, so the
+// first marks and exact sizes come early.
+constexpr int kFilesAtOnce = 1200;
+constexpr int kFirstFiles = 2;
 }
 
 Preconverter::Preconverter(ConversionCache *conversionCache, std::function<QString()> converter,
@@ -68,7 +71,7 @@ void Preconverter::work()
                 wake.wait(&mutex);
             if (stopping)
                 return;
-            files = queue.mid(0, kFilesPerRun);
+            files = queue.mid(0, kFilesAtOnce);
             queue = queue.mid(files.size());
             busy = true;
         }
@@ -89,24 +92,24 @@ void Preconverter::convert(const QStringList &files)
         sources.append(file);
         targets.append(temp.filePath(QStringLiteral("%1").arg(targets.size())));
     }
+    // The generation's pipeline, one converter per core at low priority;
+    // every sound is announced as soon as it is in the cache.
     content::SoundConversion how;
     how.program = converter;
     how.cache = cache;
-    how.limits.maxFiles = kFilesPerRun;
-    how.limits.parallel = 1;
+    how.limits.firstFiles = kFirstFiles;
     how.cancel = &stopping;
     how.lowPriority = true;
     how.keepCacheSize = true;
+    how.soundDone = [&](int i) { emit converted(sources.at(i)); };
     QVector<content::ConvertedSound> results;
     if (!content::convertSounds(sources, targets, how, results, {}))
         return;
     for (int i = 0; i < sources.size(); ++i) {
         if (stopping)
             return;
-        if (results.at(i).done) {
-            emit converted(sources.at(i));
+        if (results.at(i).done)
             continue;
-        }
         // Alone, so that the converter's reason is this file's.
         batchconverter::Run run;
         run.start(converter, batchconverter::rawArguments({sources.at(i)}, {targets.at(i)}), true);

@@ -2,9 +2,9 @@
 #define PRECONVERTER_H
 
 // Sounds added to the library are converted into the conversion cache in
-// the background, one converter run at a time at low priority, so that a
-// later generation finds them ready and a file the converter cannot read is
-// known as soon as it is added.
+// the background, through the generation's pipeline with one converter
+// per core at low priority, so that a later generation finds them ready and
+// a file the converter cannot read is known as soon as it is added.
 
 #include <QMutex>
 #include <QObject>

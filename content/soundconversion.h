@@ -3,9 +3,10 @@
 
 // The audio files of one generation converted the fast way: what the cache
 // already holds is taken from it, the rest is converted in batches (many
-// files per converter run) with several runs at once. Whatever a batch
-// could not convert is left for the one-file conversion, which also gives
-// the message.
+// files per converter run) with several runs at once. The converter writes
+// straight into the cache directory, and a worker takes finished batches
+// into the cache while the next runs go on. Whatever a batch could not
+// convert is left for the one-file conversion, which also gives the message.
 
 #include <QString>
 #include <QStringList>
@@ -13,15 +14,18 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class ConversionCache;
+class SourceCheck;
 
 namespace content {
 
 struct BatchLimits {
-    int maxFiles = 50;                          // inputs of one converter run
+    int maxFiles = 100;                         // inputs of one converter run
     qint64 maxInputBytes = 256LL * 1024 * 1024; // their total size
     int parallel = 0;                           // runs at once; 0: one per core
+    int firstFiles = 0;                         // inputs of each of the first runs; 0: as the others
 };
 
 struct SoundConversion {
@@ -32,6 +36,9 @@ struct SoundConversion {
     quint32 maxSamples = 0xFFFFFFFFu;           // larger results go to the one-file path
     bool lowPriority = false;                   // run the converter niced (background work)
     bool keepCacheSize = false;                 // leave trimming the cache to the generation
+    // Called with a source's index as soon as it is done, from the calling
+    // thread or the worker that stores results.
+    std::function<void(int)> soundDone;
 };
 
 struct ConvertedSound {
@@ -39,6 +46,7 @@ struct ConvertedSound {
     QString file;           // where the samples are: a cache entry or the target
     quint32 offset = 0;
     quint32 size = 0;
+    std::shared_ptr<SourceCheck> check;     // a cache hit's samples, checked as they are copied
 };
 
 // Converts sources[i] into targets[i] (or takes it from the cache); calls
@@ -49,7 +57,9 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
 
 // The inputs of each converter run, as index lists, in order: at most
 // limits.maxFiles and limits.maxInputBytes per run (a larger single file
-// runs alone), spread so that `parallel` runs share the work.
+// runs alone), spread so that `parallel` runs share the work; the first
+// `parallel` runs take at most limits.firstFiles when it is set, so that
+// the first results come early.
 QVector<QVector<int>> planBatches(const QVector<qint64> &inputSizes, const BatchLimits &limits);
 
 } // namespace content

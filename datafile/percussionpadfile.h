@@ -12,6 +12,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
+class SourceCheck;
+
 class QFile;
 
 namespace prcd {
@@ -118,6 +123,11 @@ public:
     const midiEntry *midiEntries() const { return midiTable; }
     soundEntry *soundEntries() { return soundTable; }
     const soundEntry *soundEntries() const { return soundTable; }
+    // Checks of the sound entries' source bytes, made while writeSoundChunk
+    // copies them (index: entry; missing or null: none). After a write that
+    // failed because a check did not pass, damagedSound names that entry.
+    std::vector<std::shared_ptr<SourceCheck>> soundChecks;
+    int damagedSound = -1;
 
     // --- writer (call in this order) -----------------------------------------
     // Every write appends at the file's current position, flushes, and returns
@@ -228,9 +238,10 @@ private:
     prcd::WordSum *tracedSum(QFile &file);
     bool emitBlock(QFile &file, const QByteArray &block);
     bool emitCopy(QFile &file, const QString &sourceFile, qint64 offset, qint64 size,
-                  QByteArray &buffer);
+                  QByteArray &buffer, SourceCheck *check = nullptr);
     template<typename Entry>
-    bool copyEntryData(const Entry *entries, int count, QFile &file);
+    bool copyEntryData(const Entry *entries, int count, QFile &file,
+                       const std::vector<std::shared_ptr<SourceCheck>> *checks = nullptr);
 
     kitRecord ownKits[prcd::kMaxKits];
     midiEntry midiTable[prcd::kMaxMidiEntries];

@@ -3,6 +3,7 @@
 #include "datafile/percussionpadfile.h"
 
 #include "datafile/prcdbytes.h"
+#include "datafile/sourcecheck.h"
 
 #include <QFile>
 
@@ -54,9 +55,9 @@ bool percussionpadfile::emitBlock(QFile &file, const QByteArray &block)
 }
 
 bool percussionpadfile::emitCopy(QFile &file, const QString &sourceFile, qint64 offset,
-                                 qint64 size, QByteArray &buffer)
+                                 qint64 size, QByteArray &buffer, SourceCheck *check)
 {
-    if (!copyFileRange(sourceFile, offset, size, file, buffer, tracedSum(file))) {
+    if (!copyFileRange(sourceFile, offset, size, file, buffer, tracedSum(file), check)) {
         trace.valid = false;
         return false;
     }
@@ -193,13 +194,23 @@ bool percussionpadfile::writeSkitChunkPad(QFile &file)
 
 // Copies the data of each entry, in table order, behind the table.
 template<typename Entry>
-bool percussionpadfile::copyEntryData(const Entry *entries, int count, QFile &file)
+bool percussionpadfile::copyEntryData(const Entry *entries, int count, QFile &file,
+                                      const std::vector<std::shared_ptr<SourceCheck>> *checks)
 {
     QByteArray buffer;
     for (int i = 0; i < count; ++i) {
+        SourceCheck *check = checks && size_t(i) < checks->size() ? (*checks)[size_t(i)].get() : nullptr;
         if (!emitCopy(file, entries[i].sourceFile, entries[i].sourceOffset, entries[i].dataSize,
-                      buffer))
+                      buffer, check)) {
+            // A checked source that is gone or cut short counts as damaged.
+            if (check)
+                damagedSound = i;
             return false;
+        }
+        if (check && !check->passed()) {
+            damagedSound = i;
+            return false;
+        }
     }
     return flushFully(file);
 }
@@ -218,6 +229,7 @@ bool percussionpadfile::writeSoundChunk(QFile &file)
     if (soundCount > kMaxSoundEntries)
         return false;
     // soundAttr, soundAttrBytes and the reserved bytes are written as 0
+    damagedSound = -1;
     return emitBlock(file, entryTableBlock(soundTag, soundSize, soundCount, soundTable, 40))
-            && copyEntryData(soundTable, soundCount, file);
+            && copyEntryData(soundTable, soundCount, file, &soundChecks);
 }

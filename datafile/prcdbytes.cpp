@@ -2,6 +2,7 @@
 
 #include "app/regularfile.h"
 #include "datafile/prcdchecksum.h"
+#include "datafile/sourcecheck.h"
 
 #include <QFile>
 #include <QString>
@@ -48,7 +49,7 @@ bool writeAll(QFile &file, const QByteArray &block)
 }
 
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
-                   QByteArray &buffer, WordSum *sum)
+                   QByteArray &buffer, WordSum *sum, SourceCheck *check)
 {
     QFile source;
     if (regularfile::open(source, sourcePath, nullptr, QIODevice::ReadOnly | QIODevice::Unbuffered)
@@ -67,6 +68,8 @@ bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile 
             return false;
         if (sum)
             sum->add(reinterpret_cast<const uchar *>(buffer.constData()), got);
+        if (check)
+            check->add(buffer.constData(), got);
         left -= got;
     }
     return true;

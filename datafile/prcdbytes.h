@@ -10,6 +10,8 @@
 class QFile;
 class QString;
 
+class SourceCheck;
+
 namespace prcd {
 
 class WordSum;
@@ -82,11 +84,11 @@ bool writeFully(QFile &file, const char *data, qint64 size);
 bool flushFully(QFile &file);
 
 // Copies `size` bytes starting at `offset` of the file `sourcePath` to the
-// current position of `out`, through `buffer`, adding them to `sum` if given.
-// False when the source cannot be opened or positioned, ends early or fails,
-// or a write is short.
+// current position of `out`, through `buffer`, adding them to `sum` and to
+// `check` if given. False when the source cannot be opened or positioned,
+// ends early or fails, or a write is short.
 bool copyFileRange(const QString &sourcePath, qint64 offset, qint64 size, QFile &out,
-                   QByteArray &buffer, WordSum *sum = nullptr);
+                   QByteArray &buffer, WordSum *sum = nullptr, SourceCheck *check = nullptr);
 
 // Block size of data copies and of the checksum pass.
 constexpr int kCopyBlock = 1 << 20;

@@ -9,4 +9,5 @@ list(APPEND PADSMITH_CORE_SOURCES
   datafile/prcdbytes.cpp
   datafile/prcdread.h
   datafile/prcdread.cpp
+  datafile/sourcecheck.h
 )

@@ -2,6 +2,7 @@
 
 #include "media/audioconverter.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,8 +18,9 @@ QStringList conversionOptions()
 
 QStringList rawArguments(const QStringList &inputs, const QStringList &outputs)
 {
+    // No progress lines: nobody reads them.
     QStringList arguments = {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
-                             QStringLiteral("-y")};
+                             QStringLiteral("-nostats"), QStringLiteral("-y")};
     for (const QString &input : inputs)
         arguments << QStringLiteral("-i") << audioconverter::fileArgument(input);
     const int count = qMin(inputs.size(), outputs.size());
@@ -29,11 +31,16 @@ QStringList rawArguments(const QStringList &inputs, const QStringList &outputs)
     return arguments;
 }
 
-QString versionLine(const QString &program)
+QString versionLine(const QString &program, const std::atomic_bool *cancel)
 {
     QProcess process;
     process.start(program, {QStringLiteral("-version")}, QIODevice::ReadOnly);
-    if (!process.waitForFinished(30000)) {
+    QElapsedTimer clock;
+    clock.start();
+    bool finished = false;
+    while (!finished && clock.elapsed() < 30000 && !(cancel && cancel->load()))
+        finished = process.waitForFinished(20) || process.state() == QProcess::NotRunning;
+    if (!finished) {
         process.kill();
         process.waitForFinished();
         return QString();

@@ -23,8 +23,9 @@ QStringList rawArguments(const QStringList &inputs, const QStringList &outputs);
 // The options every conversion uses, as they enter a cache key.
 QStringList conversionOptions();
 
-// The first line of "PROGRAM -version"; empty when the program does not run.
-QString versionLine(const QString &program);
+// The first line of "PROGRAM -version"; empty when the program does not run
+// or cancel becomes true first.
+QString versionLine(const QString &program, const std::atomic_bool *cancel = nullptr);
 
 // The last line of a converter's diagnostic text that says something, with
 // a leading "file:PATH: " left out: the short reason a file failed.

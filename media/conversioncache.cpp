@@ -1,138 +1,248 @@
 #include "media/conversioncache.h"
 
 #include "media/batchconverter.h"
+#include "media/conversioncachehash.h"
+#include "datafile/sourcecheck.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <vector>
+
+#include <dirent.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const char kMagic[8] = {'P', 'S', 'C', 'A', 'C', 'H', 'E', '1'};
+const char kMagic[8] = {'P', 'S', 'C', 'A', 'C', 'H', 'E', '2'};
 const char kSuffix[] = ".pcm";
+const char kIndexName[] = "inputs.idx";
+const QByteArray kIndexHeader = QByteArrayLiteral("padsmith-inputs 2");
+const char kPartPrefix[] = "part-";
+const char kPartSuffix[] = ".tmp";
 constexpr qint64 kChunk = 1 << 20;
 
-// A fast 128-bit hash over 32-byte blocks in four 64-bit lanes (the round
-// of xxHash64). Quick enough that checking an entry costs about as much as
-// reading it; it guards against damage and changed inputs, not attackers.
-class LaneHash
+// An open file of the cache, closed on destruction. A FIFO or device put
+// in a cache file's place must not block the open or be read.
+class RegularFile
 {
 public:
-    LaneHash() : lanes{kSeed + kP1 + kP2, kSeed + kP2, kSeed, kSeed - kP1} {}
-
-    void update(const char *data, qint64 size)
+    explicit RegularFile(const QString &path, int flags = O_RDONLY)
     {
-        total += quint64(size);
-        if (pending > 0) {
-            const qint64 take = qMin<qint64>(32 - pending, size);
-            std::memcpy(buffer + pending, data, size_t(take));
-            pending += int(take);
-            data += take;
-            size -= take;
-            if (pending < 32)
-                return;
-            block(buffer);
-            pending = 0;
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            qWarning("%s: not a regular file", qUtf8Printable(QDir::toNativeSeparators(path)));
+            ::close(fd);
+            fd = -1;
         }
-        while (size >= 32) {
-            block(data);
-            data += 32;
-            size -= 32;
+    }
+    ~RegularFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    bool isOpen() const { return fd >= 0; }
+    int handle() const { return fd; }
+    qint64 size() const { return qint64(st.st_size); }
+    const struct stat &status() const { return st; }
+
+    // Reads exactly size bytes at offset.
+    bool readAt(qint64 offset, char *data, qint64 size) const
+    {
+        while (size > 0) {
+            const ssize_t n = ::pread(fd, data, size_t(qMin<qint64>(size, kChunk)), off_t(offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            offset += n;
+            size -= n;
         }
-        std::memcpy(buffer, data, size_t(size));
-        pending = int(size);
+        return true;
     }
 
-    QByteArray result()
+    // Hashes size bytes from offset. Read through a buffer that stays in
+    // the processor's cache: faster than mapping the file, whose page
+    // faults cost more than the copy.
+    bool hash(qint64 offset, qint64 size, LaneHash &sum) const
     {
-        // The tail, length and lanes mixed into two independent halves.
-        quint64 tail[4] = {0, 0, 0, 0};
-        std::memcpy(tail, buffer, size_t(pending));
-        quint64 a = total * kP5, b = ~total * kP4;
-        for (int i = 0; i < 4; ++i) {
-            a = mix(a ^ round(0, lanes[i]), tail[i]);
-            b = mix(b ^ round(kP3, lanes[3 - i]), tail[3 - i] + kP2);
+        constexpr qint64 kBlock = 128 * 1024;
+        static thread_local QByteArray chunk(int(kBlock), Qt::Uninitialized);
+        while (size > 0) {
+            const qint64 n = qMin(size, kBlock);
+            if (!readAt(offset, chunk.data(), n))
+                return false;
+            sum.update(chunk.constData(), n);
+            offset += n;
+            size -= n;
         }
-        a = avalanche(a);
-        b = avalanche(b ^ a);
-        uchar bytes[16];
-        qToLittleEndian(a, bytes);
-        qToLittleEndian(b, bytes + 8);
-        return QByteArray(reinterpret_cast<const char *>(bytes), 16);
+        return true;
+    }
+
+    QByteArray readAll() const
+    {
+        if (size() > 64 * 1024 * 1024)
+            return QByteArray();
+        QByteArray bytes(int(size()), Qt::Uninitialized);
+        return readAt(0, bytes.data(), bytes.size()) ? bytes : QByteArray();
     }
 
 private:
-    static constexpr quint64 kP1 = 11400714785074694791ULL;
-    static constexpr quint64 kP2 = 14029467366897019727ULL;
-    static constexpr quint64 kP3 = 1609587929392839161ULL;
-    static constexpr quint64 kP4 = 9650029242287828579ULL;
-    static constexpr quint64 kP5 = 2870177450012600261ULL;
-    static constexpr quint64 kSeed = 0x5061647368ULL;
-
-    static quint64 rotl(quint64 x, int r) { return (x << r) | (x >> (64 - r)); }
-    static quint64 round(quint64 acc, quint64 input)
-    {
-        acc += input * kP2;
-        return rotl(acc, 31) * kP1;
-    }
-    static quint64 mix(quint64 acc, quint64 value) { return rotl(acc ^ round(0, value), 27) * kP1 + kP4; }
-    static quint64 avalanche(quint64 h)
-    {
-        h ^= h >> 33;
-        h *= kP2;
-        h ^= h >> 29;
-        h *= kP3;
-        return h ^ (h >> 32);
-    }
-    void block(const char *p)
-    {
-        for (int i = 0; i < 4; ++i)
-            lanes[i] = round(lanes[i], qFromLittleEndian<quint64>(p + 8 * i));
-    }
-
-    quint64 lanes[4];
-    char buffer[32] = {};
-    int pending = 0;
-    quint64 total = 0;
+    int fd = -1;
+    struct stat st = {};
 };
 
-// Hashes the rest of an open file; false on a read error.
-bool hashFile(QFile &file, LaneHash &hash, qint64 expected = -1)
+// Writes all of data to fd.
+bool writeAll(int fd, const char *data, qint64 size)
 {
-    // Mapped where possible: no copy through a buffer.
-    const qint64 start = file.pos();
-    const qint64 rest = file.size() - start;
-    if (rest > 0 && (expected < 0 || rest == expected)) {
-        if (uchar *mapped = file.map(start, rest)) {
-            hash.update(reinterpret_cast<const char *>(mapped), rest);
-            file.unmap(mapped);
-            return true;
-        }
-    }
-    QByteArray chunk(int(kChunk), Qt::Uninitialized);
-    qint64 seen = 0;
-    for (;;) {
-        const qint64 n = file.read(chunk.data(), kChunk);
-        if (n < 0)
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(qMin<qint64>(size, kChunk)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        if (n == 0)
-            break;
-        hash.update(chunk.constData(), n);
-        seen += n;
+        data += n;
+        size -= n;
     }
-    return expected < 0 || seen == expected;
+    return true;
 }
 
-QString hex(const QByteArray &bytes)
+std::atomic<quint64> partCounter{0};
+
+QString partName(const QString &dir)
 {
-    return QString::fromLatin1(bytes.toHex());
+    return dir + QLatin1Char('/') + QLatin1String(kPartPrefix) + QString::number(::getpid()) + QLatin1Char('-')
+           + QString::number(++partCounter) + QLatin1String(kPartSuffix);
+}
+
+// Writes bytes to path under a temporary name, then renames it into place.
+// No fdatasync: every reader checks what it reads.
+bool writeReplacing(const QString &dir, const QString &path, const QByteArray &bytes)
+{
+    const QString part = partName(dir);
+    const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes.constData(), bytes.size());
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    QFile::remove(part);
+    return false;
+}
+
+QByteArray hashHex(const QByteArray &text)
+{
+    LaneHash sum;
+    sum.update(text.constData(), text.size());
+    return sum.result().toHex();
+}
+
+// Size, modification and status-change times in nanoseconds, device and
+// inode: any write, replacement or move of the file changes one of them.
+QByteArray stampOf(const struct stat &st)
+{
+    const auto ns = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    return QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(ns(st.st_mtim)) + ' '
+           + QByteArray::number(ns(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_dev)) + ' '
+           + QByteArray::number(quint64(st.st_ino));
+}
+
+// The record behind an entry's samples: magic, length, key, and a checksum
+// over the samples, the key and the length.
+QByteArray recordOf(qint64 length, const QByteArray &rawKey, LaneHash sum)
+{
+    char lengthBytes[8];
+    qToLittleEndian<qint64>(length, lengthBytes);
+    sum.update(rawKey.constData(), rawKey.size());
+    sum.update(lengthBytes, 8);
+    QByteArray record(kMagic, 8);
+    record.append(lengthBytes, 8);
+    record.append(rawKey);
+    record.append(sum.result());
+    return record;
+}
+
+// The sample length that file's record gives for rawKey; -1 when the
+// record is not one of this cache's or names another key.
+qint64 recordedLength(const RegularFile &file, const QByteArray &rawKey, QByteArray *recordOut = nullptr)
+{
+    const qint64 size = file.size();
+    if (size <= ConversionCache::kRecordSize || rawKey.size() != 16)
+        return -1;
+    char record[ConversionCache::kRecordSize];
+    if (!file.readAt(size - ConversionCache::kRecordSize, record, ConversionCache::kRecordSize))
+        return -1;
+    if (std::memcmp(record, kMagic, 8) != 0 || std::memcmp(record + 16, rawKey.constData(), 16) != 0)
+        return -1;
+    const qint64 length = qFromLittleEndian<qint64>(record + 8);
+    if (length <= 0 || length != size - ConversionCache::kRecordSize)
+        return -1;
+    if (recordOut)
+        *recordOut = QByteArray(record, ConversionCache::kRecordSize);
+    return length;
+}
+
+// An entry's samples checked against its record while they are copied.
+class EntryCheck : public SourceCheck
+{
+public:
+    EntryCheck(const QString &entry, const QByteArray &key, qint64 size, const QByteArray &stored)
+        : path(entry), rawKey(key), length(size), record(stored)
+    {
+    }
+    void add(const char *data, qint64 size) override
+    {
+        sum.update(data, size);
+        seen += size;
+    }
+    bool passed() override
+    {
+        const bool good = seen == length && recordOf(length, rawKey, sum) == record;
+        if (!good)
+            QFile::remove(path);   // converted again
+        return good;
+    }
+
+    LaneHash sum;
+    qint64 seen = 0;
+
+private:
+    QString path;
+    QByteArray rawKey;
+    qint64 length;
+    QByteArray record;
+};
+
+// Remembered converter versions: program path -> (identity, version line).
+QMutex versionMutex;
+QHash<QString, QPair<QByteArray, QString>> &knownVersions()
+{
+    static QHash<QString, QPair<QByteArray, QString>> versions;
+    return versions;
+}
+
+bool processGone(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 } // namespace
@@ -168,20 +278,8 @@ QByteArray ConversionCache::checksum(const char *data, qint64 size)
     return hash.result().toHex();
 }
 
-namespace {
-
-QByteArray contentDigest(const QString &inputFile)
-{
-    QFile input(inputFile);
-    if (!input.open(QIODevice::ReadOnly))
-        return QByteArray();
-    LaneHash hash;
-    if (!hashFile(input, hash))
-        return QByteArray();
-    return hash.result();
-}
-
-QString keyFromDigest(const QByteArray &digest, const QString &converterVersion, const QStringList &arguments)
+QString ConversionCache::keyFromDigest(const QByteArray &digest, const QString &converterVersion,
+                                       const QStringList &arguments)
 {
     if (digest.isEmpty())
         return QString();
@@ -192,59 +290,97 @@ QString keyFromDigest(const QByteArray &digest, const QString &converterVersion,
     const quint64 length = quint64(description.size());
     hash.update(reinterpret_cast<const char *>(&length), sizeof length);
     hash.update(description.constData(), description.size());
-    return hex(hash.result());
+    return QString::fromLatin1(hash.result().toHex());
 }
-
-} // namespace
 
 QString ConversionCache::keyOf(const QString &inputFile, const QString &converterVersion,
                                const QStringList &arguments)
 {
-    return keyFromDigest(contentDigest(inputFile), converterVersion, arguments);
+    const RegularFile input(inputFile);
+    LaneHash hash;
+    if (!input.isOpen() || !input.hash(0, input.size(), hash))
+        return QString();
+    return keyFromDigest(hash.result(), converterVersion, arguments);
+}
+
+void ConversionCache::loadIndex() const
+{
+    // Called with memoMutex held.
+    if (memoLoaded)
+        return;
+    memoLoaded = true;
+    const QString path = dir + QLatin1Char('/') + QLatin1String(kIndexName);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return;
+    const RegularFile known(path);
+    const QList<QByteArray> lines = known.isOpen() ? known.readAll().split('\n') : QList<QByteArray>();
+    // A file of another format, or one that cannot be read, is damaged: it
+    // is written anew with the lines that pass their own check, and what
+    // only the others led to is trimmed.
+    indexDamaged = lines.isEmpty() || lines.first() != kIndexHeader;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        if (line.isEmpty())
+            continue;
+        // hash, size, mtime, ctime, device, inode, percent-encoded path,
+        // then the checksum of everything before it.
+        const int cut = line.lastIndexOf(' ');
+        const QList<QByteArray> f = line.left(qMax(0, cut)).split(' ');
+        const QByteArray digest = f.isEmpty() ? QByteArray() : QByteArray::fromHex(f.at(0));
+        if (cut < 0 || f.size() != 7 || f.at(0).size() != 32 || digest.size() != 16
+            || line.mid(cut + 1) != hashHex(line.left(cut))) {
+            indexDamaged = true;
+            continue;
+        }
+        const QString input = QString::fromUtf8(QByteArray::fromPercentEncoding(f.at(6)));
+        // The index is written with one line per input.
+        indexDamaged = indexDamaged || memo.contains(input);
+        memo.insert(input,
+                    {f.at(1) + ' ' + f.at(2) + ' ' + f.at(3) + ' ' + f.at(4) + ' ' + f.at(5), digest});
+    }
+    if (indexDamaged)
+        memoChanged = true;
+}
+
+QByteArray ConversionCache::inputDigest(const QString &inputFile, bool rememberedOnly) const
+{
+    const QString path = QFileInfo(inputFile).absoluteFilePath();
+    const RegularFile input(path);
+    if (!input.isOpen())
+        return QByteArray();
+    const QByteArray stamp = stampOf(input.status());
+    {
+        QMutexLocker lock(&memoMutex);
+        loadIndex();
+        const auto it = memo.constFind(path);
+        if (it != memo.constEnd() && it->stamp == stamp)
+            return it->digest;
+    }
+    if (rememberedOnly)
+        return QByteArray();
+    LaneHash hash;
+    if (!input.hash(0, input.size(), hash))
+        return QByteArray();
+    const QByteArray digest = hash.result();
+    // A file changed within the clock's resolution of this moment could
+    // change again under the same stamp; only settled files are remembered.
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 changedMs = (qint64(now.tv_sec) - input.status().st_ctim.tv_sec) * 1000
+                             + (now.tv_nsec - input.status().st_ctim.tv_nsec) / 1000000;
+    const bool settled = changedMs > 2000;
+    if (settled) {
+        QMutexLocker lock(&memoMutex);
+        memo.insert(path, {stamp, digest});
+        memoChanged = true;
+    }
+    return digest;
 }
 
 QString ConversionCache::key(const QString &inputFile, const QString &converterVersion,
                              const QStringList &arguments) const
 {
-    const QFileInfo info(inputFile);
-    if (!info.isFile())
-        return QString();
-    const QString path = info.absoluteFilePath();
-    const QByteArray stamp = QByteArray::number(info.size()) + ' '
-                             + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' '
-                             + QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch());
-    {
-        QMutexLocker lock(&memoMutex);
-        if (!memoLoaded) {
-            memoLoaded = true;
-            QFile known(dir + QStringLiteral("/inputs.idx"));
-            if (known.open(QIODevice::ReadOnly)) {
-                // One line per input: hash, size, times, percent-encoded path.
-                for (const QByteArray &line : known.readAll().split('\n')) {
-                    const QList<QByteArray> f = line.split(' ');
-                    if (f.size() != 5 || f.at(0).size() != 32)
-                        continue;
-                    const QByteArray digest = QByteArray::fromHex(f.at(0));
-                    if (digest.size() == 16)
-                        memo.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(f.at(4))),
-                                    {f.at(1) + ' ' + f.at(2) + ' ' + f.at(3), digest});
-                }
-            }
-        }
-        const auto it = memo.constFind(path);
-        if (it != memo.constEnd() && it->first == stamp)
-            return keyFromDigest(it->second, converterVersion, arguments);
-    }
-    const QByteArray digest = contentDigest(inputFile);
-    // A file changed within the clock's resolution of this moment could
-    // change again under the same stamp; only settled files are remembered.
-    const bool settled = info.metadataChangeTime().msecsTo(QDateTime::currentDateTime()) > 2000;
-    if (!digest.isEmpty() && settled) {
-        QMutexLocker lock(&memoMutex);
-        memo.insert(path, {stamp, digest});
-        memoChanged = true;
-    }
-    return keyFromDigest(digest, converterVersion, arguments);
+    return keyFromDigest(inputDigest(inputFile), converterVersion, arguments);
 }
 
 void ConversionCache::saveInputHashes() const
@@ -252,15 +388,15 @@ void ConversionCache::saveInputHashes() const
     QMutexLocker lock(&memoMutex);
     if (!memoChanged || !QDir().mkpath(dir))
         return;
-    QByteArray text;
+    QByteArray text = kIndexHeader + '\n';
     for (auto it = memo.constBegin(); it != memo.constEnd(); ++it) {
         // Inputs that are gone are forgotten.
         if (!QFileInfo::exists(it.key()))
             continue;
-        text += it->second.toHex() + ' ' + it->first + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+        const QByteArray line = it->digest.toHex() + ' ' + it->stamp + ' ' + it.key().toUtf8().toPercentEncoding();
+        text += line + ' ' + hashHex(line) + '\n';
     }
-    QSaveFile out(dir + QStringLiteral("/inputs.idx"));
-    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
+    if (writeReplacing(dir, dir + QLatin1Char('/') + QLatin1String(kIndexName), text))
         memoChanged = false;
 }
 
@@ -273,47 +409,99 @@ std::optional<qint64> ConversionCache::storedLength(const QString &key) const
 {
     if (key.isEmpty())
         return std::nullopt;
-    QFile entry(entryPath(key));
-    if (!entry.open(QIODevice::ReadOnly))
+    const RegularFile entry(entryPath(key));
+    if (!entry.isOpen())
         return std::nullopt;
-    char header[kHeaderSize];
-    if (entry.read(header, kHeaderSize) != kHeaderSize || std::memcmp(header, kMagic, 8) != 0)
-        return std::nullopt;
-    const qint64 length = qFromLittleEndian<qint64>(header + 8);
-    if (length <= 0 || entry.size() != kHeaderSize + length)
+    const qint64 length = recordedLength(entry, QByteArray::fromHex(key.toLatin1()));
+    if (length <= 0)
         return std::nullopt;
     return length;
 }
 
-std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) const
+std::optional<ConversionCache::Entry> ConversionCache::lookup(const QString &key) const
 {
     if (key.isEmpty())
         return std::nullopt;
     const QString path = entryPath(key);
-    QFile entry(path);
-    if (!entry.open(QIODevice::ReadOnly))
+    const RegularFile entry(path);
+    if (!entry.isOpen())
         return std::nullopt;
-    char header[kHeaderSize];
-    bool good = entry.read(header, kHeaderSize) == kHeaderSize && std::memcmp(header, kMagic, 8) == 0;
-    const qint64 length = good ? qFromLittleEndian<qint64>(header + 8) : 0;
-    good = good && length > 0 && entry.size() == kHeaderSize + length;
-    if (good) {
-        LaneHash hash;
-        good = hashFile(entry, hash, length) && hash.result() == QByteArray(header + 16, 16);
-    }
-    entry.close();
-    if (!good) {
-        // Damaged or cut short: never used, converted again.
+    const QByteArray rawKey = QByteArray::fromHex(key.toLatin1());
+    QByteArray record;
+    const qint64 length = recordedLength(entry, rawKey, &record);
+    if (length <= 0) {
+        // Cut short, of an older format or another key's: never used,
+        // converted again.
         QFile::remove(path);
         return std::nullopt;
     }
     // The modification time orders entries for trim(): most recently used
     // last. A minute is fine enough for that and spares the write.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (QFileInfo(path).lastModified().msecsTo(now) > 60000) {
-        QFile touch(path);
-        if (touch.open(QIODevice::ReadWrite))
-            touch.setFileTime(now, QFileDevice::FileModificationTime);
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - entry.status().st_mtim.tv_sec > 60) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        ::futimens(entry.handle(), times);
+    }
+    Entry e;
+    e.path = path;
+    e.length = length;
+    e.check = std::make_shared<EntryCheck>(path, rawKey, length, record);
+    return e;
+}
+
+std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) const
+{
+    std::optional<Entry> e = lookup(key);
+    if (!e)
+        return std::nullopt;
+    auto *check = static_cast<EntryCheck *>(e->check.get());
+    const RegularFile entry(e->path);
+    if (!entry.isOpen() || !entry.hash(0, e->length, check->sum)) {
+        QFile::remove(e->path);
+        return std::nullopt;
+    }
+    check->seen = e->length;
+    if (!check->passed())
+        return std::nullopt;
+    e->check.reset();
+    return e;
+}
+
+QString ConversionCache::temporaryPath() const
+{
+    if (!QDir().mkpath(dir))
+        return QString();
+    return partName(dir);
+}
+
+std::optional<ConversionCache::Entry> ConversionCache::adopt(const QString &key, const QString &temporary) const
+{
+    const QByteArray rawKey = QByteArray::fromHex(key.toLatin1());
+    if (rawKey.size() != 16)
+        return std::nullopt;
+    const RegularFile samples(temporary, O_RDWR);
+    const qint64 length = samples.isOpen() ? samples.size() : 0;
+    if (length <= 0)
+        return std::nullopt;
+    LaneHash sum;
+    if (!samples.hash(0, length, sum))
+        return std::nullopt;
+    const QByteArray record = recordOf(length, rawKey, sum);
+    bool ok = false;
+    while (true) {
+        const ssize_t n = ::pwrite(samples.handle(), record.constData(), size_t(record.size()), off_t(length));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n == record.size();
+        break;
+    }
+    const QString path = entryPath(key);
+    if (!ok || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        // Left as it was: the samples alone.
+        if (::ftruncate(samples.handle(), off_t(length)) != 0)
+            QFile::remove(temporary);
+        return std::nullopt;
     }
     Entry e;
     e.path = path;
@@ -323,83 +511,149 @@ std::optional<ConversionCache::Entry> ConversionCache::find(const QString &key) 
 
 std::optional<ConversionCache::Entry> ConversionCache::store(const QString &key, const QString &samplesFile) const
 {
-    if (key.isEmpty() || !QDir().mkpath(dir))
+    if (key.isEmpty())
         return std::nullopt;
-    QFile samples(samplesFile);
-    if (!samples.open(QIODevice::ReadOnly))
+    const RegularFile samples(samplesFile);
+    if (!samples.isOpen() || samples.size() <= 0)
         return std::nullopt;
-    const QByteArray data = samples.readAll();
-    if (data.isEmpty() || data.size() != samples.size())
+    const QString part = temporaryPath();
+    if (part.isEmpty())
         return std::nullopt;
-
-    char header[kHeaderSize];
-    std::memcpy(header, kMagic, 8);
-    qToLittleEndian<qint64>(data.size(), header + 8);
-    LaneHash hash;
-    hash.update(data.constData(), data.size());
-    const QByteArray sum = hash.result();
-    std::memcpy(header + 16, sum.constData(), 16);
-
-    const QString path = entryPath(key);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
         return std::nullopt;
-    if (out.write(header, kHeaderSize) != kHeaderSize || out.write(data) != data.size() || !out.commit())
-        return std::nullopt;
-    Entry e;
-    e.path = path;
-    e.length = data.size();
-    return e;
+    bool ok = true;
+    QByteArray chunk(int(kChunk), Qt::Uninitialized);
+    for (qint64 at = 0; ok && at < samples.size(); at += kChunk) {
+        const qint64 n = qMin(kChunk, samples.size() - at);
+        ok = samples.readAt(at, chunk.data(), n) && writeAll(fd, chunk.constData(), n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    const auto entry = ok ? adopt(key, part) : std::nullopt;
+    if (!entry)
+        QFile::remove(part);
+    return entry;
 }
 
 void ConversionCache::trim(const QSet<QString> &keep) const
 {
-    QDir directory(dir);
-    QFileInfoList entries = directory.entryInfoList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files);
-    qint64 total = 0;
-    for (const QFileInfo &info : entries)
-        total += info.size();
-    if (total <= maxBytes)
+    // One pass over the directory, without the cost of QFileInfo: this runs
+    // after every generation.
+    DIR *directory = ::opendir(QFile::encodeName(dir).constData());
+    if (!directory)
         return;
-    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        return a.lastModified() < b.lastModified();
-    });
-    for (const QFileInfo &info : entries) {
-        if (total <= maxBytes)
-            break;
-        if (keep.contains(info.completeBaseName()))
+    struct Found {
+        QByteArray name;
+        qint64 size;
+        struct timespec used;
+    };
+    std::vector<Found> entries;
+    qint64 total = 0;
+    const QByteArray partPrefix(kPartPrefix);
+    const QByteArray suffix(kSuffix);
+    while (const struct dirent *e = ::readdir(directory)) {
+        const QByteArray name(e->d_name);
+        struct stat st = {};
+        if (name.startsWith(partPrefix) && name.endsWith(kPartSuffix)) {
+            // What a killed process left half written.
+            const qint64 pid = name.mid(partPrefix.size()).split('-').value(0).toLongLong();
+            if (processGone(pid))
+                ::unlinkat(::dirfd(directory), e->d_name, 0);
             continue;
-        if (QFile::remove(info.filePath()))
-            total -= info.size();
+        }
+        if (!name.endsWith(suffix) || ::fstatat(::dirfd(directory), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode))
+            continue;
+        entries.push_back({name, qint64(st.st_size), st.st_mtim});
+        total += qint64(st.st_size);
+    }
+    if (total > maxBytes) {
+        std::sort(entries.begin(), entries.end(), [](const Found &a, const Found &b) {
+            return a.used.tv_sec != b.used.tv_sec ? a.used.tv_sec < b.used.tv_sec : a.used.tv_nsec < b.used.tv_nsec;
+        });
+        for (const Found &found : entries) {
+            if (total <= maxBytes)
+                break;
+            if (keep.contains(QString::fromLatin1(found.name.chopped(suffix.size()))))
+                continue;
+            if (::unlinkat(::dirfd(directory), found.name.constData(), 0) == 0)
+                total -= found.size;
+        }
+    }
+    ::closedir(directory);
+}
+
+void ConversionCache::trimOrphans(const QString &converterVersion, const QStringList &arguments,
+                                  const QSet<QString> &keep) const
+{
+    QSet<QString> reachable = keep;
+    {
+        QMutexLocker lock(&memoMutex);
+        if (!indexDamaged)
+            return;
+        for (const Known &known : qAsConst(memo))
+            reachable.insert(keyFromDigest(known.digest, converterVersion, arguments));
+        indexDamaged = false;
+    }
+    QDir directory(dir);
+    for (const QString &name : directory.entryList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files)) {
+        if (!reachable.contains(name.chopped(int(sizeof kSuffix) - 1)))
+            directory.remove(name);
     }
 }
 
-QString ConversionCache::converterVersion(const QString &program) const
+QString ConversionCache::versionFile(const QString &program, QByteArray *identity) const
 {
-    const QFileInfo info(program);
-    if (!info.exists())
+    const QString target = QFileInfo(program).canonicalFilePath();
+    struct stat st = {};
+    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return QString();
-    const QFileInfo target(info.canonicalFilePath());
     // The program file's identity: where it is, its size and its time.
-    const QString identity = target.filePath() + QLatin1Char('\n') + QString::number(target.size())
-                             + QLatin1Char('\n')
-                             + QString::number(target.lastModified().toMSecsSinceEpoch());
-    const QByteArray idBytes = identity.toUtf8();
-    const QString remembered = dir + QStringLiteral("/converter-") + QString::fromLatin1(checksum(idBytes.constData(), idBytes.size()));
-    QFile known(remembered);
-    if (known.open(QIODevice::ReadOnly)) {
-        const QString line = QString::fromUtf8(known.readAll()).trimmed();
-        if (!line.isEmpty())
-            return line;
+    *identity = target.toUtf8() + '\n' + QByteArray::number(qint64(st.st_size)) + '\n'
+                + QByteArray::number(qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec);
+    return dir + QStringLiteral("/converter-") + QString::fromLatin1(hashHex(*identity));
+}
+
+QString ConversionCache::knownConverterVersion(const QString &program) const
+{
+    QByteArray identity;
+    const QString remembered = versionFile(program, &identity);
+    if (remembered.isEmpty())
+        return QString();
+    {
+        QMutexLocker lock(&versionMutex);
+        const auto it = knownVersions().constFind(program);
+        if (it != knownVersions().constEnd() && it->first == identity)
+            return it->second;
     }
-    const QString line = batchconverter::versionLine(program);
-    if (!line.isEmpty() && QDir().mkpath(dir)) {
-        QSaveFile out(remembered);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(line.toUtf8());
-            out.commit();
-        }
-    }
+    // The line, then its checksum: a file that fails it is probed again.
+    const RegularFile known(remembered);
+    const QList<QByteArray> lines = known.isOpen() ? known.readAll().split('\n') : QList<QByteArray>();
+    if (lines.size() < 2 || lines.at(0).trimmed().isEmpty() || lines.at(1) != hashHex(identity + '\n' + lines.at(0)))
+        return QString();
+    const QString line = QString::fromUtf8(lines.at(0)).trimmed();
+    QMutexLocker lock(&versionMutex);
+    knownVersions().insert(program, {identity, line});
+    return line;
+}
+
+QString ConversionCache::converterVersion(const QString &program, const std::atomic_bool *cancel) const
+{
+    const QString known = knownConverterVersion(program);
+    if (!known.isEmpty())
+        return known;
+    QByteArray identity;
+    const QString remembered = versionFile(program, &identity);
+    if (remembered.isEmpty())
+        return QString();
+    const QString line = batchconverter::versionLine(program, cancel);
+    if (line.isEmpty())
+        return QString();
+    const QByteArray bytes = line.toUtf8();
+    if (QDir().mkpath(dir))
+        writeReplacing(dir, remembered, bytes + '\n' + hashHex(identity + '\n' + bytes) + '\n');
+    QMutexLocker lock(&versionMutex);
+    knownVersions().insert(program, {identity, line});
     return line;
 }
 

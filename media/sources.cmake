@@ -9,6 +9,7 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/batchconverter.cpp
   media/conversioncache.h
   media/conversioncache.cpp
+  media/conversioncachehash.h
   media/midiengine.h
   media/miditrackcursor.h
   media/midireader.cpp

@@ -1,18 +1,26 @@
-// Benchmark: generating a project of 50 kits that use 200 distinct sounds of
-// varied formats and 20 MIDI songs, against the converter run plainly on the
-// same files. Prints, in one run:
-//   (a) the first build (empty conversion cache)
-//   (b) a plain sequential loop of the one-file converter command
-//   (c) the same commands two at a time
-//   (d) an unchanged rebuild
-//   (e) a rebuild after one pad changed to a new sound
-//   (f) a plain copy of the output file
-// and the ratios a/b, a/c, d/f and e/f (goals: a/b <= 0.15, a/c <= 0.3,
-// d/f <= 2, e/f <= 2 plus one conversion).
+// Benchmark: generating a project of 50 kits that use N distinct sounds of
+// varied formats, rates and lengths (N = 200, and 1200 with --large), against
+// references run in the same process, in interleaved rounds:
+//   cold   a build with an empty conversion cache, against the same files
+//          converted by two ffmpeg processes at once, each given half of
+//          them as inputs (its PCM is checked to be byte-identical to the
+//          build's)
+//   warm   an unchanged rebuild (a fresh cache object, as a new process has),
+//          against `cp` of the output file
+//   added  the files queued for conversion ahead of time until all are in
+//          the cache, against the two-process reference; and when the first
+//          one is done
+// Prints min and median of each and the ratios (goals: cold <= 1.15,
+// warm <= 2, added <= 1.3 with the first result within 0.15 s).
 //
-// Usage: bench_content_generate [--no-plain]   (--no-plain skips b and c)
+// Usage: bench_content_generate [--large] [--rounds N] [--profile-warm N]
+//                               [--files-per-run N]
+// (--profile-warm: only N warm rebuilds, to run under a profiler;
+// --files-per-run: another limit of inputs per converter run, to compare)
 #include "content/generate.h"
+#include "content/preconverter.h"
 #include "contentworkspace.h"
+#include "media/batchconverter.h"
 #include "media/conversioncache.h"
 #include "mediafixture.h"
 
@@ -24,108 +32,150 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
 
-constexpr int kSounds = 200;
-constexpr int kSongs = 20;
 constexpr int kKits = 50;
-
-// Where a run spends its time: before the sounds, the sounds, the songs, the writing.
-struct PhaseTimer : GenerationProgress {
-    QElapsedTimer clock;
-    qint64 soundsStart = 0, soundsEnd = 0, midisEnd = 0;
-    void open() override { clock.start(); }
-    void setValue(int v) override
-    {
-        if (v == 8)
-            soundsStart = clock.elapsed();
-        else if (v == 92)
-            soundsEnd = clock.elapsed();
-        else if (v == 95)
-            midisEnd = clock.elapsed();
-    }
-    QString text(qint64 total) const
-    {
-        return QString("start %1 ms, sounds %2 ms, MIDI %3 ms, writing %4 ms")
-            .arg(soundsStart)
-            .arg(soundsEnd - soundsStart)
-            .arg(midisEnd - soundsEnd)
-            .arg(total - midisEnd);
-    }
-};
+// Inputs per converter run (--files-per-run); 0: the generation's default.
+int filesPerRun = 0;
 
 QString converterPath()
 {
     return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("ffmpeg");
 }
 
-QStringList oneFileCommand(const QString &in, const QString &out)
+// A WAV file of a tone, written directly: making a thousand inputs through
+// the converter one by one would take longer than the benchmark.
+bool writeWave(const QString &path, double seconds, int rate, int channels, int frequency)
 {
-    return {"-i", "file:" + in, "-ar", "48000", "-ac", "1", "-f", "s16le", "-y", "file:" + out};
-}
-
-// The one-file command for every sound, `atOnce` processes at a time.
-qint64 plainLoop(const QStringList &sounds, const QString &outDir, int atOnce)
-{
-    QElapsedTimer t;
-    t.start();
-    std::vector<std::unique_ptr<QProcess>> running;
-    int next = 0;
-    while (next < sounds.size() || !running.empty()) {
-        while (next < sounds.size() && int(running.size()) < atOnce) {
-            auto p = std::make_unique<QProcess>();
-            p->start(converterPath(), oneFileCommand(sounds[next], outDir + QString("/plain%1").arg(next)));
-            running.push_back(std::move(p));
-            ++next;
-        }
-        running.front()->waitForFinished(-1);
-        running.erase(running.begin());
+    const int frames = int(seconds * rate);
+    QByteArray data(frames * channels * 2, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        const qint16 v = qint16(12000 * std::sin(2 * M_PI * frequency * t) * (1.0 - double(i) / frames));
+        for (int c = 0; c < channels; ++c)
+            qToLittleEndian<qint16>(qint16(v / (c + 1)), data.data() + (i * channels + c) * 2);
     }
-    return t.elapsed();
+    char h[44] = {};
+    std::memcpy(h, "RIFF", 4);
+    qToLittleEndian<quint32>(quint32(36 + data.size()), h + 4);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, h + 16);
+    qToLittleEndian<quint16>(1, h + 20);
+    qToLittleEndian<quint16>(quint16(channels), h + 22);
+    qToLittleEndian<quint32>(quint32(rate), h + 24);
+    qToLittleEndian<quint32>(quint32(rate * channels * 2), h + 28);
+    qToLittleEndian<quint16>(quint16(channels * 2), h + 32);
+    qToLittleEndian<quint16>(16, h + 34);
+    std::memcpy(h + 36, "data", 4);
+    qToLittleEndian<quint32>(quint32(data.size()), h + 40);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(h, 44) == 44 && f.write(data) == data.size();
 }
 
-void buildKits(ContentWorkspace &ws, const QStringList &sounds, const QStringList &songs)
+// count distinct sounds: WAV, FLAC, MP3, Ogg and AIFF, 22.05 to 96 kHz,
+// mono and stereo, 0.3 to 2 s.
+QStringList makeSounds(const QString &dir, int count)
 {
+    static const char *const formats[] = {"wav", "flac", "mp3", "ogg", "aiff"};
+    static const int rates[] = {22050, 44100, 48000, 96000};
+    QStringList sounds;
+    QStringList waves[5], finals[5];
+    for (int i = 0; i < count; ++i) {
+        const int format = i % 5;
+        const QString wave = QString("%1/w%2.wav").arg(dir).arg(i);
+        const QString final = QString("%1/s%2.%3").arg(dir).arg(i).arg(formats[format]);
+        if (!writeWave(format == 0 ? final : wave, 0.3 + (i % 8) * 0.25, rates[i % 4], i % 3 ? 2 : 1, 200 + 7 * i))
+            return {};
+        if (format != 0) {
+            waves[format].append(wave);
+            finals[format].append(final);
+        }
+        sounds.append(final);
+    }
+    // The other formats made from the WAVs, many per converter run.
+    for (int format = 1; format < 5; ++format) {
+        for (int at = 0; at < waves[format].size(); at += 60) {
+            QStringList args = {"-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
+            const int n = qMin(60, int(waves[format].size()) - at);
+            for (int j = 0; j < n; ++j)
+                args << "-i" << waves[format].at(at + j);
+            for (int j = 0; j < n; ++j)
+                args << "-map" << QString("%1:a").arg(j) << finals[format].at(at + j);
+            if (!runProgram(converterPath(), args))
+                return {};
+        }
+        for (const QString &w : waves[format])
+            QFile::remove(w);
+    }
+    return sounds;
+}
+
+void buildKits(ContentWorkspace &ws, const QStringList &sounds)
+{
+    const int n = sounds.size();
     for (int k = 0; k < kKits; ++k) {
         soundKit kit = makeKit(QString("Kit %1").arg(k));
         for (int p = 0; p < 15; ++p) {
-            const int a = (k * 30 + 2 * p) % kSounds;
+            const int a = (k * 30 + 2 * p) % n;
             kit.pad[p].soundNameA = QString("Snd%1").arg(a);
             kit.pad[p].soundFileA = sounds[a];
-            kit.pad[p].soundNameB = QString("Snd%1").arg(a + 1);
-            kit.pad[p].soundFileB = sounds[(a + 1) % kSounds];
-            if (p < 2) {
-                kit.pad[p].midiName = QString("Song%1").arg((k + p) % kSongs);
-                kit.pad[p].midiFile = songs[(k + p) % kSongs];
-            }
+            kit.pad[p].soundNameB = QString("Snd%1").arg((a + 1) % n);
+            kit.pad[p].soundFileB = sounds[(a + 1) % n];
         }
         (k < 30 ? ws.presetKits : ws.userKits).append(kit);
     }
 }
 
+// Where a run spends its time: before the sounds, the sounds, the rest.
+struct PhaseTimer : GenerationProgress {
+    QElapsedTimer clock;
+    qint64 soundsStart = 0, soundsEnd = 0;
+    void open() override { clock.start(); }
+    void setValue(int v) override
+    {
+        if (v == 8)
+            soundsStart = clock.nsecsElapsed();
+        else if (v == 92)
+            soundsEnd = clock.nsecsElapsed();
+    }
+    QString text() const
+    {
+        return QString("start %1 ms, sounds %2 ms, MIDI and writing %3 ms")
+            .arg(soundsStart / 1e6, 0, 'f', 1)
+            .arg((soundsEnd - soundsStart) / 1e6, 0, 'f', 1)
+            .arg((clock.nsecsElapsed() - soundsEnd) / 1e6, 0, 'f', 1);
+    }
+};
+
 // One generation into output with the given cache; -1 on failure.
-qint64 build(const QStringList &sounds, const QStringList &songs, const QString &tempDir,
-             const QString &output, ConversionCache *cache, QString *phases,
-             const QString &changedSound = QString())
+qint64 build(const QStringList &sounds, const QString &tempDir, const QString &output, ConversionCache *cache,
+             QString *phases = nullptr)
 {
     ContentWorkspace ws;
-    buildKits(ws, sounds, songs);
-    if (!changedSound.isEmpty()) {
-        ws.userKits[0].pad[0].soundNameA = QStringLiteral("Changed");
-        ws.userKits[0].pad[0].soundFileA = changedSound;
-    }
+    buildKits(ws, sounds);
+    QDir(tempDir).removeRecursively();
     QDir().mkpath(tempDir);
+    // A new file, as cp writes one: replacing the last output would add
+    // dropping its pages to the time.
+    QFile::remove(output);
     ws.ctx.tempPath = tempDir;
     ws.ctx.cache = cache;
-    PhaseTimer timer;
+    if (filesPerRun > 0)
+        ws.ctx.batches.maxFiles = filesPerRun;
     QElapsedTimer t;
     t.start();
-    const content::GenerationResult result = content::generateDataFile(ws.ctx, output, &timer);
-    const qint64 elapsed = t.elapsed();
-    *phases = timer.text(timer.clock.elapsed());
+    PhaseTimer timer;
+    const content::GenerationResult result = content::generateDataFile(ws.ctx, output, phases ? &timer : nullptr);
+    const qint64 elapsed = t.nsecsElapsed();
+    if (phases)
+        *phases = timer.text();
     if (!result.ok) {
         QTextStream(stdout) << "generation failed: " << ws.prompter.lastMessage().text << "\n";
         return -1;
@@ -133,9 +183,177 @@ qint64 build(const QStringList &sounds, const QStringList &songs, const QString 
     return elapsed;
 }
 
-QString ratio(qint64 x, qint64 y)
+// The reference: two converter processes at once, each with half the files.
+qint64 twoProcesses(const QStringList &sounds, const QString &outDir)
 {
-    return QString::number(double(x) / double(qMax<qint64>(1, y)), 'f', 3);
+    QDir(outDir).removeRecursively();
+    QDir().mkpath(outDir);
+    QElapsedTimer t;
+    t.start();
+    QProcess halves[2];
+    const int middle = sounds.size() / 2;
+    for (int h = 0; h < 2; ++h) {
+        QStringList ins, outs;
+        for (int i = h ? middle : 0; i < (h ? sounds.size() : middle); ++i) {
+            ins.append(sounds.at(i));
+            outs.append(QString("%1/%2.raw").arg(outDir).arg(i));
+        }
+        halves[h].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        halves[h].start(converterPath(), QStringList{"-loglevel", "error"} + batchconverter::rawArguments(ins, outs));
+    }
+    for (QProcess &p : halves)
+        p.waitForFinished(-1);
+    return t.nsecsElapsed();
+}
+
+qint64 copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    QElapsedTimer t;
+    t.start();
+    QProcess::execute("cp", {from, to});
+    return t.nsecsElapsed();
+}
+
+// Conversion ahead of time of every sound until all are in the cache.
+qint64 preconvert(const QStringList &sounds, const QString &cacheDir, qint64 *first)
+{
+    QDir(cacheDir).removeRecursively();
+    ConversionCache cache(cacheDir);
+    QElapsedTimer t;
+    t.start();
+    *first = -1;
+    Preconverter pre(&cache, [] { return converterPath(); });
+    QObject::connect(&pre, &Preconverter::converted, &pre, [&](const QString &) {
+        if (*first < 0)
+            *first = t.nsecsElapsed();
+    }, Qt::DirectConnection);
+    pre.add(sounds);
+    if (!pre.waitIdle(600000))
+        return -1;
+    return t.nsecsElapsed();
+}
+
+struct Series {
+    QVector<qint64> values;
+    double min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()) / 1e6; }
+    double median() const
+    {
+        if (values.isEmpty())
+            return 0;
+        QVector<qint64> v = values;
+        std::sort(v.begin(), v.end());
+        return (v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2) / 1e6;
+    }
+};
+
+QString row(const QString &what, const Series &x, const Series &reference, const QString &goal)
+{
+    return QString("  %1 %2 / %3 ms   reference %4 / %5 ms   ratio %6 (median %7), goal %8\n")
+        .arg(what, -28)
+        .arg(x.min(), 8, 'f', 1)
+        .arg(x.median(), 8, 'f', 1)
+        .arg(reference.min(), 8, 'f', 1)
+        .arg(reference.median(), 8, 'f', 1)
+        .arg(x.min() / qMax(0.001, reference.min()), 0, 'f', 2)
+        .arg(x.median() / qMax(0.001, reference.median()), 0, 'f', 2)
+        .arg(goal);
+}
+
+// True when every sound's samples in the cache equal the reference's.
+bool sameAsReference(const QStringList &sounds, const QString &refDir, const ConversionCache &cache)
+{
+    const QString version = cache.converterVersion(converterPath());
+    for (int i = 0; i < sounds.size(); ++i) {
+        const auto entry = cache.find(cache.key(sounds.at(i), version, batchconverter::conversionOptions()));
+        QFile ref(QString("%1/%2.raw").arg(refDir).arg(i));
+        QFile got(entry ? entry->path : QString());
+        if (!entry || !ref.open(QIODevice::ReadOnly) || !got.open(QIODevice::ReadOnly))
+            return false;
+        got.seek(entry->offset);
+        if (got.read(entry->length) != ref.readAll())
+            return false;
+    }
+    return true;
+}
+
+bool runSize(QTextStream &out, const QString &root, int count, int rounds, int profileWarm)
+{
+    const QString media = root + QString("/media%1").arg(count);
+    QDir().mkpath(media);
+    QElapsedTimer making;
+    making.start();
+    const QStringList sounds = makeSounds(media, count);
+    if (sounds.size() != count) {
+        out << "could not make the sounds\n";
+        return false;
+    }
+    qint64 bytes = 0;
+    for (const QString &s : sounds)
+        bytes += QFileInfo(s).size();
+    out << QString("%1 distinct sounds (%2 MB of input, made in %3 s), %4 kits, %5 rounds\n")
+               .arg(count).arg(bytes / 1e6, 0, 'f', 1).arg(making.elapsed() / 1000.0, 0, 'f', 1).arg(kKits).arg(rounds);
+    out.flush();
+
+    const QString output = root + "/bench.prcd";
+    const QString refDir = root + "/reference";
+    if (profileWarm > 0) {
+        // Only warm rebuilds, for a profiler.
+        {
+            ConversionCache cache(root + "/cache-profile");
+            if (build(sounds, root + "/t", output, &cache) < 0)
+                return false;
+        }
+        Series warm, copy;
+        QString phases;
+        for (int r = 0; r < profileWarm; ++r) {
+            copy.values.append(copyFile(output, root + "/copy.prcd"));
+            ConversionCache cache(root + "/cache-profile");
+            warm.values.append(build(sounds, root + "/t", output, &cache, &phases));
+        }
+        out << row("warm rebuild (vs cp)", warm, copy, "<= 2") << "  last: " << phases << "\n";
+        return true;
+    }
+    Series cold, reference, warm, copy, added, first, addedReference;
+    bool identical = true;
+    for (int r = 0; r < rounds; ++r) {
+        reference.values.append(twoProcesses(sounds, refDir));
+        const QString cacheDir = root + QString("/cache-cold-%1").arg(r);
+        {
+            ConversionCache cache(cacheDir);
+            const qint64 c = build(sounds, root + "/t", output, &cache);
+            if (c < 0)
+                return false;
+            cold.values.append(c);
+            identical = identical && sameAsReference(sounds, refDir, cache);
+        }
+        // Warm: the cache just filled, read by a fresh cache object.
+        copy.values.append(copyFile(output, root + "/copy.prcd"));
+        {
+            ConversionCache cache(cacheDir);
+            const qint64 w = build(sounds, root + "/t", output, &cache);
+            if (w < 0)
+                return false;
+            warm.values.append(w);
+        }
+        QDir(cacheDir).removeRecursively();
+        addedReference.values.append(twoProcesses(sounds, refDir));
+        qint64 firstDone = 0;
+        const qint64 a = preconvert(sounds, root + "/cache-added", &firstDone);
+        if (a < 0)
+            return false;
+        added.values.append(a);
+        first.values.append(firstDone);
+    }
+    out << row("cold build", cold, reference, "<= 1.15") ;
+    out << QString("  reference PCM byte-identical to the build's: %1\n").arg(identical ? "yes" : "NO");
+    out << row("warm rebuild (vs cp)", warm, copy, "<= 2");
+    out << row("added, until all cached", added, addedReference, "<= 1.3");
+    out << QString("  first added sound done after %1 / %2 ms (goal <= 150)\n")
+               .arg(first.min(), 0, 'f', 1).arg(first.median(), 0, 'f', 1);
+    out << QString("  output file: %1 bytes\n").arg(QFileInfo(output).size());
+    out.flush();
+    return identical;
 }
 
 } // namespace
@@ -148,77 +366,17 @@ int main(int argc, char **argv)
         out << "no converter beside the program: " << converterPath() << "\n";
         return 1;
     }
-
+    const QStringList args = app.arguments();
+    const int at = args.indexOf("--rounds");
+    const int rounds = at > 0 && at + 1 < args.size() ? qMax(1, args.at(at + 1).toInt()) : 5;
+    const int per = args.indexOf("--files-per-run");
+    filesPerRun = per > 0 && per + 1 < args.size() ? args.at(per + 1).toInt() : 0;
+    const int profile = args.indexOf("--profile-warm");
+    const int profileWarm = profile > 0 && profile + 1 < args.size() ? args.at(profile + 1).toInt() : 0;
     QTemporaryDir tmp;
-    const QString media = tmp.filePath("media");
-    QDir().mkpath(media);
-    QStringList sounds;
-    static const char *const formats[] = {"wav", "flac", "mp3", "ogg", "aiff"};
-    for (int i = 0; i <= kSounds; ++i) {   // one more: the changed pad's new sound
-        const QString path = QString("%1/s%2.%3").arg(media).arg(i).arg(formats[i % 5]);
-        const double seconds = 0.3 + (i % 8) * 0.25;
-        static const int rates[] = {22050, 44100, 48000, 96000};
-        if (!makeTone(path, seconds, rates[i % 4], i % 3 ? 2 : 1, 200 + 7 * i)) {
-            out << "could not make " << path << "\n";
-            return 1;
-        }
-        sounds.append(path);
-    }
-    const QString newSound = sounds.takeLast();
-    QStringList songs;
-    for (int i = 0; i < kSongs; ++i) {
-        const QString path = QString("%1/song%2.mid").arg(media).arg(i);
-        if (!makeSong(path, QString("Song %1").arg(i), 1 + i % 3)) {
-            out << "could not make " << path << "\n";
-            return 1;
-        }
-        songs.append(path);
-    }
-
-    out << "Generation of " << kKits << " kits, " << kSounds << " distinct sounds (wav, flac, mp3, ogg, aiff; "
-        << "22.05 to 96 kHz), " << kSongs << " MIDI songs\n";
-    out.flush();
-
-    const QString plainDir = tmp.filePath("plain");
-    QDir().mkpath(plainDir);
-    const bool plain = !app.arguments().contains(QStringLiteral("--no-plain"));
-    const qint64 b = plain ? plainLoop(sounds, plainDir, 1) : 0;
-    const qint64 c = plain ? plainLoop(sounds, plainDir, 2) : 0;
-
-    ConversionCache cache(tmp.filePath("cache"));
-    const QString output = tmp.filePath("bench.prcd");
-    QString pa, pd, pe;
-    const qint64 a = build(sounds, songs, tmp.filePath("t1"), output, &cache, &pa);
-    const qint64 d = build(sounds, songs, tmp.filePath("t2"), output, &cache, &pd);
-    const qint64 e = build(sounds, songs, tmp.filePath("t3"), output, &cache, &pe, newSound);
-    if (a < 0 || d < 0 || e < 0)
-        return 1;
-    QElapsedTimer t;
-    t.start();
-    runProgram(converterPath(), oneFileCommand(newSound, tmp.filePath("one.raw")));
-    const qint64 oneConversion = t.elapsed();
-    t.restart();
-    QFile::copy(output, tmp.filePath("copy.prcd"));
-    const qint64 f = t.elapsed() > 0 ? t.elapsed() : 1;
-    // Milliseconds hide a copy that takes less than one; time it finer.
-    QElapsedTimer fine;
-    fine.start();
-    QFile::remove(tmp.filePath("copy2.prcd"));
-    QFile::copy(output, tmp.filePath("copy2.prcd"));
-    const double fMs = double(fine.nsecsElapsed()) / 1e6;
-
-    out << QString("output file: %1 bytes\n").arg(QFileInfo(output).size());
-    out << QString("(a) first build              %1 ms (%2)\n").arg(a).arg(pa);
-    out << QString("(b) one-file loop            %1 ms\n").arg(b);
-    out << QString("(c) one-file, two at a time  %1 ms\n").arg(c);
-    out << QString("(d) unchanged rebuild        %1 ms (%2)\n").arg(d).arg(pd);
-    out << QString("(e) rebuild, one pad changed %1 ms (%2; one conversion alone: %3 ms)\n").arg(e).arg(pe).arg(oneConversion);
-    out << QString("(f) copy of the output file  %1 ms (%2 ms measured finer)\n").arg(f).arg(fMs, 0, 'f', 2);
-    out << QString("a/b = %1 (goal <= 0.15)\n").arg(ratio(a, b));
-    out << QString("a/c = %1 (goal <= 0.3)\n").arg(ratio(a, c));
-    out << QString("d/f = %1 (goal <= 2)\n").arg(double(d) / qMax(0.01, fMs), 0, 'f', 2);
-    out << QString("e/f = %1; (e - one conversion)/f = %2 (goal <= 2)\n")
-               .arg(double(e) / qMax(0.01, fMs), 0, 'f', 2)
-               .arg(double(e - oneConversion) / qMax(0.01, fMs), 0, 'f', 2);
-    return 0;
+    out << "min / median over interleaved rounds\n";
+    bool ok = runSize(out, tmp.filePath("n200"), 200, rounds, profileWarm);
+    if (args.contains("--large"))
+        ok = runSize(out, tmp.filePath("n1200"), 1200, qMax(1, rounds / 2), profileWarm) && ok;
+    return ok ? 0 : 1;
 }

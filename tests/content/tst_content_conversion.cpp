@@ -161,16 +161,20 @@ void TestContentConversion::planBatches_data()
     QTest::addColumn<qint64>("maxBytes");
     QTest::addColumn<int>("parallel");
     QTest::addColumn<QVector<QVector<int>>>("expected");
+    QTest::addColumn<int>("firstFiles");
 
     QTest::newRow("spread over the runs") << QVector<qint64>(5, 10) << 50 << qint64(1000) << 2
-                                          << QVector<QVector<int>>{{0, 1, 2}, {3, 4}};
+                                          << QVector<QVector<int>>{{0, 1, 2}, {3, 4}} << 0;
     QTest::newRow("file limit") << QVector<qint64>(5, 10) << 2 << qint64(1000) << 1
-                                << QVector<QVector<int>>{{0, 1}, {2, 3}, {4}};
+                                << QVector<QVector<int>>{{0, 1}, {2, 3}, {4}} << 0;
     QTest::newRow("size limit") << QVector<qint64>{40, 40, 40, 10} << 50 << qint64(100) << 1
-                                << QVector<QVector<int>>{{0, 1}, {2, 3}};
+                                << QVector<QVector<int>>{{0, 1}, {2, 3}} << 0;
     QTest::newRow("a file over the size limit runs alone")
-        << QVector<qint64>{10, 500, 10} << 50 << qint64(100) << 1 << QVector<QVector<int>>{{0}, {1}, {2}};
-    QTest::newRow("nothing") << QVector<qint64>() << 50 << qint64(100) << 2 << QVector<QVector<int>>();
+        << QVector<qint64>{10, 500, 10} << 50 << qint64(100) << 1 << QVector<QVector<int>>{{0}, {1}, {2}} << 0;
+    QTest::newRow("nothing") << QVector<qint64>() << 50 << qint64(100) << 2 << QVector<QVector<int>>() << 0;
+    QTest::newRow("the first runs small, for early results")
+        << QVector<qint64>(10, 10) << 50 << qint64(1000) << 2
+        << QVector<QVector<int>>{{0, 1}, {2, 3}, {4, 5, 6}, {7, 8, 9}} << 2;
 }
 
 void TestContentConversion::planBatches()
@@ -180,7 +184,9 @@ void TestContentConversion::planBatches()
     QFETCH(qint64, maxBytes);
     QFETCH(int, parallel);
     QFETCH(QVector<QVector<int>>, expected);
+    QFETCH(int, firstFiles);
     content::BatchLimits limits;
+    limits.firstFiles = firstFiles;
     limits.maxFiles = maxFiles;
     limits.maxInputBytes = maxBytes;
     limits.parallel = parallel;
