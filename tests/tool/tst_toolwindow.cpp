@@ -186,7 +186,9 @@ void TstToolWindow::extractMatchesWindowExport()
         QVERIFY(writeAll(d + "/Kick.wav", "already here"));
     }
 
-    // The window: import, select every user entry, export.
+    // The window: import, select every user entry, export. The data files
+    // an earlier window of this test loaded stay out of it.
+    QFile::remove(datalocation::filePath(QStringLiteral("datafiles.json")));
     MainWindow w;
     ScriptedPrompter sp;
     w.setPrompter(&sp);
