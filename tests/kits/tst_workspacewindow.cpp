@@ -34,6 +34,20 @@ private:
     QString workspacePath() const { return path(QStringLiteral("workspace.json")); }
 
 
+    // Opens the window and imports a data file with preset and user kits
+    // (copied into the data directory); returns its path.
+    QString importStock()
+    {
+        const QString data = path(QStringLiteral("stock.prcd"));
+        if (!QFile::copy(QStringLiteral(PADSMITH_SOURCE_DIR "/tests/fuzz/corpus/fuzz_datafile/kits-and-entries.prcd"),
+                         data))
+            return QString();
+        open();
+        sp.fileListAnswers << QStringList{data};
+        w->kitList()->on_btKitImport_clicked();
+        return data;
+    }
+
     // Every group of a library list with its entries and references.
     QString describeGroups(bool midi) const
     {
@@ -237,13 +251,7 @@ private slots:
 
     void importedKitsComeBack()
     {
-        const QString data = path(QStringLiteral("stock.prcd"));
-        QVERIFY(QFile::copy(QStringLiteral(PADSMITH_SOURCE_DIR
-                                           "/tests/fuzz/corpus/fuzz_datafile/kits-and-entries.prcd"),
-                            data));
-        open();
-        sp.fileListAnswers << QStringList{data};
-        w->kitList()->on_btKitImport_clicked();
+        const QString data = importStock();
         QVERIFY(!w->workspace()->presetKits().isEmpty());
         const QStringList rowsBefore = rows();
         const QByteArray presetsBefore = kitBytes(w->workspace()->presetKits());
@@ -310,13 +318,7 @@ private slots:
     // the restart.
     void loadedDataFilesComeBack()
     {
-        const QString data = path(QStringLiteral("stock.prcd"));
-        QVERIFY(QFile::copy(QStringLiteral(PADSMITH_SOURCE_DIR
-                                           "/tests/fuzz/corpus/fuzz_datafile/kits-and-entries.prcd"),
-                            data));
-        open();
-        sp.fileListAnswers << QStringList{data};
-        w->kitList()->on_btKitImport_clicked();
+        const QString data = importStock();
         // A pad plays a stored entry of the file.
         const QString stored = w->workspace()->soundGroups().value(1).items.value(0).file;
         QVERIFY(stored.startsWith(data + QStringLiteral(":U")));
