@@ -40,10 +40,6 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     prompter = ownPrompter.get();
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Padsmith V" PADSMITH_VERSION));
-    // Polishes the whole tree once, so that sizes and style sheets are
-    // settled before the fonts and models are applied.
-    show();
-    hide();
     uiFontFamily = startup::interfaceFontFamily(QLocale().language());
 
     // The search field shows a magnifier at its leading edge. The action
