@@ -10,6 +10,7 @@
 #include "content/generationrunner.h"
 #include "kits/kitlistpanel.h"
 #include "kits/padboard.h"
+#include "kits/playmode.h"
 #include "library/droppedfiles.h"
 #include "library/librarypages.h"
 #include "library/librarypanel.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
 
     kits = new KitListPanel(ui, *ws, this);
     padBoard = new PadBoard(ui, *ws, this);
+    play = new PlayMode(ui, *ws, padBoard, this);
     preview = new PreviewPlayer(ui, *ws, this);
     pages = new LibraryPages(ui, *ws, preview, this);
     capacity = new CapacityLine(ui, *ws, this);
@@ -72,7 +74,7 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     connect(runner, &GenerationRunner::runningChanged, undo, &UndoHistory::setBlocked);
     connect(runner, &GenerationRunner::overwroteLoadedFile, preview, &PreviewPlayer::forgetLoaded);
     connect(runner, &GenerationRunner::closeAfterRun, this, [this] { QTimer::singleShot(0, this, &QWidget::close); });
-    for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(preview),
+    for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(play), static_cast<QObject *>(preview),
                             static_cast<QObject *>(pages->panel(false)), static_cast<QObject *>(pages->panel(true))})
         connect(source, SIGNAL(statusMessage(QString)), this, SLOT(showStatus(QString)));
     connect(runner, &GenerationRunner::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
