@@ -38,7 +38,7 @@ const char *const kLightStyle =
 PlayMode::PlayMode(Ui::MainWindow *form, Workspace &workspace, PadBoard *padBoard, QWidget *w)
     : QObject(w), ui(form), ws(workspace), board(padBoard), window(w)
 {
-    toggle = new QAction(tr("Play"), this);
+    toggle = new QAction(tr("Play mode"), this);
     toggle->setObjectName(QStringLiteral("actionPlayMode"));
     toggle->setCheckable(true);
     toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
