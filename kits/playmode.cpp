@@ -79,6 +79,9 @@ PlayMode::PlayMode(Ui::MainWindow *form, Workspace &workspace, PadBoard *padBoar
         if (!active)
             return false;
         hit(pad, playkeys::velocityAt(QPointF(pos), QRectF(rect)));
+        // A pad clicked while the MIDI dialog is open is the one to learn.
+        if (dialog && dialog->isVisible())
+            dialog->selectPad(pad);
         return true;
     });
 
@@ -209,10 +212,14 @@ bool PlayMode::takesKeysIn(QObject *receiver) const
     auto *widget = static_cast<QWidget *>(receiver);
     if (widget->window() != window)
         return false;
-    for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-            || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))
-            return false;
+    // The receiver may be a parent a key went on to from the text field
+    // that has the focus (a read-only one passes letters on).
+    for (QWidget *start : {widget, QApplication::focusWidget()}) {
+        for (QWidget *w = start; w && w != window; w = w->parentWidget()) {
+            if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))
+                return false;
+        }
     }
     return true;
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -186,6 +187,7 @@ void TestPlayMode::textFieldsKeepTheirKeys()
     QCOMPARE(hits.count(), 0);
 
     // The editor of a tree: renaming a kit in the list.
+    w->ui()->treeViewKitList->setFocus();
     QTest::keyClick(w->ui()->treeViewKitList, Qt::Key_Q);
     QCOMPARE(hits.count(), 1);
     QLineEdit editor(w->ui()->treeViewKitList->viewport());
@@ -193,6 +195,10 @@ void TestPlayMode::textFieldsKeepTheirKeys()
     editor.setFocus();
     QTest::keyClick(&editor, Qt::Key_W);
     QCOMPARE(editor.text(), QStringLiteral("w"));
+    QCOMPARE(hits.count(), 1);
+    // A read-only field passes the letter on to its parents: still not played.
+    editor.setReadOnly(true);
+    QTest::keyClick(&editor, Qt::Key_E);
     QCOMPARE(hits.count(), 1);
 }
 
@@ -319,6 +325,9 @@ void TestPlayMode::midiLearnAndReset()
     QCOMPARE(hits.at(0).at(1).toInt(), 64);
     QTRY_VERIFY(play()->isLit(4));
 
+    // The pad to learn is chosen on the board (a click that plays it) or in the list.
+    QTest::mousePress(box(7), Qt::LeftButton, Qt::NoModifier, box(7)->rect().center());
+    QCOMPARE(dialog->padList()->currentData().toInt(), 7);
     dialog->selectPad(12);
     QCOMPARE(dialog->padList()->currentData().toInt(), 12);
     dialog->learnSelectedPad();
@@ -333,6 +342,10 @@ void TestPlayMode::midiLearnAndReset()
     QCOMPARE(midi->noteMap().padOf(38), 4);
     QVERIFY(!dialog->padNotes()->text().contains(QStringLiteral("60")));
     QVERIFY(!dialog->portStatus()->text().isEmpty());
+    // The input's messages (a port that went away) reach the status line.
+    const QString lost = QStringLiteral("The MIDI input ALSA: drums is gone; the pads still play from the keyboard.");
+    emit midi->statusMessage(lost);
+    QCOMPARE(w->window().statusBar()->currentMessage(), lost);
     // Nothing chosen to open: said on the status line.
     if (dialog->portList()->count() == 0) {
         QSignalSpy status(play(), &PlayMode::statusMessage);
