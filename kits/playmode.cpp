@@ -132,6 +132,8 @@ MidiInputDialog *PlayMode::showMidiDialog()
         dialog = new MidiInputDialog(midi(), window);
         connect(dialog, &MidiInputDialog::statusMessage, this, &PlayMode::statusMessage);
     }
+    // Notes from the port chosen here play with play mode off too.
+    engine()->startOutput();
     // The pad that has the focus on the board is the one to learn.
     for (int p = 0; p < padassign::kPadCount; ++p) {
         if (board->padWidgetOf(p).group && board->padWidgetOf(p).group->hasFocus())
@@ -164,8 +166,12 @@ void PlayMode::setActive(bool on)
             midi()->openSaved();
     } else {
         qApp->removeEventFilter(this);
-        if (audition)
+        // The output ticks every few milliseconds: it runs only while
+        // something can play (play mode, or an open MIDI port).
+        if (audition && midiInput && midiInput->isOpen())
             audition->stopAll();
+        else if (audition)
+            audition->stopOutput();
     }
 }
 
