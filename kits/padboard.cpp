@@ -199,7 +199,9 @@ void PadBoard::initExtras()
     }
 
     // Library entries, pads and files are dropped on the two pad frames.
-    for (QWidget *frame : {ui->widget_2, ui->bottom_widget}) {
+    padFrames[0] = ui->widget_2;
+    padFrames[1] = ui->bottom_widget;
+    for (QWidget *frame : padFrames) {
         frame->setAcceptDrops(true);
         frame->installEventFilter(this);
     }
@@ -807,7 +809,7 @@ bool PadBoard::eventFilter(QObject *watched, QEvent *event)
     const int pad = padOfWidget(watched);
     if (pad >= 0)
         return padEvent(pad, event);
-    if (watched != ui->widget_2 && watched != ui->bottom_widget)
+    if (watched != padFrames[0] && watched != padFrames[1])
         return false;
     auto *frame = static_cast<QWidget *>(watched);
     if (fileDragEvent(frame, event))

@@ -122,6 +122,9 @@ private:
     QLabel *padNumber[9] = {};
     QLabel *padMark[15] = {};
     QLabel *padKey[15] = {};
+    // The two pad frames, compared by pointer only: their events still come
+    // while the window is torn down, after the form is gone.
+    QWidget *padFrames[2] = {};
     PadPressHook padPressHook;
     std::optional<padedit::PadContent> padClipboard;
     int previewedPad = -1;
