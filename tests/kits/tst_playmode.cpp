@@ -122,6 +122,8 @@ void TestPlayMode::toggle()
     QVERIFY(!action->isChecked());
     for (int p = 0; p < 15; ++p)
         QVERIFY(!w->window().board()->padKeyLabel(p)->isVisible());
+    // Closed as the program closes it, before it goes.
+    w->window().close();
 }
 
 void TestPlayMode::keysPlayPads_data()
