@@ -10,6 +10,7 @@
 #include "content/generationrunner.h"
 #include "kits/kitlistpanel.h"
 #include "kits/padboard.h"
+#include "kits/playmode.h"
 #include "library/droppedfiles.h"
 #include "library/librarypages.h"
 #include "library/librarypanel.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
 
     kits = new KitListPanel(ui, *ws, this);
     padBoard = new PadBoard(ui, *ws, this);
+    play = new PlayMode(ui, *ws, padBoard, this);
     preview = new PreviewPlayer(ui, *ws, this);
     pages = new LibraryPages(ui, *ws, preview, this);
     capacity = new CapacityLine(ui, *ws, this);
@@ -70,7 +72,7 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     connect(runner, &GenerationRunner::runningChanged, undo, &UndoHistory::setBlocked);
     connect(runner, &GenerationRunner::overwroteLoadedFile, preview, &PreviewPlayer::forgetLoaded);
     connect(runner, &GenerationRunner::closeAfterRun, this, [this] { QTimer::singleShot(0, this, &QWidget::close); });
-    for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(preview),
+    for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(play), static_cast<QObject *>(preview),
                             static_cast<QObject *>(pages->panel(false)), static_cast<QObject *>(pages->panel(true))})
         connect(source, SIGNAL(statusMessage(QString)), this, SLOT(showStatus(QString)));
     connect(runner, &GenerationRunner::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
@@ -106,9 +108,25 @@ MainWindow::~MainWindow()
 {
     // The library lists and the kit list are written on every exit, changed or not.
     files->saveAll();
+    // The panels go before the widgets they watch and the form they reach
+    // through: the widgets' last events must find no filter of theirs.
     // The history goes before the buttons it updates.
     delete undo;
     undo = nullptr;
+    delete play;
+    play = nullptr;
+    delete runner;
+    delete capacity;
+    delete pages;
+    delete preview;
+    delete padBoard;
+    delete kits;
+    runner = nullptr;
+    capacity = nullptr;
+    pages = nullptr;
+    preview = nullptr;
+    padBoard = nullptr;
+    kits = nullptr;
     delete ui;
     ui = nullptr;
     // The workspace removes the scratch directory with everything in it.

@@ -19,6 +19,7 @@ class GenerationRunner;
 class KitListPanel;
 class LibraryPages;
 class PadBoard;
+class PlayMode;
 class PreviewPlayer;
 class QCloseEvent;
 class QDragEnterEvent;
@@ -58,6 +59,7 @@ public:
     // The panels.
     KitListPanel *kitList() const { return kits; }
     PadBoard *board() const { return padBoard; }
+    PlayMode *playMode() const { return play; }
     LibraryPages *library() const { return pages; }
     PreviewPlayer *player() const { return preview; }
     CapacityLine *capacityLine() const { return capacity; }
@@ -106,6 +108,7 @@ private:
 
     KitListPanel *kits = nullptr;
     PadBoard *padBoard = nullptr;
+    PlayMode *play = nullptr;
     LibraryPages *pages = nullptr;
     PreviewPlayer *preview = nullptr;
     CapacityLine *capacity = nullptr;

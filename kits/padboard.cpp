@@ -5,6 +5,7 @@
 #include "library/droppedfiles.h"
 #include "library/librarynaming.h"
 #include "library/librarypanel.h"
+#include "media/playkeys.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -39,6 +40,9 @@ const char *const kFrameExBlank = "QGroupBox{border-image:url(:/new/prefix1/res/
 const char *const kMarkStyle =
     "QLabel{color:#FFD24C; background:rgba(0,0,0,120); border-radius:3px; padding:0px 3px;"
     " font-size:10px; font-weight:bold;}";
+const char *const kKeyStyle =
+    "QLabel{color:#101010; background:rgba(255,255,255,200); border-radius:3px; padding:0px 4px;"
+    " font-size:12px; font-weight:bold;}";
 const char *const kNumberStyle = "QLabel{color:rgba(255,255,255,170); font-size:11px; font-weight:bold;}";
 
 // A pad dragged onto another pad: "kit selector:pad index".
@@ -196,11 +200,17 @@ void PadBoard::initExtras()
         padMark[p] = new QLabel(box);
         padMark[p]->setStyleSheet(QLatin1String(kMarkStyle));
         padMark[p]->hide();
+        padKey[p] = new QLabel(playkeys::keyLabel(p), box);
+        padKey[p]->setStyleSheet(QLatin1String(kKeyStyle));
+        padKey[p]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        padKey[p]->hide();
         placePadExtras(p);
     }
 
     // Library entries, pads and files are dropped on the two pad frames.
-    for (QWidget *frame : {ui->widget_2, ui->bottom_widget}) {
+    padFrames[0] = ui->widget_2;
+    padFrames[1] = ui->bottom_widget;
+    for (QWidget *frame : padFrames) {
         frame->setAcceptDrops(true);
         frame->installEventFilter(this);
     }
@@ -233,6 +243,24 @@ void PadBoard::placePadExtras(int pad)
         mark->move(qMax(0, box->width() - mark->width() - (padassign::isMainPad(pad) ? 26 : 6)),
                    padassign::isMainPad(pad) ? 5 : 2);
         mark->raise();
+    }
+    if (QLabel *key = padKey[pad]) {
+        // Clear of the name in the middle and of the lamp the artwork draws:
+        // bottom left on a main pad, bottom right on the others.
+        key->adjustSize();
+        const int y = qMax(0, box->height() - key->height() - (padassign::isMainPad(pad) ? 8 : 5));
+        key->move(padassign::isMainPad(pad) ? 8 : qMax(0, box->width() - key->width() - 8), y);
+        key->raise();
+    }
+}
+
+void PadBoard::setKeyLabelsShown(bool shown)
+{
+    for (int p = 0; p < padassign::kPadCount; ++p) {
+        if (padKey[p]) {
+            padKey[p]->setVisible(shown);
+            placePadExtras(p);
+        }
     }
 }
 
@@ -577,8 +605,16 @@ bool PadBoard::padEvent(int pad, QEvent *event)
         menu->exec(e->globalPos());
         return true;
     }
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto *e = static_cast<QMouseEvent *>(event);
+        // In play mode every press plays, a quick second one too.
+        if (e->button() == Qt::LeftButton && padPressHook && padPressHook(pad, e->pos(), box->rect())) {
+            padPressed = -1;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return false;
         if (e->button() == Qt::LeftButton) {
             padPressed = pad;
             padPressPos = e->pos();
@@ -781,7 +817,7 @@ bool PadBoard::eventFilter(QObject *watched, QEvent *event)
     const int pad = padOfWidget(watched);
     if (pad >= 0)
         return padEvent(pad, event);
-    if (watched != ui->widget_2 && watched != ui->bottom_widget)
+    if (watched != padFrames[0] && watched != padFrames[1])
         return false;
     auto *frame = static_cast<QWidget *>(watched);
     if (fileDragEvent(frame, event))

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 
 class LibraryPanel;
@@ -70,6 +71,14 @@ public:
     // Files dropped on pad `pad`: added to the "Dropped" group and assigned.
     void dropFilesOnPad(int pad, const QStringList &files);
 
+    // Play mode's hook: a left press (pos in the pad's rect) that it takes
+    // returns true and starts neither a drag nor a preview.
+    using PadPressHook = std::function<bool(int pad, const QPoint &pos, const QRect &rect)>;
+    void setPadPressHook(PadPressHook hook) { padPressHook = std::move(hook); }
+    // The play keys printed on the pads (play mode).
+    void setKeyLabelsShown(bool shown);
+    QLabel *padKeyLabel(int pad) const { return padKey[pad]; }
+
     // Draws the kit on the board again, every pad.
     void dispPadList();
     void dispPad(const soundKit *kit, int pad);
@@ -112,6 +121,11 @@ private:
     QLabel *boardPageLabel = nullptr;
     QLabel *padNumber[9] = {};
     QLabel *padMark[15] = {};
+    QLabel *padKey[15] = {};
+    // The two pad frames, compared by pointer only: their events still come
+    // while the window is torn down, after the form is gone.
+    QWidget *padFrames[2] = {};
+    PadPressHook padPressHook;
     std::optional<padedit::PadContent> padClipboard;
     int previewedPad = -1;
     int previewedSlot = 0;

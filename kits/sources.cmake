@@ -24,4 +24,8 @@ list(APPEND PADSMITH_GUI_SOURCES
   kits/kitlistpanel.cpp
   kits/padboard.h
   kits/padboard.cpp
+  kits/playmode.h
+  kits/playmode.cpp
+  kits/midiinputdialog.h
+  kits/midiinputdialog.cpp
 )

@@ -19,6 +19,9 @@ LibraryPages::LibraryPages(Ui::MainWindow *form, Workspace &workspace, PreviewPl
 {
     sounds = new LibraryPanel(ui, ws, false, player, window);
     songs = new LibraryPanel(ui, ws, true, nullptr, window);
+    // The pages own their two lists.
+    sounds->setParent(this);
+    songs->setParent(this);
 
     connect(ui->btYinSe, &QPushButton::clicked, this, &LibraryPages::on_btYinSe_clicked);
     connect(ui->btYinSe_2, &QPushButton::clicked, this, &LibraryPages::on_btYinSe_2_clicked);

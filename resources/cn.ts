@@ -1616,6 +1616,161 @@ What should be done with your changes?</source>
         <source>the file could not be replaced</source>
         <translation>无法替换该文件</translation>
     </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI 输入</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad that is to play the chosen pad</source>
+        <translation>敲击控制器上要演奏所选打击垫的打击垫</translation>
+    </message>
+    <message>
+        <source>Reset to General MIDI</source>
+        <translation>恢复为通用 MIDI</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Pad:</source>
+        <translation>打击垫：</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>音符：</translation>
+    </message>
+    <message>
+        <source>Note %1 now plays %2.</source>
+        <translation>音符 %1 现在演奏 %2。</translation>
+    </message>
+    <message>
+        <source>There is no MIDI input to open.</source>
+        <translation>没有可打开的 MIDI 输入。</translation>
+    </message>
+    <message>
+        <source>Learning...</source>
+        <translation>正在学习...</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad for %1.</source>
+        <translation>请敲击控制器上对应 %1 的打击垫。</translation>
+    </message>
+    <message>
+        <source>Open: %1</source>
+        <translation>已打开：%1</translation>
+    </message>
+    <message>
+        <source>No MIDI input found: plug in the controller and press Refresh.</source>
+        <translation>未找到 MIDI 输入：请连接控制器后按“刷新”。</translation>
+    </message>
+    <message>
+        <source>No MIDI input open.</source>
+        <translation>未打开 MIDI 输入。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>演奏模式</translation>
+    </message>
+    <message>
+        <source>Play the pads from the keyboard, the mouse and a MIDI controller (Ctrl+P)</source>
+        <translation>用键盘、鼠标和 MIDI 控制器演奏打击垫 (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>MIDI...</source>
+        <translation>MIDI...</translation>
+    </message>
+    <message>
+        <source>MIDI input: the controller&apos;s port and which note plays which pad</source>
+        <translation>MIDI 输入：控制器的端口，以及哪个音符演奏哪个打击垫</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInputDialog</name>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI 输入</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad that is to play the chosen pad</source>
+        <translation>敲击控制器上要演奏所选打击垫的打击垫</translation>
+    </message>
+    <message>
+        <source>Reset to General MIDI</source>
+        <translation>恢复为通用 MIDI</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Pad:</source>
+        <translation>打击垫：</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>音符：</translation>
+    </message>
+    <message>
+        <source>Note %1 now plays %2.</source>
+        <translation>音符 %1 现在演奏 %2。</translation>
+    </message>
+    <message>
+        <source>There is no MIDI input to open.</source>
+        <translation>没有可打开的 MIDI 输入。</translation>
+    </message>
+    <message>
+        <source>Learning...</source>
+        <translation>正在学习...</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad for %1.</source>
+        <translation>请敲击控制器上对应 %1 的打击垫。</translation>
+    </message>
+    <message>
+        <source>Open: %1</source>
+        <translation>已打开：%1</translation>
+    </message>
+    <message>
+        <source>No MIDI input found: plug in the controller and press Refresh.</source>
+        <translation>未找到 MIDI 输入：请连接控制器后按“刷新”。</translation>
+    </message>
+    <message>
+        <source>No MIDI input open.</source>
+        <translation>未打开 MIDI 输入。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1718,6 +1873,25 @@ What should be done with your changes?</source>
     <message>
         <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
         <translation>歌曲只能放在 1 到 9 号打击垫上：外部触发和脚踏开关只播放音色。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayMode</name>
+    <message>
+        <source>Play mode</source>
+        <translation>演奏模式</translation>
+    </message>
+    <message>
+        <source>Play the pads from the keyboard, the mouse and a MIDI controller (Ctrl+P)</source>
+        <translation>用键盘、鼠标和 MIDI 控制器演奏打击垫 (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>MIDI...</source>
+        <translation>MIDI...</translation>
+    </message>
+    <message>
+        <source>MIDI input: the controller&apos;s port and which note plays which pad</source>
+        <translation>MIDI 输入：控制器的端口，以及哪个音符演奏哪个打击垫</translation>
     </message>
 </context>
 <context>

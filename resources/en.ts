@@ -1616,6 +1616,161 @@ What should be done with your changes?</translation>
         <source>the file could not be replaced</source>
         <translation>the file could not be replaced</translation>
     </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI input</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Learn</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad that is to play the chosen pad</source>
+        <translation>Hit the controller&apos;s pad that is to play the chosen pad</translation>
+    </message>
+    <message>
+        <source>Reset to General MIDI</source>
+        <translation>Reset to General MIDI</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Pad:</source>
+        <translation>Pad:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Note %1 now plays %2.</source>
+        <translation>Note %1 now plays %2.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI input to open.</source>
+        <translation>There is no MIDI input to open.</translation>
+    </message>
+    <message>
+        <source>Learning...</source>
+        <translation>Learning...</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad for %1.</source>
+        <translation>Hit the controller&apos;s pad for %1.</translation>
+    </message>
+    <message>
+        <source>Open: %1</source>
+        <translation>Open: %1</translation>
+    </message>
+    <message>
+        <source>No MIDI input found: plug in the controller and press Refresh.</source>
+        <translation>No MIDI input found: plug in the controller and press Refresh.</translation>
+    </message>
+    <message>
+        <source>No MIDI input open.</source>
+        <translation>No MIDI input open.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Play the pads from the keyboard, the mouse and a MIDI controller (Ctrl+P)</source>
+        <translation>Play the pads from the keyboard, the mouse and a MIDI controller (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>MIDI...</source>
+        <translation>MIDI...</translation>
+    </message>
+    <message>
+        <source>MIDI input: the controller&apos;s port and which note plays which pad</source>
+        <translation>MIDI input: the controller&apos;s port and which note plays which pad</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInputDialog</name>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI input</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Learn</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad that is to play the chosen pad</source>
+        <translation>Hit the controller&apos;s pad that is to play the chosen pad</translation>
+    </message>
+    <message>
+        <source>Reset to General MIDI</source>
+        <translation>Reset to General MIDI</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Pad:</source>
+        <translation>Pad:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Note %1 now plays %2.</source>
+        <translation>Note %1 now plays %2.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI input to open.</source>
+        <translation>There is no MIDI input to open.</translation>
+    </message>
+    <message>
+        <source>Learning...</source>
+        <translation>Learning...</translation>
+    </message>
+    <message>
+        <source>Hit the controller&apos;s pad for %1.</source>
+        <translation>Hit the controller&apos;s pad for %1.</translation>
+    </message>
+    <message>
+        <source>Open: %1</source>
+        <translation>Open: %1</translation>
+    </message>
+    <message>
+        <source>No MIDI input found: plug in the controller and press Refresh.</source>
+        <translation>No MIDI input found: plug in the controller and press Refresh.</translation>
+    </message>
+    <message>
+        <source>No MIDI input open.</source>
+        <translation>No MIDI input open.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1718,6 +1873,25 @@ What should be done with your changes?</translation>
     <message>
         <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
         <translation>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayMode</name>
+    <message>
+        <source>Play mode</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Play the pads from the keyboard, the mouse and a MIDI controller (Ctrl+P)</source>
+        <translation>Play the pads from the keyboard, the mouse and a MIDI controller (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>MIDI...</source>
+        <translation>MIDI...</translation>
+    </message>
+    <message>
+        <source>MIDI input: the controller&apos;s port and which note plays which pad</source>
+        <translation>MIDI input: the controller&apos;s port and which note plays which pad</translation>
     </message>
 </context>
 <context>

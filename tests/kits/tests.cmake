@@ -48,3 +48,15 @@ add_executable(bench_workspace_edit ${CMAKE_CURRENT_LIST_DIR}/bench_workspace_ed
   ${CMAKE_SOURCE_DIR}/tests/common/testenvironment.cpp ${PADSMITH_RESOURCE_SOURCES})
 target_include_directories(bench_workspace_edit PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(bench_workspace_edit PRIVATE padsmith_gui Qt5::Test)
+# Play mode: keys, clicks and MIDI notes on the pads through the audition
+# engine (no sound device needed), and its picture drawn on Xvfb
+# (kits_play_mode.png in the build folder).
+padsmith_add_test(tst_playmode SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_playmode.cpp GUI)
+add_dependencies(tst_playmode padsmith_gui)
+add_test(NAME playmode_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/playmode-xvfb.sh $<TARGET_FILE:tst_playmode> ${CMAKE_BINARY_DIR})
+set_tests_properties(playmode_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+  ENVIRONMENT "LC_ALL=C.UTF-8;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/playmode_xvfb")
+if(PADSMITH_SANITIZE)
+  set_property(TEST playmode_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
+endif()
