@@ -208,7 +208,9 @@ void CardDialog::updateButtons()
     const bool haveVolume = chosenVolume() != nullptr;
     btWrite->setEnabled(idle && haveVolume && !file.isEmpty());
     btRestore->setEnabled(idle && haveVolume && backupsView->currentRow() >= 0);
-    btEject->setEnabled(idle && haveVolume && !chosenVolume()->device.isEmpty());
+    // A plain folder is no card: Eject would take its whole disk.
+    btEject->setEnabled(idle && haveVolume && !chosenVolume()->device.isEmpty()
+                        && !plainFolders.contains(chosenVolume()->rootPath));
     for (QPushButton *b : {btFile, btPlain, btFolder, btRefresh})
         b->setEnabled(idle);
     btFolder->setEnabled(idle && haveVolume && !plainFolders.contains(chosenVolume()->rootPath));

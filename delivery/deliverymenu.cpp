@@ -4,6 +4,7 @@
 #include "app/windowtext.h"
 #include "app/workspace.h"
 #include "delivery/carddialog.h"
+#include "delivery/fingerprintkeeper.h"
 #include "delivery/missingfilesdialog.h"
 #include "delivery/settransfer.h"
 
@@ -34,6 +35,7 @@ DeliveryMenu::DeliveryMenu(QToolButton *beside, Workspace &workspace, WorkspaceS
     }
     transfer = new SetTransfer(ws, store, datalocation::dataDirectory(), window);
     connect(transfer, &SetTransfer::statusMessage, this, &DeliveryMenu::statusMessage);
+    keeper = new FingerprintKeeper(ws, datalocation::dataDirectory(), this);
 
     auto *menu = new QMenu(menuButton);
     menu->addAction(tr("Write to card…"), this, &DeliveryMenu::writeToCard);

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CardDialog;
+class FingerprintKeeper;
 class MissingFilesDialog;
 class QAction;
 class QToolButton;
@@ -33,6 +34,7 @@ public:
 
     QToolButton *button() const { return menuButton; }
     SetTransfer *sets() const { return transfer; }
+    FingerprintKeeper *fingerprints() const { return keeper; }
     // Tests list folders as cards and replace the card's file operations.
     void setVolumeSource(std::unique_ptr<volumes::VolumeSource> source);
     void setCardIo(cardwriter::CardIo *io) { cardIo = io; }
@@ -55,6 +57,7 @@ private:
     Prompter *prompter = nullptr;
     QToolButton *menuButton;
     SetTransfer *transfer;
+    FingerprintKeeper *keeper;
     std::unique_ptr<volumes::VolumeSource> volumeSource;
     cardwriter::CardIo *cardIo = nullptr;
     CardDialog *card = nullptr;

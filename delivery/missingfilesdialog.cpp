@@ -24,9 +24,8 @@ MissingFilesDialog::MissingFilesDialog(Workspace &workspace, Prompter *p, const 
     view = new QTreeWidget(this);
     view->setColumnCount(2);
     view->setHeaderLabels({tr("Missing file"), tr("Found")});
-    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    view->header()->setStretchLastSection(false);
-    view->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    view->setTextElideMode(Qt::ElideMiddle);
+    view->header()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(view);
     status = new QLabel(this);
     status->setWordWrap(true);
@@ -75,11 +74,13 @@ void MissingFilesDialog::refresh()
         if (const missingfiles::Relink *r = byPath.value(m.path)) {
             item->setText(1, (r->byContent ? tr("%1 (same content)") : tr("%1 (same name)"))
                                  .arg(QDir::toNativeSeparators(r->to)));
+            item->setToolTip(1, item->text(1));
         } else if (search.filesSeen > 0) {
             item->setText(1, tr("Not found"));
         }
+        // What uses the file reads across the whole row.
         for (const QString &user : m.usedBy)
-            new QTreeWidgetItem(item, {user});
+            (new QTreeWidgetItem(item, {user}))->setFirstColumnSpanned(true);
         item->setExpanded(true);
     }
     if (gone.isEmpty())

@@ -28,4 +28,6 @@ list(APPEND PADSMITH_GUI_SOURCES
   delivery/settransfer.cpp
   delivery/deliverymenu.h
   delivery/deliverymenu.cpp
+  delivery/fingerprintkeeper.h
+  delivery/fingerprintkeeper.cpp
 )

@@ -5,6 +5,7 @@
 #include "common/windowindatadir.h"
 #include "delivery/carddialog.h"
 #include "delivery/deliverymenu.h"
+#include "delivery/fingerprintkeeper.h"
 #include "delivery/missingfilesdialog.h"
 #include "delivery/setarchive.h"
 #include "delivery/settransfer.h"
@@ -226,9 +227,14 @@ private slots:
     // for confirmation and relinked in one step that undo takes back.
     void missingFilesRelinkIsOneUndoStep()
     {
+        // kick.wav moves under the same name; snare.wav is renamed, found by
+        // the content the keeper fingerprinted while it was there.
         const QString gone = outsideDir->filePath(QStringLiteral("old/kick.wav"));
         const QString moved = cardDir->filePath(QStringLiteral("samples/drums/kick.wav"));
+        const QString snare = outsideDir->filePath(QStringLiteral("old/snare.wav"));
+        const QString renamed = cardDir->filePath(QStringLiteral("samples/sn-01.wav"));
         setfixture::put(moved, setfixture::wav(4800, 37));
+        setfixture::put(snare, setfixture::wav(2400, 91));
         setfixture::put(cardDir->filePath(QStringLiteral("samples/other.wav")), setfixture::wav(100, 1));
 
         Workspace &ws = *w->workspace();
@@ -245,14 +251,19 @@ private slots:
         kit.name = QStringLiteral("Gig");
         kit.pad[0].soundNameA = QStringLiteral("kick");
         kit.pad[0].soundFileA = gone;
+        kit.pad[1].soundNameA = QStringLiteral("snare");
+        kit.pad[1].soundFileA = snare;
         st.kits.userKits.append(kit);
         ws.loadState(st);
+        w->delivery()->fingerprints()->rememberNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->delivery()->fingerprints()->busy(), 20000);
+        QVERIFY(QFile::rename(snare, renamed));
         const int steps = undoSteps();
 
         MissingFilesDialog *dialog = w->delivery()->missingFilesDialog();
         dialog->refresh();
-        QCOMPARE(dialog->missing().size(), 1);
-        QCOMPARE(dialog->list()->topLevelItemCount(), 1);
+        QCOMPARE(dialog->missing().size(), 2);
+        QCOMPARE(dialog->list()->topLevelItemCount(), 2);
         QTreeWidgetItem *row = dialog->list()->topLevelItem(0);
         QCOMPARE(row->text(0), QDir::toNativeSeparators(gone));
         QCOMPARE(row->toolTip(0), QStringLiteral("File not found"));
@@ -261,24 +272,30 @@ private slots:
 
         dialog->searchIn(cardDir->path());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->busy(), 20000);
-        QCOMPARE(dialog->found().plan.size(), 1);
+        QCOMPARE(dialog->found().plan.size(), 2);
         QCOMPARE(dialog->found().plan.at(0).to, moved);
+        QVERIFY(!dialog->found().plan.at(0).byContent);
+        QCOMPARE(dialog->found().plan.at(1).to, renamed);
+        QVERIFY(dialog->found().plan.at(1).byContent);
         QVERIFY(dialog->relinkButton()->isEnabled());
         QVERIFY(dialog->list()->topLevelItem(0)->text(1).contains(QDir::toNativeSeparators(moved)));
+        QVERIFY(dialog->list()->topLevelItem(1)->text(1).endsWith(QStringLiteral("(same content)")));
         QDir().mkpath(QFileInfo(shotPath(QStringLiteral("x"))).path());
         dialog->show();
         QVERIFY(dialog->grab().save(shotPath(QStringLiteral("missingfilesdialog.png"))));
         QCOMPARE(undoSteps(), steps);
 
-        QCOMPARE(dialog->relink(), 2);
+        QCOMPARE(dialog->relink(), 3);
         QCOMPARE(undoSteps(), steps + 1);
         QCOMPARE(w->history()->stack()->undoText(), QStringLiteral("Relink missing files"));
         QCOMPARE(ws.userKits().last().pad[0].soundFileA, moved);
+        QCOMPARE(ws.userKits().last().pad[1].soundFileA, renamed);
         QCOMPARE(ws.soundGroups().last().items.at(0).file, moved);
         QCOMPARE(dialog->list()->topLevelItemCount(), 0);
 
         w->history()->stack()->undo();
         QCOMPARE(ws.userKits().last().pad[0].soundFileA, gone);
+        QCOMPARE(ws.userKits().last().pad[1].soundFileA, snare);
         QCOMPARE(ws.soundGroups().last().items.at(0).file, gone);
     }
 };
