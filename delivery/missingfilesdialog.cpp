@@ -86,7 +86,7 @@ void MissingFilesDialog::refresh()
     if (gone.isEmpty())
         status->setText(tr("No file is missing."));
     else if (search.filesSeen == 0)
-        status->setText(tr("%n file(s) missing. Choose a folder to search for them.", nullptr, gone.size()));
+        status->setText(tr("Missing files: %1. Choose a folder to search for them.").arg(gone.size()));
     updateButtons();
 }
 
@@ -158,6 +158,6 @@ int MissingFilesDialog::relink()
     }
     search = missingfiles::SearchResult();
     refresh();
-    status->setText(tr("%n reference(s) relinked.", nullptr, changed));
+    status->setText(tr("References relinked: %1.").arg(changed));
     return changed;
 }

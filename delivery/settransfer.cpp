@@ -72,7 +72,7 @@ void SetTransfer::runWithProgress(const QString &label, const std::function<void
     QThread *worker = QThread::create(work);
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
     worker->wait();
     delete worker;
 }
@@ -102,8 +102,9 @@ bool SetTransfer::exportTo(const QString &setPath)
         prompter->warning(tr("Export set"), result.status.message, Prompter::Ok);
         return false;
     }
-    emit statusMessage(tr("Set exported with %n file(s): %1", nullptr, result.fileCount)
-                           .arg(QDir::toNativeSeparators(setPath)));
+    emit statusMessage(tr("Set exported to %1 with its %2 sound, song and data files.")
+                           .arg(QDir::toNativeSeparators(setPath))
+                           .arg(result.fileCount));
     return true;
 }
 
@@ -178,7 +179,8 @@ bool SetTransfer::importFrom(const QString &setPath, const QString &folder)
         ws.mergeSet(kits, withDataFileGroups(setarchive::listRecords(plan.soundList), ws.soundGroups()),
                     withDataFileGroups(setarchive::listRecords(plan.midiList), ws.midiGroups()));
     }
-    QString text = tr("The set was imported: %n kit(s) added, samples in %1.", nullptr, plan.kitsAdded)
+    QString text = tr("The set was imported: kits added: %1; its samples are in %2.")
+                       .arg(plan.kitsAdded)
                        .arg(QDir::toNativeSeparators(folder));
     if (!plan.renamedKits.isEmpty())
         text += QLatin1Char('\n') + tr("Kits renamed because their names were taken: %1")
