@@ -11,7 +11,11 @@
 #include "delivery/settransfer.h"
 #include "delivery/setfixture.h"
 
+#include "ui_mainwindow.h"
+
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -95,6 +99,24 @@ private slots:
         leaveDataDir();
         cardDir.reset();
         outsideDir.reset();
+    }
+
+    // The Card button sits right of Export and offers the four actions.
+    void cardButtonBesideExport()
+    {
+        QToolButton *button = w->delivery()->button();
+        QToolButton *exportButton = w->widgets()->btKitCreate;
+        QLayout *row = exportButton->parentWidget()->layout();
+        QCOMPARE(row->indexOf(button), row->indexOf(exportButton) + 1);
+        QStringList texts;
+        for (QAction *a : button->menu()->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Write to card…"), QStringLiteral("Export set…"),
+                                     QStringLiteral("Import set…"), QStringLiteral("Find missing files…")}));
+        w->show();
+        QDir().mkpath(QFileInfo(shotPath(QStringLiteral("x"))).path());
+        QVERIFY(exportButton->parentWidget()->grab().save(shotPath(QStringLiteral("cardbutton.png"))));
     }
 
     // A write, a second write that keeps the first file as a backup, and the
