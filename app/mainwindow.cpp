@@ -106,6 +106,17 @@ MainWindow::~MainWindow()
     // The history goes before the buttons it updates.
     delete undo;
     undo = nullptr;
+    // The board, the library panels and the player filter the form's events
+    // and read the form while they do: they go before the form, so that the widgets'
+    // teardown does not reach them.
+    delete padBoard;
+    padBoard = nullptr;
+    delete pages->panel(false);
+    delete pages->panel(true);
+    delete pages;
+    pages = nullptr;
+    delete preview;
+    preview = nullptr;
     delete ui;
     ui = nullptr;
     // The workspace removes the scratch directory with everything in it.

@@ -13,6 +13,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -96,6 +97,10 @@ private slots:
     }
     void cleanup()
     {
+        // Shown for the pictures; hidden before the window goes, as a user's
+        // window is closed before it is destroyed.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->hide();
         leaveDataDir();
         cardDir.reset();
         outsideDir.reset();
@@ -114,7 +119,6 @@ private slots:
                 texts << a->text();
         QCOMPARE(texts, (QStringList{QStringLiteral("Write to card…"), QStringLiteral("Export set…"),
                                      QStringLiteral("Import set…"), QStringLiteral("Find missing files…")}));
-        w->show();
         QDir().mkpath(QFileInfo(shotPath(QStringLiteral("x"))).path());
         QVERIFY(exportButton->parentWidget()->grab().save(shotPath(QStringLiteral("cardbutton.png"))));
     }
