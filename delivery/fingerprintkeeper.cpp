@@ -73,9 +73,10 @@ void FingerprintKeeper::rememberNow()
         worker->wait();
         delete worker;
         worker = nullptr;
+        // Files named while this run worked are taken at once.
         if (again) {
             again = false;
-            delay->start();
+            rememberNow();
         }
     });
     worker->start(QThread::LowestPriority);
