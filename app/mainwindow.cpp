@@ -8,6 +8,7 @@
 #include "app/workspacestore.h"
 #include "content/capacityline.h"
 #include "content/generationrunner.h"
+#include "delivery/deliverymenu.h"
 #include "kits/kitlistpanel.h"
 #include "kits/padboard.h"
 #include "kits/playmode.h"
@@ -63,6 +64,8 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     capacity = new CapacityLine(ui, *ws, this);
     runner = new GenerationRunner(ui, *ws, this);
     undo = new UndoHistory(*ws, this, ui->btUndo, ui->btRedo);
+    deliveryMenu = new DeliveryMenu(ui->btKitCreate, *ws, files.get(), this);
+    connect(deliveryMenu, &DeliveryMenu::statusMessage, this, [this](const QString &text) { showStatus(text); });
     setPrompter(prompter);
     initDisplay();
 
@@ -139,6 +142,7 @@ void MainWindow::setPrompter(Prompter *p)
     pages->setPrompter(p);
     preview->setPrompter(p);
     runner->setPrompter(p);
+    deliveryMenu->setPrompter(p);
 }
 
 void MainWindow::initDisplay()

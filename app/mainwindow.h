@@ -15,6 +15,7 @@
 #include <memory>
 
 class CapacityLine;
+class DeliveryMenu;
 class GenerationRunner;
 class KitListPanel;
 class LibraryPages;
@@ -66,6 +67,7 @@ public:
     GenerationRunner *generation() const { return runner; }
     UndoHistory *history() const { return undo; }
     WorkspaceStore *store() const { return files.get(); }
+    DeliveryMenu *delivery() const { return deliveryMenu; }
 
     QString interfaceFont() const { return uiFontFamily; }
     // The status line's mark while a user file could not be written.
@@ -114,6 +116,7 @@ private:
     CapacityLine *capacity = nullptr;
     GenerationRunner *runner = nullptr;
     UndoHistory *undo = nullptr;
+    DeliveryMenu *deliveryMenu = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -24,6 +24,7 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/workspace.cpp
   app/workspace_kits.cpp
   app/workspace_library.cpp
+  app/workspace_delivery.cpp
   app/workspacestate.h
   app/workspacestate.cpp
   app/workspacestore.h

@@ -40,6 +40,10 @@
 #include <memory>
 #include <optional>
 
+namespace missingfiles {
+struct Relink;
+}
+
 class Workspace : public QObject
 {
     Q_OBJECT
@@ -190,6 +194,16 @@ public:
     // The MIDI library as generation reads it: per group, (name, reference).
     QVector<strSoundOrMidiGroup> midiLibrary() const;
     void setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups);
+
+    // -------------------------------------------------------------- delivery
+    // A set merged in: the kit list and both library lists replaced by the
+    // merged ones at once, so the import is one step. The board keeps its
+    // kit when it is still there.
+    void mergeSet(const KitList &kits, const QVector<soundfilexml::strSoundGroup> &sounds,
+                  const QVector<soundfilexml::strSoundGroup> &midis);
+    // Points every reference to a missing file of the plan at the file found
+    // (kits, preset source and both lists); returns the references changed.
+    int relinkFiles(const QVector<missingfiles::Relink> &plan);
 
     // ------------------------------------------------------------ data files
     const QVector<READ_PRCD_FILE> &prcdFileList() const { return s.files; }

@@ -18,3 +18,16 @@ list(APPEND PADSMITH_CORE_SOURCES
   delivery/missingfiles.h
   delivery/missingfiles.cpp
 )
+# The window's side: the card dialog, set transfer, missing files.
+list(APPEND PADSMITH_GUI_SOURCES
+  delivery/carddialog.h
+  delivery/carddialog.cpp
+  delivery/missingfilesdialog.h
+  delivery/missingfilesdialog.cpp
+  delivery/settransfer.h
+  delivery/settransfer.cpp
+  delivery/deliverymenu.h
+  delivery/deliverymenu.cpp
+  delivery/fingerprintkeeper.h
+  delivery/fingerprintkeeper.cpp
+)

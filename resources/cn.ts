@@ -89,6 +89,128 @@
     </message>
 </context>
 <context>
+    <name>CardDialog</name>
+    <message>
+        <source>Write to card</source>
+        <translation>写入存储卡</translation>
+    </message>
+    <message>
+        <source>Choose data file…</source>
+        <translation>选择数据文件…</translation>
+    </message>
+    <message>
+        <source>Cards and sticks:</source>
+        <translation>存储卡和U盘：</translation>
+    </message>
+    <message>
+        <source>Folder on the card…</source>
+        <translation>卡上的文件夹…</translation>
+    </message>
+    <message>
+        <source>Use a folder…</source>
+        <translation>使用文件夹…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Backups of the cards&apos; previous files:</source>
+        <translation>存储卡原有文件的备份：</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Restore previous card content</source>
+        <translation>恢复存储卡之前的内容</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>弹出</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No data file chosen.</source>
+        <translation>未选择数据文件。</translation>
+    </message>
+    <message>
+        <source>Data file: %1 (%2)</source>
+        <translation>数据文件：%1（%2）</translation>
+    </message>
+    <message>
+        <source>No card or stick is mounted. Insert one and press Refresh, or use a folder.</source>
+        <translation>没有挂载的存储卡或U盘。请插入后点击“刷新”，或使用文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3</source>
+        <translation>%1，来自 %2，%3</translation>
+    </message>
+    <message>
+        <source>The file goes to %1</source>
+        <translation>文件将写入 %1</translation>
+    </message>
+    <message>
+        <source>%1: the file does not fit.</source>
+        <translation>%1：空间不足，放不下该文件。</translation>
+    </message>
+    <message>
+        <source>Data file to write</source>
+        <translation>要写入的数据文件</translation>
+    </message>
+    <message>
+        <source>Data files (*.prcd)</source>
+        <translation>数据文件 (*.prcd)</translation>
+    </message>
+    <message>
+        <source>Folder to write to</source>
+        <translation>要写入的文件夹</translation>
+    </message>
+    <message>
+        <source>Folder on the card</source>
+        <translation>卡上的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is not on the card %2.</source>
+        <translation>%1 不在存储卡 %2 上。</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>正在写入…</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryMenu</name>
+    <message>
+        <source>Card</source>
+        <translation>存储卡</translation>
+    </message>
+    <message>
+        <source>Write to the card, move a set, find missing files</source>
+        <translation>写入存储卡、迁移整套内容、查找丢失的文件</translation>
+    </message>
+    <message>
+        <source>Write to card…</source>
+        <translation>写入存储卡…</translation>
+    </message>
+    <message>
+        <source>Export set…</source>
+        <translation>导出整套…</translation>
+    </message>
+    <message>
+        <source>Import set…</source>
+        <translation>导入整套…</translation>
+    </message>
+    <message>
+        <source>Find missing files…</source>
+        <translation>查找丢失的文件…</translation>
+    </message>
+</context>
+<context>
     <name>GenerationRunner</name>
     <message>
         <source>Output</source>
@@ -1700,6 +1822,230 @@ What should be done with your changes?</source>
         <source>MIDI input: the controller&apos;s port and which note plays which pad</source>
         <translation>MIDI 输入：控制器的端口，以及哪个音符演奏哪个打击垫</translation>
     </message>
+    <message>
+        <source>Write to card</source>
+        <translation>写入存储卡</translation>
+    </message>
+    <message>
+        <source>Choose data file…</source>
+        <translation>选择数据文件…</translation>
+    </message>
+    <message>
+        <source>Cards and sticks:</source>
+        <translation>存储卡和U盘：</translation>
+    </message>
+    <message>
+        <source>Folder on the card…</source>
+        <translation>卡上的文件夹…</translation>
+    </message>
+    <message>
+        <source>Use a folder…</source>
+        <translation>使用文件夹…</translation>
+    </message>
+    <message>
+        <source>Backups of the cards&apos; previous files:</source>
+        <translation>存储卡原有文件的备份：</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Restore previous card content</source>
+        <translation>恢复存储卡之前的内容</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>弹出</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No data file chosen.</source>
+        <translation>未选择数据文件。</translation>
+    </message>
+    <message>
+        <source>Data file: %1 (%2)</source>
+        <translation>数据文件：%1（%2）</translation>
+    </message>
+    <message>
+        <source>No card or stick is mounted. Insert one and press Refresh, or use a folder.</source>
+        <translation>没有挂载的存储卡或U盘。请插入后点击“刷新”，或使用文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3</source>
+        <translation>%1，来自 %2，%3</translation>
+    </message>
+    <message>
+        <source>The file goes to %1</source>
+        <translation>文件将写入 %1</translation>
+    </message>
+    <message>
+        <source>%1: the file does not fit.</source>
+        <translation>%1：空间不足，放不下该文件。</translation>
+    </message>
+    <message>
+        <source>Data file to write</source>
+        <translation>要写入的数据文件</translation>
+    </message>
+    <message>
+        <source>Data files (*.prcd)</source>
+        <translation>数据文件 (*.prcd)</translation>
+    </message>
+    <message>
+        <source>Folder to write to</source>
+        <translation>要写入的文件夹</translation>
+    </message>
+    <message>
+        <source>Folder on the card</source>
+        <translation>卡上的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is not on the card %2.</source>
+        <translation>%1 不在存储卡 %2 上。</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>正在写入…</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>存储卡</translation>
+    </message>
+    <message>
+        <source>Write to the card, move a set, find missing files</source>
+        <translation>写入存储卡、迁移整套内容、查找丢失的文件</translation>
+    </message>
+    <message>
+        <source>Write to card…</source>
+        <translation>写入存储卡…</translation>
+    </message>
+    <message>
+        <source>Export set…</source>
+        <translation>导出整套…</translation>
+    </message>
+    <message>
+        <source>Import set…</source>
+        <translation>导入整套…</translation>
+    </message>
+    <message>
+        <source>Find missing files…</source>
+        <translation>查找丢失的文件…</translation>
+    </message>
+    <message>
+        <source>Find missing files</source>
+        <translation>查找丢失的文件</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>丢失的文件</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>找到的文件</translation>
+    </message>
+    <message>
+        <source>Search a folder…</source>
+        <translation>搜索文件夹…</translation>
+    </message>
+    <message>
+        <source>Cancel search</source>
+        <translation>取消搜索</translation>
+    </message>
+    <message>
+        <source>Relink</source>
+        <translation>重新链接</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>%1 (same content)</source>
+        <translation>%1（内容相同）</translation>
+    </message>
+    <message>
+        <source>%1 (same name)</source>
+        <translation>%1（名称相同）</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>No file is missing.</source>
+        <translation>没有丢失的文件。</translation>
+    </message>
+    <message>
+        <source>Missing files: %1. Choose a folder to search for them.</source>
+        <translation>丢失的文件：%1 个。请选择一个文件夹进行搜索。</translation>
+    </message>
+    <message>
+        <source>Folder to search</source>
+        <translation>要搜索的文件夹</translation>
+    </message>
+    <message>
+        <source>Searching %1…</source>
+        <translation>正在搜索 %1…</translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation>搜索已取消。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 missing files found among %3 files. Check them, then press Relink.</source>
+        <translation>在 %3 个文件中找到了 %2 个丢失文件中的 %1 个。请检查后点击“重新链接”。</translation>
+    </message>
+    <message>
+        <source>Relink missing files</source>
+        <translation>重新链接丢失的文件</translation>
+    </message>
+    <message>
+        <source>References relinked: %1.</source>
+        <translation>已重新链接的引用：%1 个。</translation>
+    </message>
+    <message>
+        <source>Export set</source>
+        <translation>导出整套</translation>
+    </message>
+    <message>
+        <source>Padsmith sets (*%1)</source>
+        <translation>Padsmith 整套文件 (*%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the set…</source>
+        <translation>正在导出整套…</translation>
+    </message>
+    <message>
+        <source>Set exported to %1 with its %2 sound, song and data files.</source>
+        <translation>整套已导出到 %1，包含 %2 个音色、乐曲和数据文件。</translation>
+    </message>
+    <message>
+        <source>Import set</source>
+        <translation>导入整套</translation>
+    </message>
+    <message>
+        <source>Folder for the set&apos;s samples</source>
+        <translation>存放整套采样的文件夹</translation>
+    </message>
+    <message>
+        <source>Checking the set…</source>
+        <translation>正在检查整套文件…</translation>
+    </message>
+    <message>
+        <source>Unpacking the set&apos;s samples…</source>
+        <translation>正在解压整套采样…</translation>
+    </message>
+    <message>
+        <source>The set was imported: kits added: %1; its samples are in %2.</source>
+        <translation>整套已导入：新增套鼓 %1 个；采样位于 %2。</translation>
+    </message>
+    <message>
+        <source>Kits renamed because their names were taken: %1</source>
+        <translation>因名称已被占用而重命名的套鼓：%1</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -1770,6 +2116,85 @@ What should be done with your changes?</source>
     <message>
         <source>none</source>
         <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>MissingFilesDialog</name>
+    <message>
+        <source>Find missing files</source>
+        <translation>查找丢失的文件</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>丢失的文件</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>找到的文件</translation>
+    </message>
+    <message>
+        <source>Search a folder…</source>
+        <translation>搜索文件夹…</translation>
+    </message>
+    <message>
+        <source>Cancel search</source>
+        <translation>取消搜索</translation>
+    </message>
+    <message>
+        <source>Relink</source>
+        <translation>重新链接</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>%1 (same content)</source>
+        <translation>%1（内容相同）</translation>
+    </message>
+    <message>
+        <source>%1 (same name)</source>
+        <translation>%1（名称相同）</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>No file is missing.</source>
+        <translation>没有丢失的文件。</translation>
+    </message>
+    <message>
+        <source>Missing files: %1. Choose a folder to search for them.</source>
+        <translation>丢失的文件：%1 个。请选择一个文件夹进行搜索。</translation>
+    </message>
+    <message>
+        <source>Folder to search</source>
+        <translation>要搜索的文件夹</translation>
+    </message>
+    <message>
+        <source>Searching %1…</source>
+        <translation>正在搜索 %1…</translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation>搜索已取消。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 missing files found among %3 files. Check them, then press Relink.</source>
+        <translation>在 %3 个文件中找到了 %2 个丢失文件中的 %1 个。请检查后点击“重新链接”。</translation>
+    </message>
+    <message>
+        <source>Relink missing files</source>
+        <translation>重新链接丢失的文件</translation>
+    </message>
+    <message>
+        <source>References relinked: %1.</source>
+        <translation>已重新链接的引用：%1 个。</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2340,57 @@ What should be done with your changes?</source>
     <message>
         <source>Pause</source>
         <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>SetTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export set</source>
+        <translation>导出整套</translation>
+    </message>
+    <message>
+        <source>Padsmith sets (*%1)</source>
+        <translation>Padsmith 整套文件 (*%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the set…</source>
+        <translation>正在导出整套…</translation>
+    </message>
+    <message>
+        <source>Set exported to %1 with its %2 sound, song and data files.</source>
+        <translation>整套已导出到 %1，包含 %2 个音色、乐曲和数据文件。</translation>
+    </message>
+    <message>
+        <source>Import set</source>
+        <translation>导入整套</translation>
+    </message>
+    <message>
+        <source>Folder for the set&apos;s samples</source>
+        <translation>存放整套采样的文件夹</translation>
+    </message>
+    <message>
+        <source>Checking the set…</source>
+        <translation>正在检查整套文件…</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary directory!</source>
+        <translation>创建临时目录失败！</translation>
+    </message>
+    <message>
+        <source>Unpacking the set&apos;s samples…</source>
+        <translation>正在解压整套采样…</translation>
+    </message>
+    <message>
+        <source>The set was imported: kits added: %1; its samples are in %2.</source>
+        <translation>整套已导入：新增套鼓 %1 个；采样位于 %2。</translation>
+    </message>
+    <message>
+        <source>Kits renamed because their names were taken: %1</source>
+        <translation>因名称已被占用而重命名的套鼓：%1</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,128 @@
     </message>
 </context>
 <context>
+    <name>CardDialog</name>
+    <message>
+        <source>Write to card</source>
+        <translation>Write to card</translation>
+    </message>
+    <message>
+        <source>Choose data file…</source>
+        <translation>Choose data file…</translation>
+    </message>
+    <message>
+        <source>Cards and sticks:</source>
+        <translation>Cards and sticks:</translation>
+    </message>
+    <message>
+        <source>Folder on the card…</source>
+        <translation>Folder on the card…</translation>
+    </message>
+    <message>
+        <source>Use a folder…</source>
+        <translation>Use a folder…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Backups of the cards&apos; previous files:</source>
+        <translation>Backups of the cards&apos; previous files:</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Restore previous card content</source>
+        <translation>Restore previous card content</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>Eject</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No data file chosen.</source>
+        <translation>No data file chosen.</translation>
+    </message>
+    <message>
+        <source>Data file: %1 (%2)</source>
+        <translation>Data file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No card or stick is mounted. Insert one and press Refresh, or use a folder.</source>
+        <translation>No card or stick is mounted. Insert one and press Refresh, or use a folder.</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3</source>
+        <translation>%1 from %2, %3</translation>
+    </message>
+    <message>
+        <source>The file goes to %1</source>
+        <translation>The file goes to %1</translation>
+    </message>
+    <message>
+        <source>%1: the file does not fit.</source>
+        <translation>%1: the file does not fit.</translation>
+    </message>
+    <message>
+        <source>Data file to write</source>
+        <translation>Data file to write</translation>
+    </message>
+    <message>
+        <source>Data files (*.prcd)</source>
+        <translation>Data files (*.prcd)</translation>
+    </message>
+    <message>
+        <source>Folder to write to</source>
+        <translation>Folder to write to</translation>
+    </message>
+    <message>
+        <source>Folder on the card</source>
+        <translation>Folder on the card</translation>
+    </message>
+    <message>
+        <source>%1 is not on the card %2.</source>
+        <translation>%1 is not on the card %2.</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Writing…</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryMenu</name>
+    <message>
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Write to the card, move a set, find missing files</source>
+        <translation>Write to the card, move a set, find missing files</translation>
+    </message>
+    <message>
+        <source>Write to card…</source>
+        <translation>Write to card…</translation>
+    </message>
+    <message>
+        <source>Export set…</source>
+        <translation>Export set…</translation>
+    </message>
+    <message>
+        <source>Import set…</source>
+        <translation>Import set…</translation>
+    </message>
+    <message>
+        <source>Find missing files…</source>
+        <translation>Find missing files…</translation>
+    </message>
+</context>
+<context>
     <name>GenerationRunner</name>
     <message>
         <source>Output</source>
@@ -1700,6 +1822,230 @@ What should be done with your changes?</translation>
         <source>MIDI input: the controller&apos;s port and which note plays which pad</source>
         <translation>MIDI input: the controller&apos;s port and which note plays which pad</translation>
     </message>
+    <message>
+        <source>Write to card</source>
+        <translation>Write to card</translation>
+    </message>
+    <message>
+        <source>Choose data file…</source>
+        <translation>Choose data file…</translation>
+    </message>
+    <message>
+        <source>Cards and sticks:</source>
+        <translation>Cards and sticks:</translation>
+    </message>
+    <message>
+        <source>Folder on the card…</source>
+        <translation>Folder on the card…</translation>
+    </message>
+    <message>
+        <source>Use a folder…</source>
+        <translation>Use a folder…</translation>
+    </message>
+    <message>
+        <source>Backups of the cards&apos; previous files:</source>
+        <translation>Backups of the cards&apos; previous files:</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Restore previous card content</source>
+        <translation>Restore previous card content</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>Eject</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No data file chosen.</source>
+        <translation>No data file chosen.</translation>
+    </message>
+    <message>
+        <source>Data file: %1 (%2)</source>
+        <translation>Data file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No card or stick is mounted. Insert one and press Refresh, or use a folder.</source>
+        <translation>No card or stick is mounted. Insert one and press Refresh, or use a folder.</translation>
+    </message>
+    <message>
+        <source>%1 from %2, %3</source>
+        <translation>%1 from %2, %3</translation>
+    </message>
+    <message>
+        <source>The file goes to %1</source>
+        <translation>The file goes to %1</translation>
+    </message>
+    <message>
+        <source>%1: the file does not fit.</source>
+        <translation>%1: the file does not fit.</translation>
+    </message>
+    <message>
+        <source>Data file to write</source>
+        <translation>Data file to write</translation>
+    </message>
+    <message>
+        <source>Data files (*.prcd)</source>
+        <translation>Data files (*.prcd)</translation>
+    </message>
+    <message>
+        <source>Folder to write to</source>
+        <translation>Folder to write to</translation>
+    </message>
+    <message>
+        <source>Folder on the card</source>
+        <translation>Folder on the card</translation>
+    </message>
+    <message>
+        <source>%1 is not on the card %2.</source>
+        <translation>%1 is not on the card %2.</translation>
+    </message>
+    <message>
+        <source>Writing…</source>
+        <translation>Writing…</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Write to the card, move a set, find missing files</source>
+        <translation>Write to the card, move a set, find missing files</translation>
+    </message>
+    <message>
+        <source>Write to card…</source>
+        <translation>Write to card…</translation>
+    </message>
+    <message>
+        <source>Export set…</source>
+        <translation>Export set…</translation>
+    </message>
+    <message>
+        <source>Import set…</source>
+        <translation>Import set…</translation>
+    </message>
+    <message>
+        <source>Find missing files…</source>
+        <translation>Find missing files…</translation>
+    </message>
+    <message>
+        <source>Find missing files</source>
+        <translation>Find missing files</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Missing file</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>Search a folder…</source>
+        <translation>Search a folder…</translation>
+    </message>
+    <message>
+        <source>Cancel search</source>
+        <translation>Cancel search</translation>
+    </message>
+    <message>
+        <source>Relink</source>
+        <translation>Relink</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>%1 (same content)</source>
+        <translation>%1 (same content)</translation>
+    </message>
+    <message>
+        <source>%1 (same name)</source>
+        <translation>%1 (same name)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>No file is missing.</source>
+        <translation>No file is missing.</translation>
+    </message>
+    <message>
+        <source>Missing files: %1. Choose a folder to search for them.</source>
+        <translation>Missing files: %1. Choose a folder to search for them.</translation>
+    </message>
+    <message>
+        <source>Folder to search</source>
+        <translation>Folder to search</translation>
+    </message>
+    <message>
+        <source>Searching %1…</source>
+        <translation>Searching %1…</translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation>The search was cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 missing files found among %3 files. Check them, then press Relink.</source>
+        <translation>%1 of %2 missing files found among %3 files. Check them, then press Relink.</translation>
+    </message>
+    <message>
+        <source>Relink missing files</source>
+        <translation>Relink missing files</translation>
+    </message>
+    <message>
+        <source>References relinked: %1.</source>
+        <translation>References relinked: %1.</translation>
+    </message>
+    <message>
+        <source>Export set</source>
+        <translation>Export set</translation>
+    </message>
+    <message>
+        <source>Padsmith sets (*%1)</source>
+        <translation>Padsmith sets (*%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the set…</source>
+        <translation>Exporting the set…</translation>
+    </message>
+    <message>
+        <source>Set exported to %1 with its %2 sound, song and data files.</source>
+        <translation>Set exported to %1 with its %2 sound, song and data files.</translation>
+    </message>
+    <message>
+        <source>Import set</source>
+        <translation>Import set</translation>
+    </message>
+    <message>
+        <source>Folder for the set&apos;s samples</source>
+        <translation>Folder for the set&apos;s samples</translation>
+    </message>
+    <message>
+        <source>Checking the set…</source>
+        <translation>Checking the set…</translation>
+    </message>
+    <message>
+        <source>Unpacking the set&apos;s samples…</source>
+        <translation>Unpacking the set&apos;s samples…</translation>
+    </message>
+    <message>
+        <source>The set was imported: kits added: %1; its samples are in %2.</source>
+        <translation>The set was imported: kits added: %1; its samples are in %2.</translation>
+    </message>
+    <message>
+        <source>Kits renamed because their names were taken: %1</source>
+        <translation>Kits renamed because their names were taken: %1</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -1770,6 +2116,85 @@ What should be done with your changes?</translation>
     <message>
         <source>none</source>
         <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>MissingFilesDialog</name>
+    <message>
+        <source>Find missing files</source>
+        <translation>Find missing files</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Missing file</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>Search a folder…</source>
+        <translation>Search a folder…</translation>
+    </message>
+    <message>
+        <source>Cancel search</source>
+        <translation>Cancel search</translation>
+    </message>
+    <message>
+        <source>Relink</source>
+        <translation>Relink</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>%1 (same content)</source>
+        <translation>%1 (same content)</translation>
+    </message>
+    <message>
+        <source>%1 (same name)</source>
+        <translation>%1 (same name)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>No file is missing.</source>
+        <translation>No file is missing.</translation>
+    </message>
+    <message>
+        <source>Missing files: %1. Choose a folder to search for them.</source>
+        <translation>Missing files: %1. Choose a folder to search for them.</translation>
+    </message>
+    <message>
+        <source>Folder to search</source>
+        <translation>Folder to search</translation>
+    </message>
+    <message>
+        <source>Searching %1…</source>
+        <translation>Searching %1…</translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation>The search was cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 missing files found among %3 files. Check them, then press Relink.</source>
+        <translation>%1 of %2 missing files found among %3 files. Check them, then press Relink.</translation>
+    </message>
+    <message>
+        <source>Relink missing files</source>
+        <translation>Relink missing files</translation>
+    </message>
+    <message>
+        <source>References relinked: %1.</source>
+        <translation>References relinked: %1.</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2340,57 @@ What should be done with your changes?</translation>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>SetTransfer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export set</source>
+        <translation>Export set</translation>
+    </message>
+    <message>
+        <source>Padsmith sets (*%1)</source>
+        <translation>Padsmith sets (*%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the set…</source>
+        <translation>Exporting the set…</translation>
+    </message>
+    <message>
+        <source>Set exported to %1 with its %2 sound, song and data files.</source>
+        <translation>Set exported to %1 with its %2 sound, song and data files.</translation>
+    </message>
+    <message>
+        <source>Import set</source>
+        <translation>Import set</translation>
+    </message>
+    <message>
+        <source>Folder for the set&apos;s samples</source>
+        <translation>Folder for the set&apos;s samples</translation>
+    </message>
+    <message>
+        <source>Checking the set…</source>
+        <translation>Checking the set…</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary directory!</source>
+        <translation>Failed to create temporary directory!</translation>
+    </message>
+    <message>
+        <source>Unpacking the set&apos;s samples…</source>
+        <translation>Unpacking the set&apos;s samples…</translation>
+    </message>
+    <message>
+        <source>The set was imported: kits added: %1; its samples are in %2.</source>
+        <translation>The set was imported: kits added: %1; its samples are in %2.</translation>
+    </message>
+    <message>
+        <source>Kits renamed because their names were taken: %1</source>
+        <translation>Kits renamed because their names were taken: %1</translation>
     </message>
 </context>
 <context>

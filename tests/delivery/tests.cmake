@@ -8,3 +8,8 @@ padsmith_add_test(tst_missingfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_missing
 # against hashing every file.
 add_executable(bench_missingfiles ${CMAKE_CURRENT_LIST_DIR}/bench_missingfiles.cpp)
 target_link_libraries(bench_missingfiles PRIVATE padsmith_core)
+
+# The window's card dialog, set import and missing-file relink.
+padsmith_add_test(tst_deliverywindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_deliverywindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/setfixture.h GUI)
+add_dependencies(tst_deliverywindow padsmith_gui)
