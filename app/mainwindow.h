@@ -15,6 +15,7 @@
 #include <memory>
 
 class CapacityLine;
+class CheckPanel;
 class GenerationRunner;
 class KitListPanel;
 class LibraryPages;
@@ -60,6 +61,7 @@ public:
     LibraryPages *library() const { return pages; }
     PreviewPlayer *player() const { return preview; }
     CapacityLine *capacityLine() const { return capacity; }
+    CheckPanel *checkPanel() const { return check; }
     GenerationRunner *generation() const { return runner; }
     UndoHistory *history() const { return undo; }
     WorkspaceStore *store() const { return files.get(); }
@@ -99,6 +101,7 @@ private:
     LibraryPages *pages = nullptr;
     PreviewPlayer *preview = nullptr;
     CapacityLine *capacity = nullptr;
+    CheckPanel *check = nullptr;
     GenerationRunner *runner = nullptr;
     UndoHistory *undo = nullptr;
 };

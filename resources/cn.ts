@@ -89,6 +89,41 @@
     </message>
 </context>
 <context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 个问题</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 个问题</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 个问题，%2 个警告</translation>
+    </message>
+</context>
+<context>
     <name>GenerationRunner</name>
     <message>
         <source>Output</source>
@@ -109,6 +144,34 @@
     <message>
         <source>Generation cancelled.</source>
         <translation>已取消生成。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>导出前必须修正 1 个问题：</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>导出前必须修正 %1 个问题：</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 个警告：</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 个警告：</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>仍要导出吗？</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1607,126 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
 
 没有锁，另一个 Padsmith 可能会覆盖 %3 中的音色库和鼓组，因此 Padsmith 不会启动。请使该文件夹可写，或使用另一个数据文件夹启动 Padsmith（--data-dir）。</translation>
     </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 个问题</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 个问题</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 个问题，%2 个警告</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>导出前必须修正 1 个问题：</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>导出前必须修正 %1 个问题：</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 个警告：</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 个警告：</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>仍要导出吗？</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>名称“%1”含有数据文件无法保存的字符，将写为“%2”。</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>鼓组“%1”</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>鼓组“%1” %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 个音色：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 首乐曲：数据文件最多容纳 %2 首。</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 个鼓组：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 个用户鼓组：在这些预置鼓组下最多允许 %2 个。</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>预置鼓组的数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的乐曲“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的音色“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后约为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>名称“%1”被用于两个不同的音色。</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 项</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1719,6 +1902,69 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>Dropped</source>
         <translation>拖入</translation>
+    </message>
+</context>
+<context>
+    <name>setcheck</name>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>名称“%1”含有数据文件无法保存的字符，将写为“%2”。</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>鼓组“%1”</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>鼓组“%1” %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 个音色：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 首乐曲：数据文件最多容纳 %2 首。</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 个鼓组：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 个用户鼓组：在这些预置鼓组下最多允许 %2 个。</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>预置鼓组的数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的乐曲“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的音色“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后约为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>名称“%1”被用于两个不同的音色。</translation>
     </message>
 </context>
 <context>

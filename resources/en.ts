@@ -89,6 +89,41 @@
     </message>
 </context>
 <context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>No problems</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 problem</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problems</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 problems, %2 warnings</translation>
+    </message>
+</context>
+<context>
     <name>GenerationRunner</name>
     <message>
         <source>Output</source>
@@ -109,6 +144,34 @@
     <message>
         <source>Generation cancelled.</source>
         <translation>Generation cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>1 problem must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>%1 problems must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 warning:</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 warnings:</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>Export anyway?</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1607,126 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
 
 Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</translation>
     </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>No problems</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 problem</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problems</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 problems, %2 warnings</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>1 problem must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>%1 problems must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 warning:</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 warnings:</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>Export anyway?</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>Kit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>Kit &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 sounds: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 songs: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 kits: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 user kits: at most %2 are allowed with these preset kits.</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>The data file of the preset kits is gone: %1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>The data file is gone: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>
@@ -1719,6 +1902,69 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>Dropped</source>
         <translation>Dropped</translation>
+    </message>
+</context>
+<context>
+    <name>setcheck</name>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>Kit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>Kit &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 sounds: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 songs: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 kits: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 user kits: at most %2 are allowed with these preset kits.</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>The data file of the preset kits is gone: %1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>The data file is gone: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
     </message>
 </context>
 <context>

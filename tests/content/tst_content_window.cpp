@@ -113,6 +113,8 @@ private slots:
     void convertedSoundOf32MiB_data();
     void convertedSoundOf32MiB();
     void generatingOverAnExistingFile();
+    void outputAlwaysEndsInPrcd_data();
+    void outputAlwaysEndsInPrcd();
     void replacingThePresetSourceResetsTheKitList();
     void presetSourceGivesOnlyParaInteAndTables();
     void roundTrip_data();
@@ -448,6 +450,9 @@ void TestContentWindow::refusals()
     }
     if (setup != "cancel")
         prompter.fileAnswers.enqueue(out);
+    // Generation's own refusals, for what gets past the check before Export
+    // (the check's refusals are tst_setcheck's).
+    w->generation()->setSetCheck(nullptr);
     w->generation()->on_btKitCreate_clicked();
 
     QCOMPARE(this->messages(), messages.replaceInStrings("%1", native(work->path())));
@@ -476,6 +481,8 @@ void TestContentWindow::convertedSoundOf32MiB()
     editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundNameA = "Long"; });
     editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundFileA = big; });
     const QString out = native(work->filePath("big.prcd"));
+    // Generation's own limit, for what gets past the check before Export.
+    w->generation()->setSetCheck(nullptr);
     const bool done = generate(out);
     if (samples * 2 <= 33554432) {
         QVERIFY(done);
@@ -508,6 +515,45 @@ void TestContentWindow::generatingOverAnExistingFile()
     QVERIFY(r->ok);
     QCOMPARE(r->kitName(0), QString("Fresh"));
     QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"Fresh"}));
+}
+
+void TestContentWindow::outputAlwaysEndsInPrcd_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("existing");   // the written name is there already
+    QTest::addColumn<int>("replace");     // the answer to "Replace it?", 0 when not asked
+    QTest::newRow("no suffix") << "gig" << "gig.prcd" << false << 0;
+    QTest::newRow("other suffix") << "gig.bin" << "gig.bin.prcd" << false << 0;
+    QTest::newRow("upper case kept") << "gig.PRCD" << "gig.PRCD" << false << 0;
+    QTest::newRow("added name exists, keep it") << "gig" << "gig.prcd" << true << int(Prompter::No);
+    QTest::newRow("added name exists, replace") << "gig" << "gig.prcd" << true << int(Prompter::Yes);
+}
+
+void TestContentWindow::outputAlwaysEndsInPrcd()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, existing);
+    QFETCH(int, replace);
+    const QString path = native(work->filePath(written));
+    if (existing)
+        writeAll(path, "an older file");
+    if (replace)
+        prompter.buttonAnswers.enqueue(replace);
+    const bool done = generate(native(work->filePath(typed)));
+    const QStringList files = QDir(work->path()).entryList({"gig*"}, QDir::Files);
+    QCOMPARE(files, QStringList({written}));
+    if (replace == int(Prompter::No)) {
+        QVERIFY(!done);
+        QCOMPARE(messages(), QStringList({"question|Output|" + path + " already exists. Replace it?"}));
+        QCOMPARE(readAll(path), QByteArray("an older file"));
+        return;
+    }
+    QVERIFY2(done, qPrintable(messages().join('\n')));
+    QCOMPARE(prompter.lastMessage().text,
+             "The file has been generated:\r\nFile location:\r\n" + path);
+    QVERIFY(readBack(path)->ok);
 }
 
 void TestContentWindow::replacingThePresetSourceResetsTheKitList()
