@@ -78,6 +78,7 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(preview),
                             static_cast<QObject *>(pages->panel(false)), static_cast<QObject *>(pages->panel(true))})
         connect(source, SIGNAL(statusMessage(QString)), this, SLOT(showStatus(QString)));
+    connect(check, &CheckPanel::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
     connect(check, &CheckPanel::problemActivated, this, [this](KitSelector kit, int pad) {
         ws->selectKit(kit);
         if (pad >= 0 && padBoard->padWidgetOf(pad).group)

@@ -78,6 +78,19 @@ QVector<setcheck::Problem> CheckPanel::runCheck()
     in.presetKitFile = ws.presetKitFile();
     in.report = capacity->capacityReport();
     found = setcheck::check(in, capacity->convertedSizeLookup(), capacity->estimates());
+    // Told once, when the name comes in; names already there at start are
+    // in the list.
+    QString told;
+    for (const setcheck::Problem &p : found) {
+        if (p.kind != setcheck::Kind::NameNotLatin1 || namesTold.contains(p.text))
+            continue;
+        namesTold.insert(p.text);
+        if (told.isEmpty())
+            told = p.text;
+    }
+    if (!firstRun && !told.isEmpty())
+        emit statusMessage(told);
+    firstRun = false;
     show();
     return found;
 }

@@ -10,6 +10,7 @@
 #include "content/setcheck.h"
 
 #include <QObject>
+#include <QSet>
 
 class CapacityLine;
 class QLabel;
@@ -45,6 +46,8 @@ public:
 
 signals:
     void problemActivated(KitSelector kit, int pad);
+    // A name just typed, added or dropped that the file holds in another form.
+    void statusMessage(const QString &text);
 
 private:
     void schedule();
@@ -60,6 +63,8 @@ private:
     QListWidget *problemList = nullptr;
     QTimer *timer = nullptr;
     bool expanded = false;
+    QSet<QString> namesTold;
+    bool firstRun = true;
 };
 
 #endif // CHECKPANEL_H

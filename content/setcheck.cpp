@@ -3,6 +3,7 @@
 #include "content/collect.h"
 #include "content/filereference.h"
 #include "delivery/missingfiles.h"
+#include "library/latinname.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,14 +19,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-bool fitsLatin1(const QString &name)
-{
-    for (const QChar c : name) {
-        if (c.unicode() > 0xFF)
-            return false;
-    }
-    return true;
-}
+using latinname::fitsLatin1;
 
 // The file on disk a reference needs: the data file of an entry of one.
 QString diskFile(const QString &ref)
@@ -74,21 +68,10 @@ const soundKit *kitOf(const Input &in, KitSelector sel)
     return &kits->at(sel.index());
 }
 
-// The name as the data file will hold it.
-QString writtenForm(const QString &name)
-{
-    QString out = name;
-    for (QChar &c : out) {
-        if (c.unicode() > 0xFF)
-            c = QLatin1Char('_');
-    }
-    return out;
-}
-
-QString nameText(const QString &name)
+QString nameText(const QString &name, latinname::Field field)
 {
     return tr("The name \"%1\" has characters the data file cannot hold; it is written as \"%2\".")
-        .arg(name, writtenForm(name));
+        .arg(name, latinname::writtenName(name, field));
 }
 
 } // namespace
@@ -228,7 +211,8 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
         }
         if (!fileref::isBuiltin(s.ref) && !fitsLatin1(s.name) && !checkedNames.contains(s.name)) {
             checkedNames.insert(s.name);
-            add(Kind::NameNotLatin1, Severity::Warning, nameText(s.name), s.kit, s.pad);
+            add(Kind::NameNotLatin1, Severity::Warning,
+                nameText(s.name, s.midi ? latinname::Field::Song : latinname::Field::Sound), s.kit, s.pad);
         }
     }
     const QVector<soundKit> *kitGroups[2] = {in.presetKits, in.userKits};
@@ -236,7 +220,8 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
         for (int k = 0; kitGroups[g] && k < kitGroups[g]->size(); ++k) {
             const QString &name = kitGroups[g]->at(k).name;
             if (!fitsLatin1(name))
-                add(Kind::NameNotLatin1, Severity::Warning, nameText(name), KitSelector::of(g == 1, k));
+                add(Kind::NameNotLatin1, Severity::Warning, nameText(name, latinname::Field::Kit),
+                    KitSelector::of(g == 1, k));
         }
     }
     if (in.midiGroups) {
@@ -245,7 +230,7 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
                 if (fileref::isBuiltin(item.file) || fitsLatin1(item.name) || checkedNames.contains(item.name))
                     continue;
                 checkedNames.insert(item.name);
-                add(Kind::NameNotLatin1, Severity::Warning, nameText(item.name));
+                add(Kind::NameNotLatin1, Severity::Warning, nameText(item.name, latinname::Field::Song));
             }
         }
     }

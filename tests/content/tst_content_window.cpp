@@ -840,12 +840,13 @@ void TestContentWindow::namesSurviveARoundTrip_data()
     QTest::newRow("ASCII") << "Big Kick" << "Big Kick";
     QTest::newRow("Latin-1 accents") << QString::fromUtf8("Big Kick Dr\u00FCm")
                                      << QString::fromUtf8("Big Kick Dr\u00FCm");
-    QTest::newRow("Chinese") << QString::fromUtf8("\u5927\u9F13 Kick") << "__ Kick";
+    // Names outside Latin-1 are written in their Latin form, cut to 16.
+    QTest::newRow("Chinese") << QString::fromUtf8("\u5927\u9F13 Kick") << "da gu Kick";
     QTest::newRow("fills the field") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOPQRST";
     QTest::newRow("accent at the field's edge") << QString::fromUtf8("Kick drum snare tom\u00E9")
                                                 << QString::fromUtf8("Kick drum snare tom\u00E9");
     QTest::newRow("Chinese at the field's edge") << QString::fromUtf8("Kick drum snare tom\u9F13")
-                                                 << "Kick drum snare tom_";
+                                                 << "Kick drum snare";
 }
 
 void TestContentWindow::namesSurviveARoundTrip()

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
@@ -49,6 +50,7 @@ private slots:
     void problems();
     void warningsAskOnce();
     void problemShowsItsKitAndPad();
+    void nameAddedIsToldOnTheStatusLine();
     void screenshots();
 
 private:
@@ -129,7 +131,7 @@ void TestSetCheck::problems_data()
         << "entry" << QStringList{"error|Kit \"NewKit\" FOOT SW2: The data file is gone: %1/old.prcd"};
     QTest::newRow("name outside Latin-1")
         << "name" << QStringList{"warning|Kit \"NewKit\" PAD1: The name \"小军鼓\" has characters the data file "
-                                 "cannot hold; it is written as \"___\"."};
+                                 "cannot hold; it is written as \"xiao jun gu\"."};
     QTest::newRow("one name, two sounds")
         << "duplicate" << QStringList{"warning|Kit \"NewKit\" PAD2: The name \"Kick\" is used for two different sounds."};
     QTest::newRow("all at once")
@@ -243,6 +245,22 @@ void TestSetCheck::problemShowsItsKitAndPad()
                       panel->list()->visualItemRect(item).center());
     QCOMPARE(w->workspace()->curKit(), KitSelector::user(1));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->board()->padWidgetOf(4).group));
+}
+
+void TestSetCheck::nameAddedIsToldOnTheStatusLine()
+{
+    setSound(KitSelector::user(0), 0, QStringLiteral("循环 Loop 打击"), kick);
+    QTRY_COMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("The name \"循环 Loop 打击\" has characters the data file cannot hold; "
+                                "it is written as \"xun huan Loop da\"."));
+    // What the file holds is what the user was told.
+    prompter.buttonAnswers.enqueue(Prompter::Yes);
+    prompter.fileAnswers.enqueue(work->filePath("names.prcd"));
+    w->generation()->on_btKitCreate_clicked();
+    QCOMPARE(prompter.lastMessage().title, QString("Done"));
+    QFile f(work->filePath("names.prcd"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains(QByteArray("xun huan Loop da\0", 17)));
 }
 
 void TestSetCheck::screenshots()
