@@ -176,6 +176,12 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (runner->isGenerating()) {
+        // A half-written file is not what anyone closing wants by accident.
+        if (prompter->question(tr("Export"), tr("Stop the generation and quit?"), Prompter::Yes | Prompter::No)
+            != Prompter::Yes) {
+            event->ignore();
+            return;
+        }
         // The run ends at its next step; the window closes right after.
         runner->cancelForClose();
         event->ignore();

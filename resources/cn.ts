@@ -1727,6 +1727,22 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
         <source>and %1 more</source>
         <translation>另有 %1 项</translation>
     </message>
+    <message>
+        <source>Stop the generation and quit?</source>
+        <translation>停止生成并退出吗？</translation>
+    </message>
+    <message>
+        <source>add midi group</source>
+        <translation>添加MIDI分组</translation>
+    </message>
+    <message>
+        <source>delete midi group/midi</source>
+        <translation>删除MIDI分组/MIDI</translation>
+    </message>
+    <message>
+        <source>export midi</source>
+        <translation>导出MIDI</translation>
+    </message>
 </context>
 <context>
     <name>PadBoard</name>

@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>delet sound group/sound</source>
-        <translation>delet sound group/sound</translation>
+        <translation>Delete sound group/sound</translation>
     </message>
     <message>
         <source>export sound</source>
@@ -1726,6 +1726,22 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Stop the generation and quit?</source>
+        <translation>Stop the generation and quit?</translation>
+    </message>
+    <message>
+        <source>add midi group</source>
+        <translation>add midi group</translation>
+    </message>
+    <message>
+        <source>delete midi group/midi</source>
+        <translation>delete midi group/midi</translation>
+    </message>
+    <message>
+        <source>export midi</source>
+        <translation>export midi</translation>
     </message>
 </context>
 <context>
