@@ -232,6 +232,20 @@
         <source>Import</source>
         <translation>导入</translation>
     </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>文件的校验和有误：文件可能已损坏。仍要导入吗？</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 已经载入。
+是：替换其鼓组
+否：再次添加
+取消：不导入</translation>
+    </message>
 </context>
 <context>
     <name>LibraryPages</name>
@@ -1742,6 +1756,20 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>export midi</source>
         <translation>导出MIDI</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>文件的校验和有误：文件可能已损坏。仍要导入吗？</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 已经载入。
+是：替换其鼓组
+否：再次添加
+取消：不导入</translation>
     </message>
 </context>
 <context>

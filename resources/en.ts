@@ -232,6 +232,20 @@
         <source>Import</source>
         <translation>Import</translation>
     </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</translation>
+    </message>
 </context>
 <context>
     <name>LibraryPages</name>
@@ -1742,6 +1756,20 @@ Without the lock a second Padsmith could write over the library and kits in %3, 
     <message>
         <source>export midi</source>
         <translation>export midi</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</translation>
     </message>
 </context>
 <context>

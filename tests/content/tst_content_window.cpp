@@ -123,6 +123,9 @@ private slots:
     void importRefusals();
     void presetGroupsReplacedOnReimport();
     void exportThroughTheSelection();
+    void importOfADamagedFileAsks();
+    void importAgainAsks_data();
+    void importAgainAsks();
     void namesSurviveARoundTrip_data();
     void namesSurviveARoundTrip();
 
@@ -766,12 +769,15 @@ void TestContentWindow::presetGroupsReplacedOnReimport()
         return groupNames(model).filter(suffix).size();
     };
     QVERIFY(import(source, true, false));
+    // "Add again" each time the file is imported once more.
+    prompter.buttonAnswers.enqueue(Prompter::No);
     QVERIFY(import(source, true, false));
     QCOMPARE(presetGroups(w->library()->panel(false)->model(), "Preset Sound"), 1);
     QCOMPARE(presetGroups(w->library()->panel(true)->model(), "Preset MIDI"), 1);
     QCOMPARE(presetGroups(w->library()->panel(false)->model(), "User Sound"), 2);
     QCOMPARE(modeltext::text(w->library()->panel(false)->model(), 0), w->workspace()->presetGroup(false));
     QCOMPARE(w->workspace()->prcdFileList().size(), 2);
+    prompter.buttonAnswers.enqueue(Prompter::No);
     QVERIFY(import(source, false, false));
     QCOMPARE(presetGroups(w->library()->panel(false)->model(), "Preset Sound"), 2);
     QCOMPARE(presetGroups(w->library()->panel(true)->model(), "Preset MIDI"), 2);
@@ -833,6 +839,75 @@ void TestContentWindow::exportThroughTheSelection()
 // A sound name goes into a data file, comes back by the import (library,
 // pads), is written again by a second generation, names the exported WAV and
 // is what padsmith-tool info reports.
+void TestContentWindow::importOfADamagedFileAsks()
+{
+    const QString damaged = makeSource("damaged.prcd");
+    QByteArray bytes = readAll(damaged);
+    bytes[bytes.size() - 10] = char(bytes.at(bytes.size() - 10) ^ 0x5A);
+    writeAll(damaged, bytes);
+    const QString asked = "question|Import|The file's checksum is wrong: it may be damaged. Import anyway?";
+
+    prompter.buttonAnswers.enqueue(Prompter::No);
+    QVERIFY(!import(damaged, true, true));
+    QCOMPARE(messages(), QStringList({asked}));
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit"}));
+
+    prompter.clear();
+    prompter.buttonAnswers.enqueue(Prompter::Yes);
+    QVERIFY(import(damaged, true, true));
+    QCOMPARE(messages(), QStringList({asked}));
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit", "Practice"}));
+
+    // An intact file is not asked about.
+    prompter.clear();
+    QVERIFY(import(makeSource("intact.prcd"), true, true));
+    QCOMPARE(messages(), QStringList());
+}
+
+void TestContentWindow::importAgainAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("kits");
+    QTest::addColumn<int>("groups");   // sound groups from the file
+    QTest::newRow("replace its kits") << int(Prompter::Yes) << QStringList({"NewKit", "Edited", "Practice"}) << 2;
+    QTest::newRow("add again") << int(Prompter::No)
+                               << QStringList({"NewKit", "Practice", "Edited", "Practice"}) << 4;
+    QTest::newRow("cancel") << int(Prompter::Cancel) << QStringList({"NewKit", "Practice", "Edited"}) << 2;
+}
+
+void TestContentWindow::importAgainAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, kits);
+    QFETCH(int, groups);
+    const QString source = makeSource("maker.prcd");
+    QVERIFY(import(source, false, true));
+    // A second copy of the file's kit, edited: the user's work, kept on Replace.
+    soundKit edited = w->workspace()->userKits()[1];
+    edited.name = "Edited";
+    w->workspace()->addUserKit(edited, QString());
+    const auto fileGroups = [&] {
+        int n = 0;
+        for (const auto &g : w->workspace()->soundGroups())
+            n += g.name.startsWith("maker");
+        return n;
+    };
+    QCOMPARE(fileGroups(), 2);
+    prompter.clear();
+
+    prompter.buttonAnswers.enqueue(answer);
+    import(source, false, true);
+    QCOMPARE(prompter.messages().first().kind, QString("question"));
+    QCOMPARE(prompter.messages().first().text,
+             source + " is already loaded.\nYes: Replace its kits\nNo: Add again\nCancel: import nothing");
+    QCOMPARE(kitNames(w->workspace()->userKits()), kits);
+    QVERIFY2(fileGroups() == groups, qPrintable(groupNames(w->library()->panel(false)->model()).join(", ")));
+    int loaded = 0;
+    for (const READ_PRCD_FILE &f : w->workspace()->prcdFileList())
+        loaded += f.fileName == source;
+    QCOMPARE(loaded, answer == int(Prompter::No) ? 2 : 1);
+}
+
 void TestContentWindow::namesSurviveARoundTrip_data()
 {
     QTest::addColumn<QString>("name");
