@@ -7,6 +7,7 @@
 #include "app/version.h"
 #include "app/workspacestore.h"
 #include "content/capacityline.h"
+#include "content/checkpanel.h"
 #include "content/generationrunner.h"
 #include "delivery/deliverymenu.h"
 #include "kits/kitlistpanel.h"
@@ -62,7 +63,9 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     preview = new PreviewPlayer(ui, *ws, this);
     pages = new LibraryPages(ui, *ws, preview, this);
     capacity = new CapacityLine(ui, *ws, this);
+    check = new CheckPanel(ui, *ws, capacity, this);
     runner = new GenerationRunner(ui, *ws, this);
+    runner->setSetCheck([this] { return check->runCheck(); });
     undo = new UndoHistory(*ws, this, ui->btUndo, ui->btRedo);
     deliveryMenu = new DeliveryMenu(ui->btKitCreate, *ws, files.get(), this);
     connect(deliveryMenu, &DeliveryMenu::statusMessage, this, [this](const QString &text) { showStatus(text); });
@@ -78,6 +81,12 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(play), static_cast<QObject *>(preview),
                             static_cast<QObject *>(pages->panel(false)), static_cast<QObject *>(pages->panel(true))})
         connect(source, SIGNAL(statusMessage(QString)), this, SLOT(showStatus(QString)));
+    connect(check, &CheckPanel::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
+    connect(check, &CheckPanel::problemActivated, this, [this](KitSelector kit, int pad) {
+        ws->selectKit(kit);
+        if (pad >= 0 && padBoard->padWidgetOf(pad).group)
+            padBoard->padWidgetOf(pad).group->setFocus();
+    });
     connect(runner, &GenerationRunner::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
 
     // Sounds already in the conversion cache count with their exact size on
@@ -253,6 +262,12 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (runner->isGenerating()) {
+        // A half-written file is not what anyone closing wants by accident.
+        if (prompter->question(tr("Export"), tr("Stop the generation and quit?"), Prompter::Yes | Prompter::No)
+            != Prompter::Yes) {
+            event->ignore();
+            return;
+        }
         // The run ends at its next step; the window closes right after.
         runner->cancelForClose();
         event->ignore();

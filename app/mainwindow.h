@@ -15,6 +15,7 @@
 #include <memory>
 
 class CapacityLine;
+class CheckPanel;
 class DeliveryMenu;
 class GenerationRunner;
 class KitListPanel;
@@ -64,6 +65,7 @@ public:
     LibraryPages *library() const { return pages; }
     PreviewPlayer *player() const { return preview; }
     CapacityLine *capacityLine() const { return capacity; }
+    CheckPanel *checkPanel() const { return check; }
     GenerationRunner *generation() const { return runner; }
     UndoHistory *history() const { return undo; }
     WorkspaceStore *store() const { return files.get(); }
@@ -114,6 +116,7 @@ private:
     LibraryPages *pages = nullptr;
     PreviewPlayer *preview = nullptr;
     CapacityLine *capacity = nullptr;
+    CheckPanel *check = nullptr;
     GenerationRunner *runner = nullptr;
     UndoHistory *undo = nullptr;
     DeliveryMenu *deliveryMenu = nullptr;

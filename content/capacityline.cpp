@@ -101,7 +101,10 @@ void CapacityLine::updateCapacityLine()
               r.songsOver(),
               tr("Generation will refuse: at most %1 songs go into a data file.").arg(capacity::kSongLimit),
               tr("Songs of the pads and of the MIDI library"));
-    setFigure(capacityLine.kits, tr("Kits %1 of %2").arg(r.kits).arg(capacity::kKitLimit), r.kitsOver(),
+    // Against the limit in force: the preset kits plus the user kits allowed
+    // beside them, at most the file's 50.
+    const int kitLimit = qMin(capacity::kKitLimit, r.kits - r.userKits + r.maxUserKits);
+    setFigure(capacityLine.kits, tr("Kits %1 of %2").arg(r.kits).arg(kitLimit), r.kitsOver(),
               r.kits > capacity::kKitLimit
                   ? tr("Generation will refuse: a data file holds at most %1 kits.").arg(capacity::kKitLimit)
                   : tr("Generation will refuse: at most %1 user kits are allowed.").arg(r.maxUserKits),

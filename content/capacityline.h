@@ -40,6 +40,8 @@ public:
     // converted (the conversion cache); without it sizes are estimated.
     void setConvertedSizeLookup(capacity::ConvertedSize lookup);
     capacity::Report capacityReport();
+    const capacity::ConvertedSize &convertedSizeLookup() const { return convertedSize; }
+    capacity::Estimates &estimates() { return capacityEstimates; }
     // Counts now (changes schedule it on their own).
     void updateCapacityLine();
     void scheduleCapacityLine();

@@ -5,6 +5,7 @@
 #include "content/datacopy.h"
 #include "datafile/prcdbytes.h"
 #include "datafile/prcdread.h"
+#include "library/latinname.h"
 #include "kits/kitsetting.h"
 
 #include <QCoreApplication>
@@ -119,7 +120,8 @@ void fillFileChunk(ContentContext &c)
         const SOUND_LIST_INFO &info = c.userSoundInfo.at(i);
         soundEntry &e = f.soundEntries()[i];
         e = soundEntry();
-        percussionpadfile::str2CharArray(info.name, e.name, prcd::kEntryNameLen);
+        percussionpadfile::str2CharArray(latinname::writtenName(info.name, latinname::Field::Sound), e.name,
+                                         prcd::kEntryNameLen);
         e.sourceFile = info.sourceFile;
         e.sourceOffset = info.sourceOffset;
         e.dataSize = info.dataSize;
@@ -131,7 +133,8 @@ void fillFileChunk(ContentContext &c)
         const SOUND_LIST_INFO &info = c.userMidiInfo.at(i);
         midiEntry &e = f.midiEntries()[i];
         e = midiEntry();
-        percussionpadfile::str2CharArray(info.name, e.name, prcd::kEntryNameLen);
+        percussionpadfile::str2CharArray(latinname::writtenName(info.name, latinname::Field::Song), e.name,
+                                         prcd::kEntryNameLen);
         e.sourceFile = info.sourceFile;
         e.sourceOffset = info.sourceOffset;
         e.dataSize = info.dataSize;

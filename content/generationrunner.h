@@ -7,10 +7,12 @@
 // result over only when the file has been written.
 
 #include "app/workspace.h"
+#include "content/setcheck.h"
 
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 
 class Prompter;
 class QProgressDialog;
@@ -28,6 +30,10 @@ public:
     GenerationRunner(Ui::MainWindow *ui, Workspace &ws, QWidget *window);
 
     void setPrompter(Prompter *p) { prompter = p; }
+    // The check run before Export: an error refuses it, warnings ask once.
+    // Without one, generation's own checks are the only ones.
+    using SetCheck = std::function<QVector<setcheck::Problem>()>;
+    void setSetCheck(SetCheck check) { setCheck = std::move(check); }
     // Open while a generation runs; null otherwise.
     QProgressDialog *generationProgressDialog() const { return progressDialog; }
     bool isGenerating() const { return generationRunning; }
@@ -49,10 +55,13 @@ signals:
 
 private:
     void setEditingLocked(bool locked);
+    bool setPassesCheck();
 
     Ui::MainWindow *ui;
     Workspace &ws;
     Prompter *prompter = nullptr;
+    SetCheck setCheck;
+    QString acceptedWarnings;
     QProgressDialog *progressDialog = nullptr;
     bool generationRunning = false;
     bool closeAfterGeneration = false;

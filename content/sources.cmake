@@ -23,10 +23,14 @@ list(APPEND PADSMITH_CORE_SOURCES
   content/exportentries.cpp
   content/capacity.h
   content/capacity.cpp
+  content/setcheck.h
+  content/setcheck.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   content/capacityline.h
   content/capacityline.cpp
+  content/checkpanel.h
+  content/checkpanel.cpp
   content/generationrunner.h
   content/generationrunner.cpp
   content/progressdialogsink.h

@@ -3,13 +3,53 @@
 #include "app/dialogfolders.h"
 #include "app/prompter.h"
 #include "app/windowtext.h"
+#include "content/importfile.h"
+#include "datafile/percussionpadfile.h"
 #include "kits/kitlist.h"
+#include "kits/kitsetting.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <memory>
 #include <QHeaderView>
 
 using windowtext::tr;
+
+namespace {
+
+// False only when the file is readable and its stored checksum differs from
+// the one its bytes give; what cannot be read is the import's to refuse.
+bool checksumMatches(const QString &path)
+{
+    QFile f(path);
+    if (!percussionpadfile::isValidFile(path) || !f.open(QIODevice::ReadOnly) || f.size() < 16)
+        return true;
+    const QByteArray head = f.read(16);
+    if (head.size() < 16)
+        return true;
+    bool ok = false;
+    const quint32 computed = percussionpadfile::computeChecksum(f, &ok);
+    return !ok || computed == qFromLittleEndian<quint32>(head.constData() + 12);
+}
+
+bool sameKit(const soundKit &a, const soundKit &b)
+{
+    if (a.name != b.name)
+        return false;
+    for (int p = 0; p < prcd::kPadsPerKit; ++p) {
+        const PAD_SETTING &x = a.pad[p];
+        const PAD_SETTING &y = b.pad[p];
+        if (x.soundNameA != y.soundNameA || x.soundFileA != y.soundFileA || x.soundNameB != y.soundNameB
+            || x.soundFileB != y.soundFileB || x.midiName != y.midiName || x.midiFile != y.midiFile)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 KitListPanel::KitListPanel(Ui::MainWindow *form, Workspace &workspace, QWidget *window)
     : QObject(window), ui(form), ws(workspace)
@@ -169,7 +209,62 @@ void KitListPanel::importDataFile(const QString &chosenPath)
 bool KitListPanel::importKitFile(const QString &path, bool takePresetKits, bool takeUserKits)
 {
     const Workspace::Edit edit(ws, tr("Import"));
+    if (!confirmImport(path))
+        return false;
     return ws.importDataFile(path, takePresetKits, takeUserKits, prompter);
+}
+
+bool KitListPanel::confirmImport(const QString &path)
+{
+    if (!prompter)
+        return true;
+    if (!checksumMatches(path)
+        && prompter->question(tr("Import"), tr("The file's checksum is wrong: it may be damaged. Import anyway?"),
+                              Prompter::Yes | Prompter::No)
+               != Prompter::Yes)
+        return false;
+    bool loaded = false;
+    for (const READ_PRCD_FILE &f : ws.prcdFileList())
+        loaded = loaded || f.fileName == path;
+    if (!loaded)
+        return true;
+    const int answer = prompter->question(
+        tr("Import"),
+        tr("%1 is already loaded.\nYes: Replace its kits\nNo: Add again\nCancel: import nothing").arg(path),
+        Prompter::Yes | Prompter::No | Prompter::Cancel);
+    if (answer == Prompter::Yes) {
+        removeImportOf(path);
+        return true;
+    }
+    return answer == Prompter::No;
+}
+
+void KitListPanel::removeImportOf(const QString &path)
+{
+    // The user kits of the file as an import makes them; a kit changed
+    // since is the user's work and stays.
+    auto pads = std::make_unique<padTableType[]>(1);
+    const std::unique_ptr<READ_PRCD_FILE> record =
+        content::readDataFileForImport(path, QString(), &pads[0], nullptr);
+    if (record) {
+        const percussionpadfile &file = record->content;
+        QVector<soundKit> imported;
+        for (int j = 0; j < file.userKitCount; ++j) {
+            soundKit kit;
+            kitsetting::readKitSetting(&kit, file, KitSelector::user(j));
+            imported.append(kit);
+        }
+        for (int row = ws.userKits().size() - 1; row >= 0; --row) {
+            for (const soundKit &kit : imported) {
+                if (sameKit(ws.userKits().at(row), kit)) {
+                    ws.removeUserKit(row);
+                    break;
+                }
+            }
+        }
+    }
+    for (bool midi : {false, true})
+        ws.forgetDataFile(midi, path);
 }
 
 void KitListPanel::importDroppedDataFiles(const QStringList &files)

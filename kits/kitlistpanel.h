@@ -48,6 +48,11 @@ public slots:
 
 private:
     void moveCurrentUserKit(int step);
+    // Before an import: a damaged file and a file already loaded are asked
+    // about. False when the user chose not to import.
+    bool confirmImport(const QString &path);
+    // The kits and library groups an earlier import of `path` brought.
+    void removeImportOf(const QString &path);
     void showCurrentKit();
 
     Ui::MainWindow *ui;

@@ -13,9 +13,9 @@ MyTreeView::MyTreeView(QWidget *parent)
       add_sound(new QAction(QCoreApplication::translate("MainWindow", "add sound group"), this)),
       del_sound(new QAction(QCoreApplication::translate("MainWindow", "delet sound group/sound"), this)),
       export_sound(new QAction(QCoreApplication::translate("MainWindow", "export sound"), this)),
-      add_midi(new QAction(QStringLiteral("add midi group"), this)),
-      del_midi(new QAction(QStringLiteral("delete midi group/midi"), this)),
-      export_midi(new QAction(QStringLiteral("export midi"), this))
+      add_midi(new QAction(QCoreApplication::translate("MainWindow", "add midi group"), this)),
+      del_midi(new QAction(QCoreApplication::translate("MainWindow", "delete midi group/midi"), this)),
+      export_midi(new QAction(QCoreApplication::translate("MainWindow", "export midi"), this))
 {
     contextMenu = new QMenu(this);
     contextMenu->setFixedWidth(200);

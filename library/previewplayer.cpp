@@ -1,5 +1,7 @@
 #include "library/previewplayer.h"
 
+#include <QBoxLayout>
+
 #include "app/prompter.h"
 #include "app/windowtext.h"
 #include "content/collect.h"
@@ -55,6 +57,17 @@ PreviewPlayer::PreviewPlayer(Ui::MainWindow *form, Workspace &workspace, QWidget
     connect(ui->btStop, &QAbstractButton::clicked, this, &PreviewPlayer::on_btStop_clicked);
     connect(ui->horizontalSliderPlay, &QSlider::sliderMoved, this,
             &PreviewPlayer::on_horizontalSliderPlay_sliderMoved);
+    // Elapsed time on the left of the slider, the total on the right.
+    if (QBoxLayout *row = ui->horizontalLayout_5) {
+        const int left = row->indexOf(ui->labTotalTime);
+        const int right = row->indexOf(ui->labProcessTime);
+        if (left >= 0 && right > left) {
+            row->removeWidget(ui->labProcessTime);
+            row->removeWidget(ui->labTotalTime);
+            row->insertWidget(left, ui->labProcessTime);
+            row->insertWidget(right, ui->labTotalTime);
+        }
+    }
     ui->horizontalSliderPlay->setRange(0, 100000);
     ui->horizontalSliderPlay->setStyleSheet(QString::fromLatin1(kSliderStyle));
 
@@ -160,8 +173,10 @@ void PreviewPlayer::on_btPlay_clicked()
             prompter->information(tr("Error"), tr("Play preset sound is not supported!"), Prompter::Ok);
             return;
         }
-        // Let go of the previous preview file before it is overwritten.
+        // Let go of the previous preview file before it is overwritten; its
+        // total is not this sound's.
         player->setMedia(QUrl::fromLocalFile(QStringLiteral("play1.wav")));
+        ui->labTotalTime->setText(positionText(0));
         const QString target =
             QDir::toNativeSeparators(playPath + QDir::separator() + QStringLiteral("play.wav"));
         if (content::renderSound(selectedSound, target, 1, ws.prcdFileList(), prompter,

@@ -1,4 +1,10 @@
+# ICU writes names of other scripts in Latin letters for the data file.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET GLOBAL icu-i18n icu-uc)
+list(APPEND PADSMITH_CORE_PRIVATE_LIBS PkgConfig::ICU)
 list(APPEND PADSMITH_CORE_SOURCES
+  library/latinname.h
+  library/latinname.cpp
   library/libraryrecords.h
   library/soundfilexml.h
   library/soundfilexml.cpp

@@ -184,6 +184,41 @@
     </message>
 </context>
 <context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 个问题</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 个问题</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 个问题，%2 个警告</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryMenu</name>
     <message>
         <source>Card</source>
@@ -231,6 +266,34 @@
     <message>
         <source>Generation cancelled.</source>
         <translation>已取消生成。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>导出前必须修正 1 个问题：</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>导出前必须修正 %1 个问题：</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 个警告：</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 个警告：</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>仍要导出吗？</translation>
     </message>
 </context>
 <context>
@@ -290,6 +353,20 @@
     <message>
         <source>Import</source>
         <translation>导入</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>文件的校验和有误：文件可能已损坏。仍要导入吗？</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 已经载入。
+是：替换其鼓组
+否：再次添加
+取消：不导入</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2123,156 @@ What should be done with your changes?</source>
         <source>Kits renamed because their names were taken: %1</source>
         <translation>因名称已被占用而重命名的套鼓：%1</translation>
     </message>
+    <message>
+        <source>Stop the generation and quit?</source>
+        <translation>停止生成并退出吗？</translation>
+    </message>
+    <message>
+        <source>add midi group</source>
+        <translation>添加MIDI分组</translation>
+    </message>
+    <message>
+        <source>delete midi group/midi</source>
+        <translation>删除MIDI分组/MIDI</translation>
+    </message>
+    <message>
+        <source>export midi</source>
+        <translation>导出MIDI</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 项</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 个问题</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 个问题</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 个问题，%2 个警告</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>导出前必须修正 1 个问题：</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>导出前必须修正 %1 个问题：</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 个警告：</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 个警告：</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>仍要导出吗？</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>文件的校验和有误：文件可能已损坏。仍要导入吗？</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 已经载入。
+是：替换其鼓组
+否：再次添加
+取消：不导入</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>名称“%1”含有数据文件无法保存的字符，将写为“%2”。</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>鼓组“%1”</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>鼓组“%1” %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 个音色：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 首乐曲：数据文件最多容纳 %2 首。</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 个鼓组：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 个用户鼓组：在这些预置鼓组下最多允许 %2 个。</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>预置鼓组的数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的乐曲“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的音色“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后约为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>名称“%1”被用于两个不同的音色。</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2441,6 +2668,69 @@ What should be done with your changes?</source>
     <message>
         <source>Dropped</source>
         <translation>拖入</translation>
+    </message>
+</context>
+<context>
+    <name>setcheck</name>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>名称“%1”含有数据文件无法保存的字符，将写为“%2”。</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>鼓组“%1”</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>鼓组“%1” %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 个音色：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 首乐曲：数据文件最多容纳 %2 首。</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 个鼓组：数据文件最多容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 个用户鼓组：在这些预置鼓组下最多允许 %2 个。</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>预置鼓组的数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>数据文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的乐曲“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>分组“%2”的音色“%1”：找不到文件：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>“%1”转换后约为 %2；一个音色最多 32 MiB。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>名称“%1”被用于两个不同的音色。</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,41 @@
     </message>
 </context>
 <context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>No problems</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 problem</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problems</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 problems, %2 warnings</translation>
+    </message>
+</context>
+<context>
     <name>DeliveryMenu</name>
     <message>
         <source>Card</source>
@@ -231,6 +266,34 @@
     <message>
         <source>Generation cancelled.</source>
         <translation>Generation cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>1 problem must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>%1 problems must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 warning:</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 warnings:</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>Export anyway?</translation>
     </message>
 </context>
 <context>
@@ -290,6 +353,20 @@
     <message>
         <source>Import</source>
         <translation>Import</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</translation>
     </message>
 </context>
 <context>
@@ -814,7 +891,7 @@
     </message>
     <message>
         <source>delet sound group/sound</source>
-        <translation>delet sound group/sound</translation>
+        <translation>Delete sound group/sound</translation>
     </message>
     <message>
         <source>export sound</source>
@@ -2046,6 +2123,156 @@ What should be done with your changes?</translation>
         <source>Kits renamed because their names were taken: %1</source>
         <translation>Kits renamed because their names were taken: %1</translation>
     </message>
+    <message>
+        <source>Stop the generation and quit?</source>
+        <translation>Stop the generation and quit?</translation>
+    </message>
+    <message>
+        <source>add midi group</source>
+        <translation>add midi group</translation>
+    </message>
+    <message>
+        <source>delete midi group/midi</source>
+        <translation>delete midi group/midi</translation>
+    </message>
+    <message>
+        <source>export midi</source>
+        <translation>export midi</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>No problems</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 problem</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 problems</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>%1 problems, %2 warnings</source>
+        <translation>%1 problems, %2 warnings</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>1 problem must be fixed before Export:</source>
+        <translation>1 problem must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>%1 problems must be fixed before Export:</source>
+        <translation>%1 problems must be fixed before Export:</translation>
+    </message>
+    <message>
+        <source>1 warning:</source>
+        <translation>1 warning:</translation>
+    </message>
+    <message>
+        <source>%1 warnings:</source>
+        <translation>%1 warnings:</translation>
+    </message>
+    <message>
+        <source>Export anyway?</source>
+        <translation>Export anyway?</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</source>
+        <translation>The file&apos;s checksum is wrong: it may be damaged. Import anyway?</translation>
+    </message>
+    <message>
+        <source>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</source>
+        <translation>%1 is already loaded.
+Yes: Replace its kits
+No: Add again
+Cancel: import nothing</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>Kit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>Kit &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 sounds: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 songs: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 kits: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 user kits: at most %2 are allowed with these preset kits.</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>The data file of the preset kits is gone: %1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>The data file is gone: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2441,6 +2668,69 @@ What should be done with your changes?</translation>
     <message>
         <source>Dropped</source>
         <translation>Dropped</translation>
+    </message>
+</context>
+<context>
+    <name>setcheck</name>
+    <message>
+        <source>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</source>
+        <translation>The name &quot;%1&quot; has characters the data file cannot hold; it is written as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot;</source>
+        <translation>Kit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Kit &quot;%1&quot; %2</source>
+        <translation>Kit &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>%1 sounds: a data file holds at most %2.</source>
+        <translation>%1 sounds: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 songs: a data file holds at most %2.</source>
+        <translation>%1 songs: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 kits: a data file holds at most %2.</source>
+        <translation>%1 kits: a data file holds at most %2.</translation>
+    </message>
+    <message>
+        <source>%1 user kits: at most %2 are allowed with these preset kits.</source>
+        <translation>%1 user kits: at most %2 are allowed with these preset kits.</translation>
+    </message>
+    <message>
+        <source>The data file of the preset kits is gone: %1</source>
+        <translation>The data file of the preset kits is gone: %1</translation>
+    </message>
+    <message>
+        <source>The data file is gone: %1</source>
+        <translation>The data file is gone: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Song &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</source>
+        <translation>Sound &quot;%1&quot; of group &quot;%2&quot;: file not found: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</source>
+        <translation>&quot;%1&quot; is about %2 once converted; a sound may have at most 32 MiB.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is used for two different sounds.</source>
+        <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
     </message>
 </context>
 <context>

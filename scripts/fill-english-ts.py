@@ -31,6 +31,13 @@ def copy_content(source, target):
         target.append(copy.deepcopy(child))
 
 
+# Source texts that stay as they are in the code while English shows a
+# corrected text.
+CORRECTED = {
+    "delet sound group/sound": "Delete sound group/sound",
+}
+
+
 def main(path):
     tree = ET.parse(path)
     changed = 0
@@ -40,6 +47,15 @@ def main(path):
         if source is None or translation is None:
             continue
         if translation.get("type") in ("vanished", "obsolete"):
+            continue
+        corrected = CORRECTED.get(content(source))
+        if corrected is not None:
+            if translation.get("type") == "unfinished" or content(translation) != corrected:
+                for child in list(translation):
+                    translation.remove(child)
+                translation.text = corrected
+                translation.attrib.pop("type", None)
+                changed += 1
             continue
         if translation.get("type") == "unfinished" or content(translation) != content(source):
             copy_content(source, translation)

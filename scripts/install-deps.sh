@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
-  libzip-dev
+  libzip-dev libicu-dev
   ffmpeg sox abcmidi midicsv python3-mido
   librtmidi-dev pulseaudio pulseaudio-utils jackd2
   xvfb xdotool x11-utils imagemagick

@@ -8,9 +8,11 @@
 
 #include "app/workspace.h"
 #include "content/generate.h"
+#include "library/latinname.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -62,6 +64,37 @@ private:
     int last = -1;
 };
 
+// Each name the data file cannot hold as it is, once, with the Latin form
+// written in its place.
+void reportLatinNames(const Project &project)
+{
+    QSet<QString> told;
+    const auto tell = [&](const QString &name, latinname::Field field) {
+        if (latinname::fitsLatin1(name) || told.contains(name))
+            return;
+        told.insert(name);
+        tool::printError(QStringLiteral("name \"%1\" is written as \"%2\"")
+                             .arg(name, latinname::writtenName(name, field)));
+    };
+    for (const QVector<soundKit> *kits : {&project.presetKits, &project.userKits}) {
+        for (const soundKit &kit : *kits) {
+            tell(kit.name, latinname::Field::Kit);
+            for (const PAD_SETTING &pad : kit.pad) {
+                if (!pad.soundFileA.isEmpty())
+                    tell(pad.soundNameA, latinname::Field::Sound);
+                if (!pad.soundFileB.isEmpty())
+                    tell(pad.soundNameB, latinname::Field::Sound);
+                if (!pad.midiFile.isEmpty())
+                    tell(pad.midiName, latinname::Field::Song);
+            }
+        }
+    }
+    for (const strSoundOrMidiGroup &group : project.midiLibrary) {
+        for (const strSoundOrMidiItem &item : group.items)
+            tell(item.name.trimmed(), latinname::Field::Song);
+    }
+}
+
 } // namespace
 
 int runBuild(const QStringList &args)
@@ -111,6 +144,7 @@ int runBuild(const QStringList &args)
     workspace.setMidiLibrary(project.midiLibrary);
     workspace.setCacheEnabled(!parser.isSet(noCache));
 
+    reportLatinNames(project);
     ProgressLine progress(out);
     const content::GenerationResult result = workspace.generate(out, &prompter, &progress);
     if (!result.ok)

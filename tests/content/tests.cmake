@@ -73,3 +73,8 @@ padsmith_add_test(tst_capacity
 # Built, not run as a test: the cost of the capacity line for a full project.
 add_executable(bench_capacity ${CMAKE_CURRENT_LIST_DIR}/bench_capacity.cpp)
 target_link_libraries(bench_capacity PRIVATE content_testsupport)
+
+# The set check before Export: the problems, the panel, the refusal.
+padsmith_add_test(tst_setcheck
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setcheck.cpp
+  GUI LIBS content_testsupport)

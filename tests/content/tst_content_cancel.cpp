@@ -267,6 +267,10 @@ void TestContentCancel::closingTheWindowCancelsFirst()
     QCOMPARE(QDir(w->workspace()->tempPath()).entryList(QDir::Files), QStringList());
     for (const ScriptedPrompter::Record &m : prompter.messages())
         QVERIFY2(m.title != "Done", qPrintable(m.text));
+    bool asked = false;
+    for (const ScriptedPrompter::Record &m : prompter.messages())
+        asked = asked || (m.kind == "question" && m.text == "Stop the generation and quit?");
+    QVERIFY(asked);
 }
 
 void TestContentCancel::libraryMarksFilesTheConverterCannotRead()

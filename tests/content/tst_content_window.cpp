@@ -113,6 +113,8 @@ private slots:
     void convertedSoundOf32MiB_data();
     void convertedSoundOf32MiB();
     void generatingOverAnExistingFile();
+    void outputAlwaysEndsInPrcd_data();
+    void outputAlwaysEndsInPrcd();
     void replacingThePresetSourceResetsTheKitList();
     void presetSourceGivesOnlyParaInteAndTables();
     void roundTrip_data();
@@ -121,6 +123,9 @@ private slots:
     void importRefusals();
     void presetGroupsReplacedOnReimport();
     void exportThroughTheSelection();
+    void importOfADamagedFileAsks();
+    void importAgainAsks_data();
+    void importAgainAsks();
     void namesSurviveARoundTrip_data();
     void namesSurviveARoundTrip();
 
@@ -448,6 +453,9 @@ void TestContentWindow::refusals()
     }
     if (setup != "cancel")
         prompter.fileAnswers.enqueue(out);
+    // Generation's own refusals, for what gets past the check before Export
+    // (the check's refusals are tst_setcheck's).
+    w->generation()->setSetCheck(nullptr);
     w->generation()->on_btKitCreate_clicked();
 
     QCOMPARE(this->messages(), messages.replaceInStrings("%1", native(work->path())));
@@ -476,6 +484,8 @@ void TestContentWindow::convertedSoundOf32MiB()
     editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundNameA = "Long"; });
     editKit(w->workspace(), KitSelector::user(0), [&](soundKit &k) { k.pad[0].soundFileA = big; });
     const QString out = native(work->filePath("big.prcd"));
+    // Generation's own limit, for what gets past the check before Export.
+    w->generation()->setSetCheck(nullptr);
     const bool done = generate(out);
     if (samples * 2 <= 33554432) {
         QVERIFY(done);
@@ -508,6 +518,45 @@ void TestContentWindow::generatingOverAnExistingFile()
     QVERIFY(r->ok);
     QCOMPARE(r->kitName(0), QString("Fresh"));
     QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"Fresh"}));
+}
+
+void TestContentWindow::outputAlwaysEndsInPrcd_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("existing");   // the written name is there already
+    QTest::addColumn<int>("replace");     // the answer to "Replace it?", 0 when not asked
+    QTest::newRow("no suffix") << "gig" << "gig.prcd" << false << 0;
+    QTest::newRow("other suffix") << "gig.bin" << "gig.bin.prcd" << false << 0;
+    QTest::newRow("upper case kept") << "gig.PRCD" << "gig.PRCD" << false << 0;
+    QTest::newRow("added name exists, keep it") << "gig" << "gig.prcd" << true << int(Prompter::No);
+    QTest::newRow("added name exists, replace") << "gig" << "gig.prcd" << true << int(Prompter::Yes);
+}
+
+void TestContentWindow::outputAlwaysEndsInPrcd()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, existing);
+    QFETCH(int, replace);
+    const QString path = native(work->filePath(written));
+    if (existing)
+        writeAll(path, "an older file");
+    if (replace)
+        prompter.buttonAnswers.enqueue(replace);
+    const bool done = generate(native(work->filePath(typed)));
+    const QStringList files = QDir(work->path()).entryList({"gig*"}, QDir::Files);
+    QCOMPARE(files, QStringList({written}));
+    if (replace == int(Prompter::No)) {
+        QVERIFY(!done);
+        QCOMPARE(messages(), QStringList({"question|Output|" + path + " already exists. Replace it?"}));
+        QCOMPARE(readAll(path), QByteArray("an older file"));
+        return;
+    }
+    QVERIFY2(done, qPrintable(messages().join('\n')));
+    QCOMPARE(prompter.lastMessage().text,
+             "The file has been generated:\r\nFile location:\r\n" + path);
+    QVERIFY(readBack(path)->ok);
 }
 
 void TestContentWindow::replacingThePresetSourceResetsTheKitList()
@@ -722,12 +771,15 @@ void TestContentWindow::presetGroupsReplacedOnReimport()
         return groupNames(model).filter(suffix).size();
     };
     QVERIFY(import(source, true, false));
+    // "Add again" each time the file is imported once more.
+    prompter.buttonAnswers.enqueue(Prompter::No);
     QVERIFY(import(source, true, false));
     QCOMPARE(presetGroups(w->library()->panel(false)->model(), "Preset Sound"), 1);
     QCOMPARE(presetGroups(w->library()->panel(true)->model(), "Preset MIDI"), 1);
     QCOMPARE(presetGroups(w->library()->panel(false)->model(), "User Sound"), 2);
     QCOMPARE(modeltext::text(w->library()->panel(false)->model(), 0), w->workspace()->presetGroup(false));
     QCOMPARE(w->workspace()->prcdFileList().size(), 2);
+    prompter.buttonAnswers.enqueue(Prompter::No);
     QVERIFY(import(source, false, false));
     QCOMPARE(presetGroups(w->library()->panel(false)->model(), "Preset Sound"), 2);
     QCOMPARE(presetGroups(w->library()->panel(true)->model(), "Preset MIDI"), 2);
@@ -789,6 +841,75 @@ void TestContentWindow::exportThroughTheSelection()
 // A sound name goes into a data file, comes back by the import (library,
 // pads), is written again by a second generation, names the exported WAV and
 // is what padsmith-tool info reports.
+void TestContentWindow::importOfADamagedFileAsks()
+{
+    const QString damaged = makeSource("damaged.prcd");
+    QByteArray bytes = readAll(damaged);
+    bytes[bytes.size() - 10] = char(bytes.at(bytes.size() - 10) ^ 0x5A);
+    writeAll(damaged, bytes);
+    const QString asked = "question|Import|The file's checksum is wrong: it may be damaged. Import anyway?";
+
+    prompter.buttonAnswers.enqueue(Prompter::No);
+    QVERIFY(!import(damaged, true, true));
+    QCOMPARE(messages(), QStringList({asked}));
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit"}));
+
+    prompter.clear();
+    prompter.buttonAnswers.enqueue(Prompter::Yes);
+    QVERIFY(import(damaged, true, true));
+    QCOMPARE(messages(), QStringList({asked}));
+    QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit", "Practice"}));
+
+    // An intact file is not asked about.
+    prompter.clear();
+    QVERIFY(import(makeSource("intact.prcd"), true, true));
+    QCOMPARE(messages(), QStringList());
+}
+
+void TestContentWindow::importAgainAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("kits");
+    QTest::addColumn<int>("groups");   // sound groups from the file
+    QTest::newRow("replace its kits") << int(Prompter::Yes) << QStringList({"NewKit", "Edited", "Practice"}) << 2;
+    QTest::newRow("add again") << int(Prompter::No)
+                               << QStringList({"NewKit", "Practice", "Edited", "Practice"}) << 4;
+    QTest::newRow("cancel") << int(Prompter::Cancel) << QStringList({"NewKit", "Practice", "Edited"}) << 2;
+}
+
+void TestContentWindow::importAgainAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, kits);
+    QFETCH(int, groups);
+    const QString source = makeSource("maker.prcd");
+    QVERIFY(import(source, false, true));
+    // A second copy of the file's kit, edited: the user's work, kept on Replace.
+    soundKit edited = w->workspace()->userKits()[1];
+    edited.name = "Edited";
+    w->workspace()->addUserKit(edited, QString());
+    const auto fileGroups = [&] {
+        int n = 0;
+        for (const auto &g : w->workspace()->soundGroups())
+            n += g.name.startsWith("maker");
+        return n;
+    };
+    QCOMPARE(fileGroups(), 2);
+    prompter.clear();
+
+    prompter.buttonAnswers.enqueue(answer);
+    import(source, false, true);
+    QCOMPARE(prompter.messages().first().kind, QString("question"));
+    QCOMPARE(prompter.messages().first().text,
+             source + " is already loaded.\nYes: Replace its kits\nNo: Add again\nCancel: import nothing");
+    QCOMPARE(kitNames(w->workspace()->userKits()), kits);
+    QVERIFY2(fileGroups() == groups, qPrintable(groupNames(w->library()->panel(false)->model()).join(", ")));
+    int loaded = 0;
+    for (const READ_PRCD_FILE &f : w->workspace()->prcdFileList())
+        loaded += f.fileName == source;
+    QCOMPARE(loaded, answer == int(Prompter::No) ? 2 : 1);
+}
+
 void TestContentWindow::namesSurviveARoundTrip_data()
 {
     QTest::addColumn<QString>("name");
@@ -796,12 +917,13 @@ void TestContentWindow::namesSurviveARoundTrip_data()
     QTest::newRow("ASCII") << "Big Kick" << "Big Kick";
     QTest::newRow("Latin-1 accents") << QString::fromUtf8("Big Kick Dr\u00FCm")
                                      << QString::fromUtf8("Big Kick Dr\u00FCm");
-    QTest::newRow("Chinese") << QString::fromUtf8("\u5927\u9F13 Kick") << "__ Kick";
+    // Names outside Latin-1 are written in their Latin form, cut to 16.
+    QTest::newRow("Chinese") << QString::fromUtf8("\u5927\u9F13 Kick") << "da gu Kick";
     QTest::newRow("fills the field") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOPQRST";
     QTest::newRow("accent at the field's edge") << QString::fromUtf8("Kick drum snare tom\u00E9")
                                                 << QString::fromUtf8("Kick drum snare tom\u00E9");
     QTest::newRow("Chinese at the field's edge") << QString::fromUtf8("Kick drum snare tom\u9F13")
-                                                 << "Kick drum snare tom_";
+                                                 << "Kick drum snare";
 }
 
 void TestContentWindow::namesSurviveARoundTrip()

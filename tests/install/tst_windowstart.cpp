@@ -43,6 +43,9 @@ void openDialog(LibraryWindowFixture &f, Dialog dialog, const QString &folder)
         break;
     case Output:
         f.sp.fileAnswers.enqueue(folder + QStringLiteral("/pad-content.prcd"));
+        // The fixture's library names files that are not there: the check
+        // before Export would refuse before the dialog this test is about.
+        w.generation()->setSetCheck(nullptr);
         w.generation()->on_btKitCreate_clicked();
         break;
     case ExportSound:

@@ -320,7 +320,7 @@ void TestPadBoardEdit::capacityLine()
     // Estimates first: no sound counts as converted ahead of time yet.
     mw.capacityLine()->setConvertedSizeLookup([](const QString &) { return std::optional<qint64>(); });
     QTRY_COMPARE(mw.capacityLine()->labels().sounds->text(), QStringLiteral("Sounds 0 of 1200"));
-    QCOMPARE(mw.capacityLine()->labels().kits->text(), QStringLiteral("Kits 1 of 50"));
+    QCOMPARE(mw.capacityLine()->labels().kits->text(), QStringLiteral("Kits 1 of 20"));
     fillBoard();
     // Updated live, after the events are processed.
     QTRY_COMPARE(mw.capacityLine()->labels().sounds->text(), QStringLiteral("Sounds 3 of 1200"));
@@ -347,7 +347,7 @@ void TestPadBoardEdit::capacityLine()
     one.kits.maxUserKits = 1;
     mw.workspace()->loadState(one);
     mw.workspace()->addNewKit("Second");
-    QTRY_COMPARE(mw.capacityLine()->labels().kits->text(), QStringLiteral("Kits 2 of 50"));
+    QTRY_COMPARE(mw.capacityLine()->labels().kits->text(), QStringLiteral("Kits 2 of 1"));
     QVERIFY(mw.capacityLine()->labels().kits->property("over").toBool());
     QCOMPARE(mw.capacityLine()->labels().kits->toolTip(), QStringLiteral("Generation will refuse: at most 1 user kits are allowed."));
 }

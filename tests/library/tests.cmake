@@ -9,3 +9,6 @@ foreach(t tst_librarylists tst_librarybrowse tst_librarypreview tst_listfilesafe
 endforeach()
 # A second start is tried with the program itself.
 add_dependencies(tst_listfilesafety padsmith)
+
+# Names of other scripts in the Latin form the data file holds.
+padsmith_add_test(tst_latinname SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_latinname.cpp)

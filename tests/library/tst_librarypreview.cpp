@@ -97,6 +97,10 @@ private slots:
         QVERIFY(f->ui()->btStop->isEnabled());
         QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:02"));
         QTRY_VERIFY(f->w->player()->playbackPosition() > 0);
+        // Elapsed on the left, total on the right.
+        QCOMPARE(f->ui()->horizontalLayout_5->indexOf(f->ui()->labProcessTime), 0);
+        QCOMPARE(f->ui()->horizontalLayout_5->indexOf(f->ui()->horizontalSliderPlay), 1);
+        QCOMPARE(f->ui()->horizontalLayout_5->indexOf(f->ui()->labTotalTime), 2);
         QCOMPARE(f->ui()->horizontalSliderPlay->maximum(), int(f->w->player()->mediaPlayer()->duration()));
 
         f->w->player()->on_btPlay_clicked();
@@ -133,8 +137,10 @@ private slots:
         expectStoppedLook();
         QCOMPARE(f->w->player()->selectedSoundFile(), f->path("short.ogg"));
 
-        // The short sound is rendered, loaded and played to its end.
+        // The short sound is rendered, loaded and played to its end; the
+        // previous sound's total is not shown meanwhile.
         f->w->player()->on_btPlay_clicked();
+        QVERIFY(f->ui()->labTotalTime->text() != QStringLiteral("00:02"));
         QCOMPARE(f->w->player()->loadedSoundFile(), f->path("short.ogg"));
         QTRY_COMPARE(f->ui()->labTotalTime->text(), QStringLiteral("00:01"));
         QTRY_COMPARE_WITH_TIMEOUT(f->w->player()->mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);

@@ -175,10 +175,14 @@ void TestTranslations::everyCodeTextHasChinese()
 void TestTranslations::englishKeepsSourceTexts()
 {
     QStringList wrong;
+    // Source texts kept as they are in the code, corrected in English.
+    const QHash<QString, QString> corrected = {
+        {QStringLiteral("delet sound group/sound"), QStringLiteral("Delete sound group/sound")},
+    };
     for (auto it = code.cbegin(); it != code.cend(); ++it) {
         const auto found = en.constFind(qMakePair(QStringLiteral("MainWindow"), it.key().second));
         if (found == en.cend() || !isLive(*found) || found->type == QLatin1String("unfinished")
-            || found->translation != it.key().second)
+            || found->translation != corrected.value(it.key().second, it.key().second))
             wrong << describe(it.key());
     }
     wrong.sort();
@@ -229,7 +233,12 @@ void TestTranslations::compiledFilesAreEmbedded()
     QVERIFY(english.load(QStringLiteral(":/new/prefix1/en.qm"), QString(), QString(), QString()));
     QCoreApplication::installTranslator(&english);
     QCOMPARE(QCoreApplication::translate("MainWindow", "Export"), QStringLiteral("Export"));
+    // The misspelt source text stays; English shows it corrected.
+    QCOMPARE(QCoreApplication::translate("MainWindow", "delet sound group/sound"),
+             QStringLiteral("Delete sound group/sound"));
     QCoreApplication::removeTranslator(&english);
+    // The MIDI items of the library menu are translated like the sound ones.
+    QCOMPARE(chinese.translate("MainWindow", "export midi"), QString::fromUtf8("导出MIDI"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

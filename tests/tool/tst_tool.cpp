@@ -65,6 +65,7 @@ private slots:
     void buildRefuses();
     void buildProject();
     void buildFailureLeavesNoFile();
+    void buildNamesLatinForms();
 };
 
 void TstTool::initTestCase()
@@ -684,6 +685,33 @@ void TstTool::buildFailureLeavesNoFile()
     QVERIFY(lines[lines.size() - 2].endsWith(QStringLiteral("padsmith-tool: %1: MIDI format error!").arg(path("broken.mid"))));
     QCOMPARE(lines.last(), QStringLiteral("padsmith-tool: Failed to get MIDI list!"));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("broken.prcd*")}, QDir::Files), QStringList());
+}
+
+void TstTool::buildNamesLatinForms()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("media"))));
+    QVERIFY(writeAll(path(QStringLiteral("media/kick.wav")), mediafixture::wav(44100, 1, 4410, 60)));
+    QVERIFY(writeAll(path(QStringLiteral("media/groove.mid")), mediafixture::midiFormat1()));
+    const QByteArray project = u8R"({
+        "userKits": [{"name": "Names", "pads": {"PAD1": {
+            "soundA": {"name": "小军鼓", "file": "media/kick.wav"},
+            "soundB": {"name": "Café", "file": "media/kick.wav"},
+            "midi": {"name": "终曲 Encore", "file": "media/groove.mid"}}}}]
+    })";
+    const QString projectPath = path(QStringLiteral("names.json"));
+    QVERIFY(writeAll(projectPath, project));
+    const QString out = path(QStringLiteral("names.prcd"));
+    const ToolRun run = runTool({QStringLiteral("build"), projectPath, QStringLiteral("-o"), out});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.errLines();
+    QVERIFY2(lines.size() >= 2, run.err.constData());
+    QCOMPARE(lines.mid(0, 2), QStringList({QStringLiteral("padsmith-tool: name \"小军鼓\" is written as \"xiao jun gu\""),
+                                           QStringLiteral("padsmith-tool: name \"终曲 Encore\" is written as \"zhong qu E\"")}));
+    // The file holds those forms; the Latin-1 name is as it was.
+    const ToolRun info = runTool({QStringLiteral("info"), out, QStringLiteral("--json")});
+    const QJsonObject doc = QJsonDocument::fromJson(info.out).object();
+    QCOMPARE(doc["sounds"].toArray()[0].toObject()["name"].toString(), QStringLiteral("xiao jun gu"));
+    QCOMPARE(doc["midi"].toArray()[0].toObject()["name"].toString(), QStringLiteral("zhong qu E.mid"));
 }
 
 QTEST_GUILESS_MAIN(TstTool)

@@ -1,0 +1,149 @@
+#include "content/checkpanel.h"
+
+#include "app/windowtext.h"
+#include "content/capacityline.h"
+#include "ui_mainwindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using windowtext::tr;
+
+namespace {
+
+const char *const kClearStyle = "QLabel{color:white; font-size:12px;}";
+const char *const kErrorStyle = "QLabel{color:#FF4040; font-size:12px; font-weight:bold;}";
+const char *const kWarningStyle = "QLabel{color:#FFC040; font-size:12px;}";
+
+} // namespace
+
+CheckPanel::CheckPanel(Ui::MainWindow *ui, Workspace &workspace, CapacityLine *line, QWidget *window)
+    : QObject(window), ws(workspace), capacity(line)
+{
+    stripWidget = new QWidget(ui->middle_widget);
+    stripWidget->setObjectName(QStringLiteral("checkPanel"));
+    // As tall as its content: the line alone, or the line over the list.
+    stripWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *column = new QVBoxLayout(stripWidget);
+    column->setContentsMargins(0, 0, 0, 4);
+    column->setSpacing(2);
+    auto *row = new QHBoxLayout;
+    summaryLabel = new QLabel(stripWidget);
+    toggleButton = new QToolButton(stripWidget);
+    toggleButton->setAutoRaise(true);
+    toggleButton->setStyleSheet(QStringLiteral("QToolButton{color:white; font-size:12px; text-decoration:underline;}"));
+    row->addWidget(summaryLabel);
+    row->addWidget(toggleButton);
+    row->addStretch(1);
+    column->addLayout(row);
+    problemList = new QListWidget(stripWidget);
+    problemList->setMaximumHeight(140);
+    problemList->setStyleSheet(QStringLiteral("QListWidget{color:white; background:#303030; font-size:12px;}"));
+    problemList->hide();
+    column->addWidget(problemList);
+    ui->verticalLayout_3->addWidget(stripWidget);
+
+    connect(toggleButton, &QToolButton::clicked, this, [this] { setExpanded(!expanded); });
+    connect(problemList, &QListWidget::itemClicked, this, &CheckPanel::activate);
+    connect(problemList, &QListWidget::itemActivated, this, &CheckPanel::activate);
+
+    timer = new QTimer(this);
+    timer->setSingleShot(true);
+    // After the capacity line, whose figures the check uses.
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, &CheckPanel::runCheck);
+    connect(&ws, &Workspace::edited, this, &CheckPanel::schedule);
+    connect(&ws, &Workspace::soundConverted, this, &CheckPanel::schedule);
+    runCheck();
+}
+
+void CheckPanel::schedule()
+{
+    timer->start();
+}
+
+QVector<setcheck::Problem> CheckPanel::runCheck()
+{
+    timer->stop();
+    setcheck::Input in;
+    in.presetKits = &ws.presetKits();
+    in.userKits = &ws.userKits();
+    in.soundGroups = &ws.soundGroups();
+    in.midiGroups = &ws.midiGroups();
+    in.presetKitFile = ws.presetKitFile();
+    in.report = capacity->capacityReport();
+    found = setcheck::check(in, capacity->convertedSizeLookup(), capacity->estimates());
+    // Told once, when the name comes in; names already there at start are
+    // in the list.
+    QString told;
+    for (const setcheck::Problem &p : found) {
+        if (p.kind != setcheck::Kind::NameNotLatin1 || namesTold.contains(p.text))
+            continue;
+        namesTold.insert(p.text);
+        if (told.isEmpty())
+            told = p.text;
+    }
+    if (!firstRun && !told.isEmpty())
+        emit statusMessage(told);
+    firstRun = false;
+    show();
+    return found;
+}
+
+QString CheckPanel::problemLine(const setcheck::Problem &p)
+{
+    return p.place.isEmpty() ? p.text : p.place + QStringLiteral(": ") + p.text;
+}
+
+void CheckPanel::setExpanded(bool open)
+{
+    expanded = open && !found.isEmpty();
+    problemList->setVisible(expanded);
+    toggleButton->setText(expanded ? tr("Hide") : tr("Show"));
+    toggleButton->setVisible(!found.isEmpty());
+}
+
+void CheckPanel::show()
+{
+    const int errors = setcheck::errorCount(found);
+    const int warnings = found.size() - errors;
+    QString text;
+    if (found.isEmpty())
+        text = tr("No problems");
+    else if (found.size() == 1)
+        text = errors ? tr("1 problem") : tr("1 warning");
+    else if (warnings == 0)
+        text = tr("%1 problems").arg(errors);
+    else if (errors == 0)
+        text = tr("%1 warnings").arg(warnings);
+    else
+        text = tr("%1 problems, %2 warnings").arg(errors).arg(warnings);
+    summaryLabel->setText(text);
+    summaryLabel->setStyleSheet(QLatin1String(errors ? kErrorStyle : warnings ? kWarningStyle : kClearStyle));
+
+    problemList->clear();
+    QStyle *style = problemList->style();
+    for (int i = 0; i < found.size(); ++i) {
+        const setcheck::Problem &p = found[i];
+        auto *item = new QListWidgetItem(
+            style->standardIcon(p.severity == setcheck::Severity::Error ? QStyle::SP_MessageBoxCritical
+                                                                        : QStyle::SP_MessageBoxWarning),
+            problemLine(p), problemList);
+        item->setData(Qt::UserRole, i);
+        item->setToolTip(problemLine(p));
+    }
+    setExpanded(expanded);
+}
+
+void CheckPanel::activate(QListWidgetItem *item)
+{
+    const int i = item ? item->data(Qt::UserRole).toInt() : -1;
+    if (i < 0 || i >= found.size() || found[i].kit.isNone())
+        return;
+    emit problemActivated(found[i].kit, found[i].pad);
+}
