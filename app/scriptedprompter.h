@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef SCRIPTEDPROMPTER_H
 #define SCRIPTEDPROMPTER_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workspace operations of getting content in and out as a whole: a set
 // merged in, and missing files relinked. Each is one edit, so one undo step.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edits of the kit list and of the kit on the board.
 #include "app/workspace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edits of the sound and MIDI library lists.
 #include "app/workspace.h"
 

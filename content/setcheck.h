@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef SETCHECK_H
 #define SETCHECK_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records, text helpers and chunk layout of the pad-content data file.
 #include "datafile/percussionpadfile.h"
 

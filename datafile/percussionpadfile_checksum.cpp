@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computing and storing the data file's checksum (see prcdchecksum.h).
 #include "datafile/percussionpadfile.h"
 

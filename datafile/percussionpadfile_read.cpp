@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader and validation of the pad-content data file. The reader is lenient
 // about what it does not need (checksum, record sizes, unknown index entries)
 // but never stores more than the object holds and never accepts a chunk the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writer of the pad-content data file: each chunk is encoded field by field
 // into one buffer and appended to the output with a single write.
 #include "datafile/percussionpadfile.h"

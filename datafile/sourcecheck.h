@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef SOURCECHECK_H
 #define SOURCECHECK_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kits/kitlistmodel.h"
 
 #include "kits/kitlist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kits/midiinputdialog.h"
 
 #include "app/windowtext.h"

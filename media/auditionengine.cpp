@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/auditionengine.h"
 
 #include "content/filereference.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playback step: advances a loaded song by some ticks and passes every
 // due event to the send callback, merging the tracks in time order. Also
 // mute, solo, pause, the length queries and the bar seek.

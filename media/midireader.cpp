@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a MIDI file, checking its chunks and rewinding it; the tempo and
 // tick arithmetic.
 

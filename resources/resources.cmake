@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Images and translations, compiled into every executable (the program and
 # the tests) under ":/new/prefix1/": images as "res/<name>.png", the compiled
 # translations as "en.qm" and "cn.qm" (also as "padsmith_en.qm" and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Padsmith.
 #   scripts/build.sh [BUILD_DIR] [extra cmake configure arguments...]
 # BUILD_DIR defaults to build/ in the repository. Builds everything (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Padsmith's artwork into resources/res/ with ImageMagick.
 
 Every image is described in MVG (ImageMagick's vector drawing language) at

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finishes the English translation file: every text is its own source text.
 
 English users see exactly the texts written in the code; the en file holds

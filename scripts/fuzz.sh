@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets in a build directory of their own and runs each
 # for a fixed time, one after the other (one fuzzing process at a time).
 #

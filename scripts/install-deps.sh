@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Padsmith needs to build, run and test.
 # Quick when everything is already there: apt-get only runs for missing packages.
 set -euo pipefail

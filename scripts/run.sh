@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Padsmith needs, builds it and starts it.
 #   bash scripts/run.sh
 # The library list files (soundlist.xml, midilist.xml) are kept in

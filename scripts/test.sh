@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Padsmith needs, then builds and runs every test twice:
 # a normal build in build/ and an AddressSanitizer + UndefinedBehaviorSanitizer
 # build in build-asan/. Both are configured from scratch.

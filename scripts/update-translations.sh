@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes resources/en.ts and resources/cn.ts from every text passed through
 # tr() / translate() in the sources and the form. Finished translations are
 # kept; texts that left the code stay as "vanished" entries, so that their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool build: a data file from a JSON project, through the same
 // collection and generation code the window runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool export-set: the kits and library lists of a data directory,
 // with every file they use, as one archive.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool extract: sounds as WAV files and songs as MIDI files, written
 // by the window's export code.
 

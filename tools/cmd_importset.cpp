@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool import-set: a set archive unpacked into a folder and merged
 // into a data directory.
 

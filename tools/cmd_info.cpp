@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool info: everything the reader sees in a data file, as text or
 // as one JSON document.
 

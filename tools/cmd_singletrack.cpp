@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool single-track: the conversion every MIDI song goes through
 // before it enters a data file.
 

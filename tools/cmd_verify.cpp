@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool verify: checks a data file more strictly than the editor's
 // reader does, naming every problem on its own line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool write-card: a data file onto the instrument's card, with the
 // window's backup, safe write and verification.
 

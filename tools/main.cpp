@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool: inspect, check, take apart and build pad-content data files
 // without a window, through the same core code the editor uses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef PRCDREADING_H
 #define PRCDREADING_H
 

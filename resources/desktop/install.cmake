@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing with GNUInstallDirs: beside the two programs (installed where
 # they are built) the desktop entry, the icons of the hicolor theme (the
 # program's and the data files'), the AppStream metainfo, the MIME type of

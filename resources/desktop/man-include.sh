@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the help2man include file of a program: for padsmith-tool a
 # COMMANDS section with the --help of every command, for padsmith the
 # FILES section; both a SEE ALSO section that names the installed README and

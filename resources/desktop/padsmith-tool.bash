@@ -1,4 +1,5 @@
 # bash completion for padsmith-tool                        -*- shell-script -*-
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 _padsmith_tool()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test: the test's own data directory (library lists,
 // workspace, settings) in a fresh temporary directory, and Qt's standard
 // locations in test mode, so that no test reads or writes the user's real

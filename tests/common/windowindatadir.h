@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef WINDOWINDATADIR_H
 #define WINDOWINDATADIR_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need a real X display.
 # start_xvfb WORKDIR: starts Xvfb on a free display (it writes the number once
 # it is ready), sets XVFB_PID and exports DISPLAY; fails the test when Xvfb

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: the capacity line of a full project, 50 kits using 1200
 // distinct sounds on disk (WAV and compressed files) and 100 songs, computed
 // the first time (every WAV header read) and again with nothing changed (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: generating a project of 50 kits that use N distinct sounds of
 // varied formats, rates and lengths (N = 200, and 1200 with --large), against
 // references run in the same process, in interleaved rounds:

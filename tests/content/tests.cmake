@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fixtures shared by the content tests: data files written byte by byte, a
 # workspace of records for the content code, media made at test time.
 add_library(content_testsupport STATIC

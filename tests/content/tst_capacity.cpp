@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capacity figures of the board: counted as generation collects, and the
 // data file's size checked against a file that generation really writes.
 

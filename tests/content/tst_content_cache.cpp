@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion cache: a hit converts nothing, a changed input or a damaged
 // entry is converted again, the size limit drops the least recently used
 // entries, and padsmith-tool build --no-cache (or PADSMITH_NO_CACHE) leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generation runs in a worker thread behind a progress dialog that only its
 // Cancel button ends. Cancel (at the first, a middle or the last conversion)
 // ends the running converter and leaves no file under the chosen name, no

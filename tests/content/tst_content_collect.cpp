@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collecting the sounds and songs of a generation: which data files are
 // referenced, merging and renumbering, the limits, the conversion messages.
 #include "content/collect.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batched conversion for generation: the samples are those of the one-file
 // command for every format, rate and channel count; a failing batch falls
 // back to one file at a time with the one-file message; batches respect

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export of stored sounds (as WAV files) and songs (as MIDI files): naming,
 // the WAV header, byte-exact copies, the per-row messages, hostile names.
 #include "content/exportentries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generation of the whole data file by the content code: refusals, layout,
 // the preset source file, re-reading of data files, the temporary name and
 // what a failed run leaves behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a data file for the kit import: refusals, the shared pad table, and
 // the library groups a file yields.
 #include "content/importfile.h"

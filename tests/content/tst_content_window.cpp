@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generation, import and export end to end through the window's slots, with
 // the real converter, audio in several formats and songs made by abc2midi.
 #include "app/datalocation.h"

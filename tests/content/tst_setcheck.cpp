@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set check: every problem at once in the panel under the capacity line,
 // a click that shows its kit and pad, and Export refused while an error
 // stands (warnings asked about once), with nothing written.

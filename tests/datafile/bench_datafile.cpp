@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generation speed of a large data file: writes a file of about 1 GiB from
 // sound entries whose data lies in other files, stores its checksum, and
 // prints the time next to a plain copy of the same bytes made in the same run.

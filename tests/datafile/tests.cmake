@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 padsmith_add_test(tst_datafilewriter
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_datafilewriter.cpp ${CMAKE_CURRENT_LIST_DIR}/datafilefixtures.h)
 padsmith_add_test(tst_datafilereader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Validation and reading of data files, including files the writer would
 // never produce: every refusal must come before anything is stored out of
 // bounds, and the documented leniencies must stay.

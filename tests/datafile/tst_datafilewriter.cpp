@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte layout, checksum and failure reporting of the data-file writer.
 #include "datafilefixtures.h"
 

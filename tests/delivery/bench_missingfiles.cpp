@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: finding 20 renamed sounds by content in a tree of 1,000 files
 // (48 KiB to 240 KiB each, five sizes), with the size filter that reads only
 // files of a missing file's size, against the reference that hashes every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The card writer, set archives and the missing-file search.
 padsmith_add_test(tst_cardwriter SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cardwriter.cpp)
 padsmith_add_test(tst_setarchive SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setarchive.cpp

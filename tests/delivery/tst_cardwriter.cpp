@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card writer against a folder standing in for the card: every failure
 // leaves the card's file whole (old or new, never partial) and the backup of
 // the previous file in place; the real read-only and full-card paths run in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of getting content out: the card dialog over a folder
 // standing in for the card (its failures injected at the card's seam), set
 // import merged as one undo step, and missing files relinked as one.

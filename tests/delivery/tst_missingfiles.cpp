@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Missing files: what the kits and lists name that is gone, the search of a
 // tree of 1,000 files by name and by content, and the relink plan applied.
 

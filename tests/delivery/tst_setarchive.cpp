@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set archives: a round trip through export and import gives the same data
 // file, and a table of hostile archives is refused with nothing changed.
 

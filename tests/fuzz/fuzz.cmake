@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer targets, one per reader of outside input. Built only with
 # -DPADSMITH_FUZZ=ON and clang; scripts/fuzz.sh configures a build directory
 # of its own and runs them. The core library is instrumented for coverage and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reading of a conversion cache entry through the cache's public
 // calls: the entry of a real key is replaced by the fuzz input, once as it
 // is and once with its checksum field made to fit the bytes after the

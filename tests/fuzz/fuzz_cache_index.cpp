@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reading of the conversion cache's index of input hashes
 // ("inputs.idx") through the cache's public calls: the index is replaced by
 // the fuzz input, a new cache looks up a real input file, saves the index

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the data-file reader the way import, library import and generation
 // use it: identity check, index, the four chunk reads on whatever bytes come
 // in, then the names and counts that those callers take from what was read;

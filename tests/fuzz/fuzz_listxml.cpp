@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of the library list files ("soundlist.xml",
 // "midilist.xml") on arbitrary bytes, and checks that whatever it accepted
 // is written and read back exactly: a name that the writer turns into broken

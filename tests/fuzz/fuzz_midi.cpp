@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the MIDI engine on arbitrary bytes: open and analyse, the two length
 // queries, a bar seek, and playing the song through to its end with a send
 // callback that reads every byte it is handed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of padsmith-tool build's project file on arbitrary
 // bytes, in a folder that holds what the project's references may name: a
 // data file "stock.prcd" (the fuzz corpus's valid data file), a sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the check of a set archive on arbitrary bytes. A refusal must say
 // why; an archive that passes must plan to unpack only into the chosen
 // folder, with every member's checksum known.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the single-track MIDI writer on arbitrary source bytes. Whatever it
 // writes with result 0 must be a file that the engine opens again and plays
 // to its end, with a track length that matches the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of the workspace file ("workspace.json") on arbitrary
 // bytes. Whatever it accepts keeps to the bounds of a saved workspace (so no
 // name can stretch the window) and is written and read back unchanged: a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the small seed files of the fuzz corpora (tests/fuzz/corpus/<target>/).
 
 Every file is built here byte by byte, independently of Padsmith's own writer:

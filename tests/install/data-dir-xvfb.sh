@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's command line and data directory on a virtual X display:
 #  1. padsmith --data-dir D FILE.prcd, started in a directory S that holds
 #     library lists: the lists are adopted into the empty D with a one-line

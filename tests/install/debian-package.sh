@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and checks its contents and control
 # fields: the programs, desktop entry, icons, metainfo, MIME XML, man pages,
 # completion and documentation under /usr, dependencies on the Qt libraries

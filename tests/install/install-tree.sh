@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a DESTDIR and checks what a desktop gets: the files
 # in their freedesktop.org places, the desktop entry, metainfo and MIME XML
 # through their validators, the man pages through man, the documentation, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing: the tree cmake --install makes in a DESTDIR, the Debian package,
 # the MIME type, and the window's command line and data directory.
 add_test(NAME install_tree
@@ -18,7 +19,7 @@ add_test(NAME spdx_headers_script
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/spdx-headers.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(spdx_headers_script PROPERTIES LABELS install)
 add_test(NAME licence_headers COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/spdx-headers.sh --check)
-set_tests_properties(licence_headers PROPERTIES LABELS install DISABLED TRUE)
+set_tests_properties(licence_headers PROPERTIES LABELS install)
 
 add_test(NAME data_dir_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/data-dir-xvfb.sh

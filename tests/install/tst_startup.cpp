@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without a window: the command line, the translations chosen from
 // the locale, the data directory with its one-time adoption of list files,
 // the last-used folders of the dialogs, and the MIME type of data files.

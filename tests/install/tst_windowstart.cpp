@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's part in start-up: every file dialog starts in the folder it was
 // last used in, a data file given on the command line is imported with its
 // preset and user kits whatever the boxes say, the reserved output name

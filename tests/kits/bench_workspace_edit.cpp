@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: edits of a full workspace (50 kits, 1,200 sounds on disk, 200
 // songs) in the real window. Prints, as min / median over interleaved
 // rounds: a library entry dropped on a pad through the window's event path

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the pad board on a real X display: runs the pad board test's screenshot
 # case on its own Xvfb with the xcb platform and keeps the picture
 # (kits_padboard_xvfb.png in the build folder) for a person to look at.

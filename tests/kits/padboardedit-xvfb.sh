@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The board editing test on a real X display: the screenshot case draws the
 # board with sounds and songs on both pages (kits_padboard_edit_xvfb.png in
 # the build folder, for a person to look at), and the XDND case drops a file

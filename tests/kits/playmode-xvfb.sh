@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the board in play mode on a real X display: the keys printed on the
 # pads and one pad lit, kept as kits_play_mode.png in the build folder for a
 # person to look at.

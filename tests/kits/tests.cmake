@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 padsmith_add_test(tst_kitcore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kitcore.cpp)
 padsmith_add_test(tst_workspacefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_workspacefile.cpp)
 padsmith_add_test(tst_padedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_padedit.cpp)

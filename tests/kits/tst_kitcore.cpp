@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget-free kit logic: naming rule, kit records read from a data-file
 // object, drop rules on a kit, "Clear All", rename propagation and the
 // kit-list decisions.

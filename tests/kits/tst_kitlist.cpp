@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit list of the main window: adding, renaming, selecting, deleting,
 // moving and clearing kits with their messages, and kits taken from
 // data-file objects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pad board: drawing a kit, and library entries dropped on pads as real
 // drag-enter, drag-move and drop events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pad board as a drummer fills and fixes it: each pad's context menu,
 // Delete and Space on a focused pad, pads dragged onto pads, a pad's sounds
 // played, files dropped from the desktop (text/uri-list) on pads, library

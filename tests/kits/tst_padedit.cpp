@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing single pads without the window: clearing slots, copy and paste,
 // moving and copying a pad onto another, with the external inputs' rules.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play mode on the window: the play keys reach the audition engine wherever
 // the focus is but in a text field, nothing changes outside play mode, the
 // keys are printed on the pads, a click plays at a velocity that grows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the editor's edits: each edit kind is made through the
 // window's own slots and events, undone and redone, and the whole visible and
 // saved state (kit list, board, both library trees, the workspace and list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's state without a window: the kit edits of the Workspace, the
 // steps undo goes back through, and generation on copies, which leaves the
 // workspace as it was when the run fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workspace file: every kit field survives a write and a read, and a
 // file that is not a complete workspace is refused as a whole.
 

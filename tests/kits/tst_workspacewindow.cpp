@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit list survives a restart: kits built in the window come back after
 // it is closed and opened again, every change is on disk at once, and a
 // workspace file that cannot be read is kept aside and reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for a file manager in the Xvfb drag test: a small window at the
 // given place that, when pressed, drags the given files as text/uri-list
 // through the real X drag-and-drop protocol (XDND), then quits.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The library: list files and the widget-free naming, removal and search logic,
 # then the window's library parts.
 padsmith_add_test(tst_soundfilexml SOURCES library/tst_soundfilexml.cpp)

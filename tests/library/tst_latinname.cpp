@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Latin form written for names the data file cannot hold.
 #include "library/latinname.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browsing the library: search and stepping, the page switches with the
 // context actions they enable, and dragging an entry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Group names shown in the user's language: the words Padsmith gives the
 // groups of a data file's entries, and the kit list's two groups, are shown
 // translated, while the list files, the workspace and every lookup keep the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library lists in the window: adding batches, renames with their
 // messages, new groups, adding files and data files, removing, list files.
 

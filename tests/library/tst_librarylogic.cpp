@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget-free library logic: names from paths, reference forms, data-file
 // group names, the rename checks, the removal plan and the search stepping.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview: a real audio file made at test time is rendered to a WAV and
 // played; the buttons and time labels follow the player. On a machine without
 // a sound card GStreamer's automatic sink plays into a clocked fake sink, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library lists are never lost: a list file that cannot be read is kept
 // aside and reported, every change is on disk at once (so a killed program
 // loses nothing), and a second start on the same data directory is refused.

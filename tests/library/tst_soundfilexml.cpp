@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library list files: the written form, reading back, tolerant parsing
 // and a save that never truncates the old list.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast a hit is heard: the time from a hit to its first non-silent
 // sample handed to the sound server, for a key press (a synthetic key event
 // through the key map), a MIDI message (through a JACK server and RtMidi,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Peer for bench_singletrackmidi: python3-mido merging every track of a song
 into one and saving it. Prints the seconds spent loading, merging and saving."""
 import sys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: rewrites a large 32-track song as one track and prints the time
 // next to python3-mido doing the same merge. Also a song with a gap of
 // 0x0FFFFFFF ticks, whose time must follow the events, not the ticks.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Media conversion: WAV header, converter, MIDI engine, single-track writer.
 set(MEDIA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 

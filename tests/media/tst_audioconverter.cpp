@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter run: argument list, where ffmpeg is looked for, what comes
 // back, and real conversions of awkwardly named files.
 

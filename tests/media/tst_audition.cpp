@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audition without a sound device: the mixer on synthetic samples
 // (levels, mixing, saturation, voice taking, fades), the engine's A/B turns
 // and its sources (a data file's entry, a file converted through the cache),

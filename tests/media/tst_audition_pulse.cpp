@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audition heard through a real PulseAudio server (null sink, own
 // socket): a hit reaches the sink as the conversion cache's samples at the
 // hit's level, and overlapping hits mix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI engine: opening and checking files, the playback step and what it
 // passes on, the length queries and the bar seek.
 

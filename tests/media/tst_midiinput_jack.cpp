@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI input through a real JACK server (dummy driver, started by the test):
 // a test client sends note-on messages through RtMidi's JACK API to the
 // input; the mapped pads sound at the hit's level, "Learn" maps the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-track writer: layout, running status, failure codes, equality
 // with a one-tick-at-a-time walk, and fixtures made by outside writers read
 // back by midicsv.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 44-byte WAV header and its byte writers.
 
 #include "media/audioconverter.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Damaged input and faults while writing: every reader and writer of outside
 # files keeps the program and the user's files whole.
 set(ROBUSTNESS_DIR ${CMAKE_CURRENT_LIST_DIR})

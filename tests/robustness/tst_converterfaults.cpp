@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converter faults: stand-in programs placed where the converter is looked
 // for, run as real child processes. Each fault gives its own message, and a
 // generation that meets it writes nothing under the chosen name.

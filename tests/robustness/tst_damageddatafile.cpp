@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A valid data file, cut at every length and with its header fields damaged,
 // must never crash the reader or make it read or write past its storage: the
 // import either reads it or says "Invalid data file!" / "File data error!".

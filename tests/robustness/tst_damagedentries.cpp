@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files whose entries' data does not lie where the entry tables say,
 // through every reader: the kit import, a data file added to the sound
 // library, generation (a source re-read, and the preset source), and

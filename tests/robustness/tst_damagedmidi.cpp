@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI files cut at every length and with bytes damaged: the single-track
 // writer converts them or refuses them with its code, never hangs, and leaves
 // no output behind a refusal; the engine's walks over them end.

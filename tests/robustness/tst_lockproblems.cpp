@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-window lock names its real problem: a lock file that cannot be
 // made, or one left by a Padsmith that is gone and cannot be removed, is
 // said with the system's reason and an OK button, never as "already

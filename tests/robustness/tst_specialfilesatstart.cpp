@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started on a data folder whose list files and
 // workspace file are FIFOs: nothing waits on them. Each is refused as not a
 // regular file and kept aside like any damaged file, so the start goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry names come from data files that anyone can make: separators, "..",
 // control characters and invalid UTF-8 in them must not steer an export out
 // of the chosen directory.

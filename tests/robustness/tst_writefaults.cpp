@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults while writing: a full disk (a file size limit) at every stage of a
 // generated data file, and an output directory that turns read-only during
 // the run. The run must say it failed and leave the chosen name as it was:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real padsmith on its own Xvfb display, waits for the window
 # "Padsmith V0.30", checks that it carries its icon, saves a screenshot,
 # closes the window as a user would and expects a clean exit.

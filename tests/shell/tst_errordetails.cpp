@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file the converter cannot read, through the window's generation with the
 // real ffmpeg: the message names the file, the kit and the pad and shows
 // ffmpeg's own error lines without its banner; the whole output sits behind

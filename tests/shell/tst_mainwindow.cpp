@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window shell: widget tree, pad table, fonts by language, the
 // Enter key in the search field, context actions and the scratch directory.
 

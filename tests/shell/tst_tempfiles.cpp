@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up clean-up: the temporary folders of runs whose process is gone are
 // removed; everything else in the temp directory stays.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation files against the code: every text passed through tr() or
 // translate() must have a finished Chinese entry and an English entry equal
 // to itself. The texts of the code are collected by running lupdate over the

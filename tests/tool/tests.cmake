@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tool's tests run the built padsmith-tool as a process.
 padsmith_add_test(tst_tool SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_tool.cpp

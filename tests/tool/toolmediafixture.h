@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef TOOLMEDIAFIXTURE_H
 #define TOOLMEDIAFIXTURE_H
 

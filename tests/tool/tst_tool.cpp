@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool run as a process: usage and exit codes, info, verify,
 // extract and single-track.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool write-card, export-set and import-set as processes; the
 // full and read-only cards are real tmpfs mounts in a private mount
 // namespace where the test may make one (root with unshare).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool under faults and hostile input: names cannot drive the
 // terminal, MIDI text is never echoed, a killed run's debris is cleared by
 // the next run, and a file-size limit fails the write instead of killing the

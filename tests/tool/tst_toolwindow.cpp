@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // padsmith-tool against the window: a project built by the tool gives the
 // same bytes as the same kits generated through MainWindow.
 
