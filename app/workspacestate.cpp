@@ -5,6 +5,20 @@
 
 namespace workspacestate {
 
+workspacefile::Workspace kitListFile(const State &s)
+{
+    workspacefile::Workspace file;
+    file.presetKits = s.kits.presetKits;
+    file.userKits = s.kits.userKits;
+    file.userMarks = s.kits.userMarks;
+    file.userMarks.resize(s.kits.userKits.size());
+    file.userGroup = s.kits.userGroup || !s.kits.userKits.isEmpty();
+    file.presetKitFile = s.kits.presetKitFile;
+    file.maxUserKits = s.kits.maxUserKits;
+    file.currentKit = s.current;
+    return file;
+}
+
 bool samePad(const PAD_SETTING &a, const PAD_SETTING &b)
 {
     return a.soundNameA == b.soundNameA && a.soundFileA == b.soundFileA

@@ -10,6 +10,7 @@
 #include "content/contentrecords.h"
 #include "kits/kitselector.h"
 #include "kits/soundkit.h"
+#include "kits/workspacefile.h"
 #include "library/soundfilexml.h"
 
 #include <QFlags>
@@ -58,6 +59,9 @@ enum class Part : unsigned {
 Q_DECLARE_FLAGS(Parts, Part)
 
 inline Part libraryPart(bool midi) { return midi ? Part::MidiLibrary : Part::SoundLibrary; }
+
+// The kit list and the kit on the board as the workspace file keeps them.
+workspacefile::Workspace kitListFile(const State &state);
 
 bool samePad(const PAD_SETTING &a, const PAD_SETTING &b);
 bool sameKit(const soundKit &a, const soundKit &b);

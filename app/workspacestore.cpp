@@ -9,7 +9,6 @@
 #include "app/windowtext.h"
 #include "kits/kitlist.h"
 #include "kits/workspacefile.h"
-#include "library/librarynaming.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -364,16 +363,7 @@ void WorkspaceStore::writeKits()
 {
     if (untouchable.contains(kitsPath))
         return;
-    const Workspace::State &s = ws.state();
-    workspacefile::Workspace file;
-    file.presetKits = s.kits.presetKits;
-    file.userKits = s.kits.userKits;
-    file.userMarks = s.kits.userMarks;
-    file.userMarks.resize(s.kits.userKits.size());
-    file.userGroup = s.kits.userGroup || !s.kits.userKits.isEmpty();
-    file.presetKitFile = s.kits.presetKitFile;
-    file.maxUserKits = s.kits.maxUserKits;
-    file.currentKit = s.current;
+    const workspacefile::Workspace file = workspacestate::kitListFile(ws.state());
     const QString path = kitsPath;
     writer->put(path, [path, file] { return workspacefile::write(path, file); });
 }
@@ -385,8 +375,8 @@ void WorkspaceStore::writeList(bool midi)
         return;
     QVector<soundfilexml::strSoundGroup> list;
     for (const soundfilexml::strSoundGroup &group : ws.libraryList(midi)) {
-        // Groups that refer into data files come back by adding the data file again.
-        if (!group.items.isEmpty() && libraryname::isDataFileReference(group.items.at(0).file))
+        // Groups that refer into data files are kept with the data files.
+        if (datafilerecord::isDataFileGroup(group))
             continue;
         list.append(group);
     }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "delivery/settransfer.h"
 
+#include "app/datafilerecord.h"
 #include "app/dialogfolders.h"
 #include "app/windowtext.h"
 #include "app/workspace.h"
 #include "app/workspacestore.h"
 #include "delivery/setarchive.h"
-#include "library/librarynaming.h"
 #include "library/soundfilexml.h"
 
 #include <QDir>
@@ -22,10 +22,7 @@ using windowtext::tr;
 
 namespace {
 
-bool isDataFileGroup(const soundfilexml::strSoundGroup &group)
-{
-    return !group.items.isEmpty() && libraryname::isDataFileReference(group.items.at(0).file);
-}
+using datafilerecord::isDataFileGroup;
 
 // The list as the store saves it (groups read from data files left out), as bytes.
 QByteArray listBytes(const QVector<soundfilexml::strSoundGroup> &groups, const QString &scratch)
@@ -137,16 +134,7 @@ bool SetTransfer::importFrom(const QString &setPath, const QString &folder)
         return false;
     }
 
-    const Workspace::State &s = ws.state();
-    workspacefile::Workspace current;
-    current.presetKits = s.kits.presetKits;
-    current.userKits = s.kits.userKits;
-    current.userMarks = s.kits.userMarks;
-    current.userMarks.resize(s.kits.userKits.size());
-    current.userGroup = s.kits.userGroup || !s.kits.userKits.isEmpty();
-    current.presetKitFile = s.kits.presetKitFile;
-    current.maxUserKits = s.kits.maxUserKits;
-    current.currentKit = s.current;
+    const workspacefile::Workspace current = workspacestate::kitListFile(ws.state());
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         prompter->warning(tr("Import set"), tr("Failed to create temporary directory!"), Prompter::Ok);

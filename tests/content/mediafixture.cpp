@@ -2,10 +2,21 @@
 #include "mediafixture.h"
 
 #include "media/audioconverter.h"
+#include "media/wavehead.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+bool writeSilentWave(const QString &path, qint64 samples)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    char header[wavehead::kHeaderSize];
+    wavehead::getWaveHead(header, WAVE_PARA(), quint32(samples * 2));
+    return f.write(header, sizeof header) == qint64(sizeof header) && f.resize(44 + samples * 2);
+}
 
 bool runProgram(const QString &program, const QStringList &args, QString *errorText)
 {

@@ -19,6 +19,10 @@ bool makeTone(const QString &path, double seconds, int sampleRate, int channels,
 // A song of a few bars; voices > 1 gives a format 1 file with that many tracks.
 bool makeSong(const QString &path, const QString &title, int voices);
 
+// A WAV header that claims `samples` samples of 48 kHz mono 16-bit; the data
+// is a hole in the file, so a large one costs nothing.
+bool writeSilentWave(const QString &path, qint64 samples);
+
 // What "ffmpeg -i input -ar 48000 -ac 1 -f s16le" writes for input.
 QByteArray ffmpegRaw(const QString &input, const QString &scratchPath);
 

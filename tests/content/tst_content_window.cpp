@@ -86,16 +86,6 @@ QStringList kitNames(const QVector<soundKit> &kits)
     return out;
 }
 
-// A WAV file of the given number of silent 48 kHz mono 16-bit samples.
-bool writeSilentWave(const QString &path, qint64 samples)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    char header[wavehead::kHeaderSize];
-    wavehead::getWaveHead(header, WAVE_PARA(), quint32(samples * 2));
-    return f.write(header, sizeof header) == qint64(sizeof header) && f.resize(44 + samples * 2);
-}
 
 } // namespace
 

@@ -24,17 +24,6 @@
 
 namespace {
 
-// A WAV header that claims `samples` samples of 48 kHz mono 16-bit; the data
-// is a hole in the file, so a large one costs nothing.
-bool writeSilentWave(const QString &path, qint64 samples)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    char header[wavehead::kHeaderSize];
-    wavehead::getWaveHead(header, WAVE_PARA(), quint32(samples * 2));
-    return f.write(header, sizeof header) == qint64(sizeof header) && f.resize(44 + samples * 2);
-}
 
 } // namespace
 
