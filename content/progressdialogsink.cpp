@@ -61,9 +61,11 @@ void ProgressDialogSink::close()
 
 void ProgressDialogSink::setValue(int value)
 {
-    if (dialog) {
+    if (dialog)
         dialog->setValue(value);
+    // A modal dialog's setValue processes pending events, among them perhaps
+    // the run's close(), which deletes the dialog: look again.
+    if (dialog)
         dialog->repaint();
-    }
     QCoreApplication::processEvents();
 }
