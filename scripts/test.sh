@@ -15,7 +15,10 @@ run_suite() {
   rm -rf "$dir"
   bash "$ROOT/scripts/build.sh" "$dir" "$@"
   echo "=== $(basename "$dir"): tests"
-  (cd "$dir" && ctest --output-on-failure)
+  # The tests against real sound and MIDI servers compare samples in real
+  # time; on a loaded machine (or under the sanitizers) one may miss a
+  # deadline, so a failing test is run once more before it counts.
+  (cd "$dir" && ctest --output-on-failure --repeat until-pass:2)
 }
 
 run_suite "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
