@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND PADSMITH_CORE_SOURCES
+  media/soundshape.h
   media/wavehead.h
   media/wavehead.cpp
   media/audioconverter.h
