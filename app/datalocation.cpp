@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace datalocation {
 
@@ -17,6 +21,35 @@ QString &overrideDir()
 {
     static QString dir;
     return dir;
+}
+
+bool &readOnlyFlag()
+{
+    static bool flag = false;
+    return flag;
+}
+
+// QSettings reads its file as it is made: a FIFO there would block the
+// start for good, a device would feed it endless bytes.
+bool usableSettingsFile(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return true;   // missing: made on the first save
+    return S_ISREG(info.st_mode);
+}
+
+// Settings kept for this run only, in a folder removed at exit.
+std::unique_ptr<QSettings> settingsForThisRunOnly(const QString &unusable)
+{
+    static QTemporaryDir scratch;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        std::fprintf(stderr, "padsmith: the settings file %s is not a regular file; settings are not kept this time.\n",
+                     qPrintable(QDir::toNativeSeparators(unusable)));
+    }
+    return std::make_unique<QSettings>(scratch.filePath(QStringLiteral("padsmith.conf")), QSettings::IniFormat);
 }
 
 QString chosenDirectory()
@@ -88,13 +121,33 @@ QStringList adoptListsFrom(const QString &startDir)
     return adopted;
 }
 
+QString settingsFile()
+{
+    if (isOverridden())
+        return filePath(QStringLiteral("padsmith.conf"));
+    // Where QSettings(kAppName, kAppName) keeps its file on this system.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(kAppName + QLatin1Char('/') + kAppName + QStringLiteral(".conf"));
+}
+
 std::unique_ptr<QSettings> settings()
 {
-    if (isOverridden()) {
-        return std::make_unique<QSettings>(filePath(QStringLiteral("padsmith.conf")),
-                                           QSettings::IniFormat);
-    }
+    const QString file = settingsFile();
+    if (!usableSettingsFile(file))
+        return settingsForThisRunOnly(file);
+    if (isOverridden())
+        return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return std::make_unique<QSettings>(kAppName, kAppName);
+}
+
+void setReadOnly(bool readOnly)
+{
+    readOnlyFlag() = readOnly;
+}
+
+bool isReadOnly()
+{
+    return readOnlyFlag();
 }
 
 } // namespace datalocation

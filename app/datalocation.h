@@ -48,7 +48,16 @@ QStringList adoptListsFrom(const QString &startDir);
 // The settings (last-used folders, window geometry): the XDG configuration
 // file ~/.config/padsmith/padsmith.conf, or "padsmith.conf" in an overridden
 // data directory, so that a portable or test set-up keeps everything together.
+// A settings file that is not a regular file (a FIFO would block the start)
+// is not read: the settings are then kept for this run only.
 std::unique_ptr<QSettings> settings();
+// The file settings() reads.
+QString settingsFile();
+
+// This run may not write into the data directory: its lock could not be
+// made and the user chose to go on read-only.
+void setReadOnly(bool readOnly);
+bool isReadOnly();
 
 } // namespace datalocation
 

@@ -141,25 +141,41 @@ QString InstanceLock::problemText(Result result) const
     return QCoreApplication::translate(
                "MainWindow",
                "Padsmith cannot create its lock file %1: %2.\n\nWithout the lock a second "
-               "Padsmith could write over the library and kits in %3, so Padsmith does not "
-               "start. Make the folder writable, or start Padsmith with another data folder "
-               "(--data-dir).")
+               "Padsmith could write over the library and kits in %3. Make the folder writable, "
+               "or start Padsmith with another data folder (--data-dir).")
         .arg(shown, problemReason, folder);
 }
 
-bool InstanceLock::claim(Prompter *prompter)
+QStringList InstanceLock::problemChoices()
+{
+    return {QCoreApplication::translate("MainWindow", "Open read-only"),
+            QCoreApplication::translate("MainWindow", "Quit")};
+}
+
+InstanceLock::Claim InstanceLock::claim(Prompter *prompter)
 {
     const Result result = tryLock();
     switch (result) {
     case Result::Locked:
-        return true;
+        return Claim::Locked;
     case Result::NotPossible:
     case Result::StaleNotRemovable: {
         const QString text = problemText(result);
         std::fprintf(stderr, "padsmith: %s\n", qPrintable(QString(text).replace(QLatin1String("\n\n"), QLatin1String(" "))));
-        if (prompter)
-            prompter->warning(problemTitle(), text, Prompter::Ok);
-        return false;
+        // Read-only is a choice the user makes knowingly; without a prompter
+        // to ask, the start ends.
+        if (prompter
+            && prompter->choose(Prompter::Box::Warning, problemTitle(),
+                                text + QStringLiteral("\n\n")
+                                    + QCoreApplication::translate(
+                                        "MainWindow",
+                                        "You can open the folder read-only: you can look and edit, but "
+                                        "nothing is saved there. Closing offers to save your changes in "
+                                        "another folder."),
+                                problemChoices())
+                   == 0)
+            return Claim::ReadOnly;
+        return Claim::Refused;
     }
     case Result::HeldByOther:
         break;
@@ -169,5 +185,5 @@ bool InstanceLock::claim(Prompter *prompter)
     std::fprintf(stderr, "padsmith: %s\n", qPrintable(text));
     if (prompter)
         prompter->warning(refusalTitle(), text, Prompter::Yes);
-    return false;
+    return Claim::Refused;
 }

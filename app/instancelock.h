@@ -48,12 +48,22 @@ public:
     static QString problemTitle();
     QString problemText(Result result) const;
 
-    // Takes the lock for a start of the program. False when the start must
-    // end: another running Padsmith holds it ("already running", Yes), or
-    // the lock cannot be made or a stale one removed (its real problem, OK).
-    // There are never two writers. The user is told through prompter and on
-    // standard error.
-    bool claim(Prompter *prompter);
+    // What a start of the program may do with its data folder.
+    enum class Claim {
+        Locked,     // write as usual
+        ReadOnly,   // no lock could be made; the user chose to go on without writing there
+        Refused,    // end the start
+    };
+    // Takes the lock for a start of the program. Another running Padsmith
+    // holding it refuses the start ("already running", Yes). A lock that
+    // cannot be made, or a stale one that cannot be removed, is named with
+    // its real problem, and the user chooses between opening the folder
+    // read-only and quitting. There are never two writers. The user is told
+    // through prompter and on standard error.
+    Claim claim(Prompter *prompter);
+
+    // The choices offered when the lock cannot be made: "Open read-only", "Quit".
+    static QStringList problemChoices();
 
 private:
     QString directory;

@@ -144,8 +144,10 @@ int main(int argc, char *argv[])
     // One window per data directory; a second start is told so and ends.
     InstanceLock instanceLock(datalocation::dataDirectory());
     QtPrompter startPrompter(nullptr);
-    if (!instanceLock.claim(&startPrompter))
+    const InstanceLock::Claim claim = instanceLock.claim(&startPrompter);
+    if (claim == InstanceLock::Claim::Refused)
         return 1;
+    datalocation::setReadOnly(claim == InstanceLock::Claim::ReadOnly);
 
     // The editor's state; the window shows and edits it.
     Workspace workspace;

@@ -55,6 +55,7 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
 
     // The user's files first, so that every view starts with their content.
     files = std::make_unique<WorkspaceStore>(*ws, datalocation::dataDirectory());
+    files->setReadOnly(datalocation::isReadOnly());
     files->load();
     startupProblems = files->takeProblems();
 
@@ -107,6 +108,15 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     notSaved->setStyleSheet(QStringLiteral("QLabel{color:white; background:#B00020; padding:1px 6px; font-weight:bold;}"));
     notSaved->hide();
     statusBar()->addPermanentWidget(notSaved);
+    if (files->isReadOnly()) {
+        setWindowTitle(tr("%1 (read-only)").arg(windowTitle()));
+        QLabel *readOnlyMark = new QLabel(tr("Read-only"), this);
+        readOnlyMark->setObjectName(QStringLiteral("readOnlyMark"));
+        readOnlyMark->setToolTip(tr("Nothing is saved in %1 during this run.")
+                                     .arg(QDir::toNativeSeparators(datalocation::dataDirectory())));
+        readOnlyMark->setStyleSheet(QStringLiteral("QLabel{color:black; background:#FFD54F; padding:1px 6px; font-weight:bold;}"));
+        statusBar()->addPermanentWidget(readOnlyMark);
+    }
     connect(files.get(), &WorkspaceStore::writeFailed, this, &MainWindow::saveFailed);
     connect(files.get(), &WorkspaceStore::saved, this, &MainWindow::fileSaved);
     setAcceptDrops(true);
@@ -223,11 +233,19 @@ bool MainWindow::closeWithUnsavedFiles()
         const QStringList unsaved = files->unsavedFiles();
         if (unsaved.isEmpty())
             return true;
-        const int choice = prompter->choose(
+        // Read-only, a retry cannot succeed: only the other two are offered.
+        const bool readOnly = files->isReadOnly();
+        QStringList choices{tr("Retry"), tr("Save to another folder..."), tr("Close without saving")};
+        if (readOnly)
+            choices.removeFirst();
+        const int answer = prompter->choose(
             Prompter::Box::Warning, tr("Not saved"),
-            tr("These files could not be written: %1.\n\nWhat should be done with your changes?")
+            (readOnly ? tr("The data folder is open read-only, so these files were not written: %1.\n\nWhat "
+                           "should be done with your changes?")
+                      : tr("These files could not be written: %1.\n\nWhat should be done with your changes?"))
                 .arg(unsaved.join(QStringLiteral(", "))),
-            {tr("Retry"), tr("Save to another folder..."), tr("Close without saving")});
+            choices);
+        const int choice = answer < 0 ? -1 : (readOnly ? answer + 1 : answer);
         if (choice == 0) {
             files->saveAll();
             continue;

@@ -189,7 +189,7 @@ WorkspaceStore::~WorkspaceStore()
 
 void WorkspaceStore::keepDamagedFileAside(const QString &path)
 {
-    const QString aside = damagedfile::keepAside(path);
+    const QString aside = readOnly ? QString() : damagedfile::keepAside(path);
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (aside.isEmpty()) {
         untouchable.append(path);
@@ -349,6 +349,18 @@ void WorkspaceStore::edited(Workspace::Parts parts)
 {
     if (!ready)
         return;
+    if (readOnly) {
+        // Nothing is written into the folder; what changed is named at close.
+        if (parts & (Workspace::Part::Kit | Workspace::Part::KitList | Workspace::Part::CurrentKit))
+            held.insert(kitsPath);
+        if (parts & Workspace::Part::SoundLibrary)
+            held.insert(soundPath);
+        if (parts & Workspace::Part::MidiLibrary)
+            held.insert(midiPath);
+        if (parts & (Workspace::Part::DataFiles | Workspace::Part::SoundLibrary | Workspace::Part::MidiLibrary))
+            held.insert(dataFilesPath);
+        return;
+    }
     if (parts & (Workspace::Part::Kit | Workspace::Part::KitList | Workspace::Part::CurrentKit))
         writeKits();
     if (parts & Workspace::Part::SoundLibrary)
@@ -385,7 +397,7 @@ void WorkspaceStore::writeList(bool midi)
 
 void WorkspaceStore::saveAll()
 {
-    if (!ready)
+    if (!ready || readOnly)
         return;
     writeKits();
     writeList(false);
@@ -406,7 +418,14 @@ bool WorkspaceStore::lastWriteOk() const
 
 QStringList WorkspaceStore::unsavedFiles() const
 {
-    return writer->failed();
+    QStringList files = writer->failed();
+    QStringList kept(held.cbegin(), held.cend());
+    kept.sort();
+    for (const QString &file : qAsConst(kept)) {
+        if (!files.contains(file))
+            files << file;
+    }
+    return files;
 }
 
 bool WorkspaceStore::saveAllTo(const QString &folder, QString *reason)

@@ -11,6 +11,7 @@
 #include "app/workspace.h"
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -29,6 +30,12 @@ public:
     QString workspaceFile() const { return kitsPath; }
     QString dataFilesFile() const { return dataFilesPath; }
     QString listFile(bool midi) const { return midi ? midiPath : soundPath; }
+
+    // A store that never writes into its folder (the folder's lock could not
+    // be made): edits are kept in the window and their files named as
+    // unsaved. Set before load().
+    void setReadOnly(bool on) { readOnly = on; }
+    bool isReadOnly() const { return readOnly; }
 
     // Reads the three files into the workspace; without a workspace file the
     // kit list starts with one user kit "NewKit". From here on every edit
@@ -70,6 +77,9 @@ private:
     QString midiPath;
     QString dataFilesPath;
     bool ready = false;
+    bool readOnly = false;
+    // Read-only: the files an edit changed since the start.
+    QSet<QString> held;
     QStringList problems;
     // Files that could not be read nor kept aside: never written this run.
     QStringList untouchable;

@@ -1739,7 +1739,7 @@ Remove it, or make %3 writable, and start Padsmith again.</source>
         <source>Padsmith cannot create its lock file %1: %2.
 
 Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</source>
-        <translation>Padsmith 无法创建其锁文件 %1：%2。
+        <translation type="vanished">Padsmith 无法创建其锁文件 %1：%2。
 
 没有锁，另一个 Padsmith 可能会覆盖 %3 中的音色库和鼓组，因此 Padsmith 不会启动。请使该文件夹可写，或使用另一个数据文件夹启动 Padsmith（--data-dir）。</translation>
     </message>
@@ -2272,6 +2272,46 @@ Cancel: import nothing</source>
     <message>
         <source>The name &quot;%1&quot; is used for two different sounds.</source>
         <translation>名称“%1”被用于两个不同的音色。</translation>
+    </message>
+    <message>
+        <source>Padsmith cannot create its lock file %1: %2.
+
+Without the lock a second Padsmith could write over the library and kits in %3. Make the folder writable, or start Padsmith with another data folder (--data-dir).</source>
+        <translation>Padsmith 无法创建锁文件 %1：%2。
+
+没有这个锁，另一个 Padsmith 可能会覆盖 %3 中的音色库和鼓组。请让该文件夹可写，或用另一个数据文件夹启动 Padsmith（--data-dir）。</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>以只读方式打开</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>You can open the folder read-only: you can look and edit, but nothing is saved there. Closing offers to save your changes in another folder.</source>
+        <translation>可以以只读方式打开该文件夹：可以查看和编辑，但不会在其中保存任何内容。关闭时可以把更改保存到另一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1（只读）</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>Nothing is saved in %1 during this run.</source>
+        <translation>本次运行期间不会在 %1 中保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The data folder is open read-only, so these files were not written: %1.
+
+What should be done with your changes?</source>
+        <translation>数据文件夹以只读方式打开，因此以下文件未写入：%1。
+
+要如何处理您的更改？</translation>
     </message>
 </context>
 <context>

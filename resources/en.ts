@@ -1739,7 +1739,7 @@ Remove it, or make %3 writable, and start Padsmith again.</translation>
         <source>Padsmith cannot create its lock file %1: %2.
 
 Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</source>
-        <translation>Padsmith cannot create its lock file %1: %2.
+        <translation type="vanished">Padsmith cannot create its lock file %1: %2.
 
 Without the lock a second Padsmith could write over the library and kits in %3, so Padsmith does not start. Make the folder writable, or start Padsmith with another data folder (--data-dir).</translation>
     </message>
@@ -2272,6 +2272,46 @@ Cancel: import nothing</translation>
     <message>
         <source>The name &quot;%1&quot; is used for two different sounds.</source>
         <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
+    </message>
+    <message>
+        <source>Padsmith cannot create its lock file %1: %2.
+
+Without the lock a second Padsmith could write over the library and kits in %3. Make the folder writable, or start Padsmith with another data folder (--data-dir).</source>
+        <translation>Padsmith cannot create its lock file %1: %2.
+
+Without the lock a second Padsmith could write over the library and kits in %3. Make the folder writable, or start Padsmith with another data folder (--data-dir).</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>You can open the folder read-only: you can look and edit, but nothing is saved there. Closing offers to save your changes in another folder.</source>
+        <translation>You can open the folder read-only: you can look and edit, but nothing is saved there. Closing offers to save your changes in another folder.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (read-only)</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>Nothing is saved in %1 during this run.</source>
+        <translation>Nothing is saved in %1 during this run.</translation>
+    </message>
+    <message>
+        <source>The data folder is open read-only, so these files were not written: %1.
+
+What should be done with your changes?</source>
+        <translation>The data folder is open read-only, so these files were not written: %1.
+
+What should be done with your changes?</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMimeData>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -312,6 +313,33 @@ private slots:
         workspacefile::Workspace onDisk;
         QCOMPARE(workspacefile::read(workspacePath(), onDisk), workspacefile::Read::Read);
         QCOMPARE(onDisk.userKits.size(), 4);
+    }
+
+    // A run that could not lock its data folder and goes on read-only writes
+    // nothing there; closing names what was not saved and offers no retry.
+    void readOnlyRunWritesNothing()
+    {
+        open();
+        close();
+        const QByteArray before = testsupport::readAll(workspacePath());
+        QVERIFY(!before.isEmpty());
+        datalocation::setReadOnly(true);
+        const auto writable = qScopeGuard([] { datalocation::setReadOnly(false); });
+        open();
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral("(read-only)")));
+        QVERIFY(w->findChild<QLabel *>(QStringLiteral("readOnlyMark")));
+        w->workspace()->addNewKit(QStringLiteral("Second"));
+        w->store()->flush();
+        QCOMPARE(testsupport::readAll(workspacePath()), before);
+        QVERIFY(w->store()->unsavedFiles().contains(workspacePath()));
+        QCOMPARE(sp.messages().size(), 0);
+
+        sp.choiceAnswers << 1;
+        QVERIFY(w->close());
+        QCOMPARE(sp.lastMessage().kind, QStringLiteral("choose"));
+        QCOMPARE(sp.lastMessage().extra, QStringLiteral("Save to another folder...|Close without saving"));
+        w.reset();
+        QCOMPARE(testsupport::readAll(workspacePath()), before);
     }
 
     // The data files of the last run are read again: their library groups

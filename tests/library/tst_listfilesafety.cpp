@@ -284,7 +284,7 @@ private slots:
 
         // A second start is told why, in one message, and does not go on.
         InstanceLock second(dataDir);
-        QVERIFY(!second.claim(&sp));
+        QCOMPARE(second.claim(&sp), InstanceLock::Claim::Refused);
         QCOMPARE(sp.messages().size(), 1);
         QCOMPARE(sp.lastMessage().kind, QStringLiteral("warning"));
         QCOMPARE(sp.lastMessage().title, QStringLiteral("Padsmith is already running"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one-window lock names its real problem: a lock file that cannot be
 // made, or one left by a Padsmith that is gone and cannot be removed, is
-// said with the system's reason and an OK button, never as "already
-// running". A lock file no process holds is taken over, even one Qt cannot
+// said with the system's reason, never as "already running", and the user
+// chooses between a read-only run and quitting. A lock file no process holds is taken over, even one Qt cannot
 // read; one that a running process holds still refuses the start.
 
 #include "faults.h"
@@ -19,6 +19,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+Q_DECLARE_METATYPE(InstanceLock::Claim)
 
 namespace {
 
@@ -51,14 +53,19 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only folder") << "read-only" << "Permission denied";
-        QTest::newRow("the folder is a file") << "file" << "Not a directory";
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<InstanceLock::Claim>("claim");
+        QTest::newRow("read-only folder, quit") << "read-only" << "Permission denied" << 1 << InstanceLock::Claim::Refused;
+        QTest::newRow("read-only folder, go on") << "read-only" << "Permission denied" << 0 << InstanceLock::Claim::ReadOnly;
+        QTest::newRow("the folder is a file, closed") << "file" << "Not a directory" << -1 << InstanceLock::Claim::Refused;
     }
 
     void cannotCreateTheLock()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+        QFETCH(int, answer);
+        QFETCH(InstanceLock::Claim, claim);
         QTemporaryDir dir;
         QString dataDir = dir.filePath(QStringLiteral("data"));
         QVERIFY(QDir().mkpath(dataDir));
@@ -73,12 +80,13 @@ private slots:
         }
         InstanceLock lock(dataDir);
         ScriptedPrompter prompter;
-        QVERIFY(!lock.claim(&prompter));
+        prompter.choiceAnswers << answer;
+        QCOMPARE(lock.claim(&prompter), claim);
         QCOMPARE(lock.reason(), reason);
         QCOMPARE(prompter.records.size(), 1);
         const ScriptedPrompter::Record r = prompter.records.first();
-        QCOMPARE(r.kind, QStringLiteral("warning"));
-        QCOMPARE(r.buttons, int(Prompter::Ok));
+        QCOMPARE(r.kind, QStringLiteral("choose"));
+        QCOMPARE(r.extra, QStringLiteral("Open read-only|Quit"));
         QCOMPARE(r.title, QStringLiteral("Padsmith cannot lock its data folder"));
         QVERIFY2(r.text.startsWith(QStringLiteral("Padsmith cannot create its lock file %1: %2.")
                                        .arg(lock.lockFilePath(), reason)),
@@ -100,11 +108,12 @@ private slots:
             QSKIP("the folder cannot be made read-only here");
         InstanceLock lock(dir.path());
         ScriptedPrompter prompter;
-        QVERIFY(!lock.claim(&prompter));
+        prompter.choiceAnswers << 1;
+        QCOMPARE(lock.claim(&prompter), InstanceLock::Claim::Refused);
         QCOMPARE(lock.reason(), QStringLiteral("Permission denied"));
         QCOMPARE(prompter.records.size(), 1);
         const ScriptedPrompter::Record r = prompter.records.first();
-        QCOMPARE(r.buttons, int(Prompter::Ok));
+        QCOMPARE(r.extra, QStringLiteral("Open read-only|Quit"));
         QCOMPARE(r.title, QStringLiteral("Padsmith cannot lock its data folder"));
         QVERIFY2(r.text.startsWith(QStringLiteral("The lock file %1 was left by a Padsmith that is no longer "
                                                   "running, and it cannot be removed: Permission denied.")
@@ -133,7 +142,7 @@ private slots:
         // Now it is held: a second start is refused as before.
         InstanceLock second(dir.path());
         ScriptedPrompter prompter;
-        QVERIFY(!second.claim(&prompter));
+        QCOMPARE(second.claim(&prompter), InstanceLock::Claim::Refused);
         QCOMPARE(prompter.lastMessage().title, QStringLiteral("Padsmith is already running"));
         QCOMPARE(prompter.lastMessage().buttons, int(Prompter::Yes));
     }

@@ -2,6 +2,8 @@
 // The program itself, started on a data folder whose list files and
 // workspace file are FIFOs: nothing waits on them. Each is refused as not a
 // regular file and kept aside like any damaged file, so the start goes on.
+// A settings file that is a FIFO is not read: the settings of that run are
+// kept for the run only.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +29,8 @@ private slots:
                                 QStringLiteral("midilist.xml")};
         for (const QString &name : names)
             QCOMPARE(mkfifo(QFile::encodeName(QDir(data).filePath(name)).constData(), 0600), 0);
+        const QString settings = QDir(data).filePath(QStringLiteral("padsmith.conf"));
+        QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -45,6 +49,9 @@ private slots:
             return QDir(data).entryList({QStringLiteral("*.damaged-*")}, QDir::System | QDir::Files).size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(keptAside() == names.size(), 30000);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("settings are not kept"), 30000);
+        QVERIFY2(said.contains(QFile::encodeName(settings) + " is not a regular file"), said.constData());
         const qint64 ms = clock.elapsed();
         program.kill();
         QVERIFY(program.waitForFinished(30000));
@@ -56,6 +63,10 @@ private slots:
             QCOMPARE(lstat(QFile::encodeName(QDir(data).filePath(aside)).constData(), &info), 0);
             QVERIFY(S_ISFIFO(info.st_mode));
         }
+        // The settings FIFO is left where it is: it is not a damaged file of ours.
+        struct stat info;
+        QCOMPARE(lstat(QFile::encodeName(settings).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
         for (const QString &name : names) {
             const QFileInfo now(QDir(data).filePath(name));
             QVERIFY2(!now.exists() || now.isFile(), qPrintable(name));
