@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/datalocation.h"
+#include "app/filehandoff.h"
 #include "app/instancelock.h"
 #include "app/mainwindow.h"
 #include "kits/kitlistpanel.h"
@@ -141,7 +142,13 @@ int main(int argc, char *argv[])
     app.installTranslator(&qtTranslator);
     app.installTranslator(&translator);
 
-    // One window per data directory; a second start is told so and ends.
+    // A start with data files while a window is open on the same folder
+    // hands them to that window; a second start without files is told that
+    // one is open, and ends.
+    if (!line.files.isEmpty() && FileHandoff::send(datalocation::dataDirectory(), line.files)) {
+        std::fprintf(stderr, "padsmith: the files were handed to the Padsmith window that is open.\n");
+        return 0;
+    }
     InstanceLock instanceLock(datalocation::dataDirectory());
     QtPrompter startPrompter(nullptr);
     const InstanceLock::Claim claim = instanceLock.claim(&startPrompter);
@@ -159,6 +166,16 @@ int main(int argc, char *argv[])
         for (const QString &file : line.files)
             w.kitList()->importKitFile(file, true, true);
     });
+    FileHandoff handoff;
+    if (claim == InstanceLock::Claim::Locked && handoff.listen(datalocation::dataDirectory())) {
+        QObject::connect(&handoff, &FileHandoff::filesReceived, &w, [&w](const QStringList &files) {
+            w.setWindowState((w.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            w.raise();
+            w.activateWindow();
+            for (const QString &file : files)
+                w.kitList()->importKitFile(file, true, true);
+        });
+    }
     const int code = app.exec();
     windowstate::save(w);
     return code;

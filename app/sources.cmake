@@ -32,6 +32,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   app/workspacestore.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
+  app/filehandoff.h
+  app/filehandoff.cpp
   app/mainwindow.h
   app/mainwindow.cpp
   app/mainwindow.ui

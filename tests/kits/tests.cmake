@@ -61,3 +61,7 @@ set_tests_properties(playmode_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
 if(PADSMITH_SANITIZE)
   set_property(TEST playmode_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
 endif()
+
+# A second start with a data file hands it to the window already open.
+padsmith_add_test(tst_secondstart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_secondstart.cpp GUI)
+add_dependencies(tst_secondstart padsmith)
