@@ -155,6 +155,8 @@ int main(int argc, char *argv[])
     if (claim == InstanceLock::Claim::Refused)
         return 1;
     datalocation::setReadOnly(claim == InstanceLock::Claim::ReadOnly);
+    if (claim == InstanceLock::Claim::Locked)
+        tempfiles::removeNotedPartials(datalocation::dataDirectory());
 
     // The editor's state; the window shows and edits it.
     Workspace workspace;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tempfiles.h"
 
+#include "app/regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <atomic>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -84,6 +88,56 @@ int removeStalePartials(const QString &chosen)
     for (const QFileInfo &info : files) {
         if (isStale(pattern.match(info.fileName()), info) && QFile::remove(info.filePath()))
             ++removed;
+    }
+    return removed;
+}
+
+namespace {
+
+QString noteFolder(const QString &noteDirectory)
+{
+    return QDir(noteDirectory).filePath(QStringLiteral("outputs-in-progress"));
+}
+
+} // namespace
+
+OutputNote::OutputNote(const QString &noteDirectory, const QString &chosen)
+{
+    const QDir folder(noteFolder(noteDirectory));
+    if (!QDir().mkpath(folder.path()))
+        return;
+    static std::atomic_int serial{0};
+    const QString candidate = folder.filePath(
+        QStringLiteral("%1-%2.note").arg(QCoreApplication::applicationPid()).arg(serial++));
+    QFile note(candidate);
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && note.write(QFileInfo(chosen).absoluteFilePath().toUtf8()) >= 0 && note.flush())
+        path = candidate;
+}
+
+OutputNote::~OutputNote()
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+int removeNotedPartials(const QString &noteDirectory)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)-\\d+\\.note$"));
+    const QDir folder(noteFolder(noteDirectory));
+    int removed = 0;
+    for (const QFileInfo &info : folder.entryInfoList({QStringLiteral("*.note")}, QDir::Files | QDir::NoSymLinks)) {
+        if (!isStale(pattern.match(info.fileName()), info))
+            continue;
+        QFile note;
+        // A note is a short path; anything else under that name is not ours to follow.
+        if (info.size() <= 8192 && regularfile::open(note, info.filePath()) == regularfile::Status::Opened) {
+            const QString chosen = QString::fromUtf8(note.readAll());
+            note.close();
+            if (QFileInfo(chosen).isAbsolute())
+                removed += removeStalePartials(chosen);
+        }
+        QFile::remove(info.filePath());
     }
     return removed;
 }

@@ -32,6 +32,25 @@ QString partialOutputName(const QString &chosen, int n);
 // how many were removed.
 int removeStalePartials(const QString &chosen);
 
+// While a run writes chosen, a note in noteDirectory (the data directory)
+// names it, so that the partial file of a run that was killed is found and
+// removed at the next start even when no later run writes to that name.
+class OutputNote
+{
+public:
+    OutputNote(const QString &noteDirectory, const QString &chosen);
+    ~OutputNote();
+    OutputNote(const OutputNote &) = delete;
+    OutputNote &operator=(const OutputNote &) = delete;
+
+private:
+    QString path;
+};
+
+// Removes the partial files of the outputs noted in noteDirectory by runs
+// that are gone, and their notes. Returns how many partial files went.
+int removeNotedPartials(const QString &noteDirectory);
+
 // Whether a process with this id exists.
 bool processAlive(qint64 pid);
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/generationrunner.h"
 
+#include "app/datalocation.h"
 #include "app/dialogfolders.h"
+#include "app/tempfiles.h"
 #include "app/windowtext.h"
 #include "content/generate.h"
 #include "content/progressdialogsink.h"
@@ -98,6 +100,8 @@ void GenerationRunner::on_btKitCreate_clicked()
     ThreadProgress workerProgress(&dialog, &relay);
 
     content::GenerationResult result;
+    // Noted until the run ends, so that a kill leaves no partial file for good.
+    const tempfiles::OutputNote note(datalocation::dataDirectory(), chosen);
     QThread *worker = QThread::create([&] { result = run->run(chosen, &workerProgress); });
     QEventLoop wait;
     connect(worker, &QThread::finished, &wait, &QEventLoop::quit);

@@ -53,6 +53,7 @@ private slots:
     void newFileLayout();
     void existingFileReplacedThroughTemporaryName();
     void partialFilesOfGoneRunsRemoved();
+    void partialFilesOfNotedRunsRemovedAtStart();
     void failedWriteKeepsTheChosenFile_data();
     void failedWriteKeepsTheChosenFile();
     void unwritableDirectory();
@@ -334,6 +335,38 @@ void TestContentGenerate::partialFilesOfGoneRunsRemoved()
     QVERIFY(!QFile::exists(stale));
     QVERIFY(QFile::exists(running));
     QVERIFY(QFile::exists(other));
+}
+
+// The window notes the output a run writes until the run ends; at the next
+// start the partial files of noted runs that are gone are removed, even
+// when no later run writes that name. A running process keeps its own.
+void TestContentGenerate::partialFilesOfNotedRunsRemovedAtStart()
+{
+    QProcess gone;
+    gone.start("true", QStringList());
+    QVERIFY(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    const QString notes = out("data");
+    const QString folder = notes + QStringLiteral("/outputs-in-progress");
+    {
+        const tempfiles::OutputNote note(notes, out("mine.prcd"));
+        QCOMPARE(QDir(folder).entryList({"*.note"}, QDir::Files).size(), 1);
+    }
+    QVERIFY(QDir(folder).entryList({"*.note"}, QDir::Files).isEmpty());
+
+    const QString killedOutput = out("gig.prcd");
+    const QString stale = QStringLiteral("%1.padsmith-%2-0.part").arg(killedOutput).arg(deadPid);
+    const QString runningOutput = out("live.prcd");
+    const QString running = QStringLiteral("%1.padsmith-1-0.part").arg(runningOutput);
+    writeAll(stale, "partial");
+    writeAll(running, "partial");
+    writeAll(QStringLiteral("%1/%2-0.note").arg(folder).arg(deadPid), killedOutput.toUtf8());
+    writeAll(folder + QStringLiteral("/1-0.note"), runningOutput.toUtf8());
+    QCOMPARE(tempfiles::removeNotedPartials(notes), 1);
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(running));
+    QCOMPARE(QDir(folder).entryList({"*.note"}, QDir::Files), QStringList{"1-0.note"});
 }
 
 void TestContentGenerate::failedWriteKeepsTheChosenFile_data()
