@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace dialogfolders {
 
@@ -15,6 +16,16 @@ QString key(const QString &dialog)
     return QStringLiteral("folders/") + dialog;
 }
 } // namespace
+
+QString firstFolder(bool music)
+{
+    if (music) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QDir::toNativeSeparators(folder);
+    }
+    return QDir::toNativeSeparators(QDir::homePath());
+}
 
 QString lastFolder(const QString &dialog, const QString &fallback)
 {

@@ -18,6 +18,10 @@ const QString kAddMidi = QStringLiteral("addMidi");         // songs added to th
 
 // The folder the dialog was last used in, or fallback when there is none or
 // it no longer exists.
+// Where a dialog opens before it has been used: the user's Music folder
+// (music) when there is one, else the home folder.
+QString firstFolder(bool music);
+
 QString lastFolder(const QString &dialog, const QString &fallback);
 
 // Remembers the folder of a chosen file (or a chosen folder itself, with

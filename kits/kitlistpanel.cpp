@@ -190,7 +190,7 @@ void KitListPanel::on_btKitDown_clicked()
 void KitListPanel::on_btKitImport_clicked()
 {
     const QString path = prompter->getOpenFileNames(tr("Select file to import"),
-                                                    dialogfolders::lastFolder(dialogfolders::kImport, QString()),
+                                                    dialogfolders::lastFolder(dialogfolders::kImport, dialogfolders::firstFolder(false)),
                                                     tr("Percussion Pad Data Files(*.prcd)"))
                              .value(0);
     if (path.isEmpty()) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/librarypanel.h"
 
+#include "app/datafilerecord.h"
 #include "app/dialogfolders.h"
 #include "app/prompter.h"
 #include "app/windowtext.h"
 #include "datafile/prcdread.h"
 #include "library/droppedfiles.h"
+#include "library/libraryemptyhint.h"
 #include "library/librarygroupitem.h"
 #include "library/librarynaming.h"
 #include "library/mytreeview.h"
@@ -77,6 +79,8 @@ LibraryPanel::LibraryPanel(Ui::MainWindow *form, Workspace &workspace, bool isMi
     connect(add, &QPushButton::clicked, this, &LibraryPanel::addFiles);
     connect(remove, &QPushButton::clicked, this, &LibraryPanel::removeSelection);
     connect(view, &QTreeView::pressed, this, &LibraryPanel::pressed);
+    hint = new LibraryEmptyHint(view, ws, midi, this);
+    connect(hint, &LibraryEmptyHint::addRequested, this, &LibraryPanel::addFiles);
 
     // Refused renames are told; the row shows the stored name again.
     connect(listModel, &LibraryModel::groupRenameRefused, this, [this](const QString &message) {
@@ -186,6 +190,15 @@ void LibraryPanel::addGroup()
 
 // --------------------------------------------------------------------- adding
 
+bool LibraryPanel::hasOwnGroup() const
+{
+    for (const soundfilexml::strSoundGroup &group : ws.libraryList(midi)) {
+        if (group.name != ws.presetGroup(midi) && !datafilerecord::isDataFileGroup(group))
+            return true;
+    }
+    return false;
+}
+
 void LibraryPanel::noFileChosen()
 {
     const QModelIndex current = view->currentIndex();
@@ -294,20 +307,25 @@ void LibraryPanel::addFiles()
 {
     const Workspace::Edit edit(ws, midi ? tr("Add songs") : tr("Add sounds"));
     const QModelIndex current = view->currentIndex();
-    if (!current.isValid()) {
+    QString groupName;
+    if (current.isValid()) {
+        const QModelIndex groupIndex = current.parent().isValid() ? current.parent()
+                                                                  : current.sibling(current.row(), 0);
+        groupName = groupIndex.data(LibraryModel::kKeyRole).toString();
+    } else if (!hasOwnGroup()) {
+        // A first add needs no group: the files go into one made for them.
+        groupName = midi ? tr("My songs") : tr("My sounds");
+    } else {
         prompter->information(tr("Choose no group"),
                               midi ? tr("Choose a group to add midi") : tr("Choose a group to add sound"),
                               Prompter::Ok);
         return;
     }
-    const QModelIndex groupIndex = current.parent().isValid() ? current.parent()
-                                                              : current.sibling(current.row(), 0);
-    const QString groupName = groupIndex.data(LibraryModel::kKeyRole).toString();
 
     // One filter with every audio extension the converter takes comes first.
     const QString folderKey = midi ? dialogfolders::kAddMidi : dialogfolders::kAddSound;
     const QStringList chosen = prompter->getOpenFileNames(
-        tr("Select file to add"), dialogfolders::lastFolder(folderKey, QString(QDir::separator())),
+        tr("Select file to add"), dialogfolders::lastFolder(folderKey, dialogfolders::firstFolder(true)),
         midi ? tr("Midi Files(*.mid);;Percussion Pad Data Files(*.prcd);;Other Files(*.*)")
              : droppedfiles::audioFilter() + QStringLiteral(";;")
                    + tr("Sound Files(*.wav *.ape *.flac);;Sound Files(*.mp3 *.wma *.aac *.aa3 "

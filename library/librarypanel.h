@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSet>
 
+class LibraryEmptyHint;
 class MyTreeView;
 class PreviewPlayer;
 class Prompter;
@@ -31,6 +32,7 @@ public:
     LibraryPanel(Ui::MainWindow *ui, Workspace &ws, bool midi, PreviewPlayer *player, QWidget *window);
 
     void setPrompter(Prompter *p) { prompter = p; }
+    LibraryEmptyHint *emptyHint() const { return hint; }
     bool isMidi() const { return midi; }
     LibraryModel *model() const { return listModel; }
     MyTreeView *tree() const { return view; }
@@ -80,6 +82,9 @@ private:
     void startEntryDrag();
     bool addDataFile(const QString &path);
     void noFileChosen();
+    // Whether the list has a group of the user's own (not the preset group
+    // nor a data file's).
+    bool hasOwnGroup() const;
     void expandGroup(int row);
     bool fileDropEvent(QEvent *event);
     // The group files dropped on pads go to.
@@ -92,6 +97,7 @@ private:
     Prompter *prompter = nullptr;
     MyTreeView *view;
     LibraryModel *listModel;
+    LibraryEmptyHint *hint = nullptr;
     // What the tree shows of the list, by group key, kept across a rebuild
     // of the list: the open groups, the current row and the selected rows.
     struct Place {

@@ -27,6 +27,8 @@ list(APPEND PADSMITH_GUI_SOURCES
   library/librarymodel.cpp
   library/librarypanel.h
   library/librarypanel.cpp
+  library/libraryemptyhint.h
+  library/libraryemptyhint.cpp
   library/librarypages.h
   library/librarypages.cpp
   library/previewplayer.h

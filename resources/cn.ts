@@ -370,6 +370,25 @@ Cancel: import nothing</source>
     </message>
 </context>
 <context>
+    <name>LibraryEmptyHint</name>
+    <message>
+        <source>No songs yet. Add MIDI files, or drop them here.</source>
+        <translation>还没有歌曲。请添加 MIDI 文件，或将文件拖放到这里。</translation>
+    </message>
+    <message>
+        <source>No sounds yet. Add audio files, or drop them here.</source>
+        <translation>还没有音色。请添加音频文件，或将文件拖放到这里。</translation>
+    </message>
+    <message>
+        <source>Add songs...</source>
+        <translation>添加歌曲...</translation>
+    </message>
+    <message>
+        <source>Add sounds...</source>
+        <translation>添加音色...</translation>
+    </message>
+</context>
+<context>
     <name>LibraryPages</name>
     <message>
         <source>Tip</source>
@@ -529,6 +548,14 @@ Cancel: import nothing</source>
     <message>
         <source>Not sound files, not added: %1</source>
         <translation>不是音频文件，未添加：%1</translation>
+    </message>
+    <message>
+        <source>My songs</source>
+        <translation>我的歌曲</translation>
+    </message>
+    <message>
+        <source>My sounds</source>
+        <translation>我的音色</translation>
     </message>
 </context>
 <context>
@@ -2312,6 +2339,30 @@ What should be done with your changes?</source>
         <translation>数据文件夹以只读方式打开，因此以下文件未写入：%1。
 
 要如何处理您的更改？</translation>
+    </message>
+    <message>
+        <source>No songs yet. Add MIDI files, or drop them here.</source>
+        <translation>还没有歌曲。请添加 MIDI 文件，或将文件拖放到这里。</translation>
+    </message>
+    <message>
+        <source>No sounds yet. Add audio files, or drop them here.</source>
+        <translation>还没有音色。请添加音频文件，或将文件拖放到这里。</translation>
+    </message>
+    <message>
+        <source>Add songs...</source>
+        <translation>添加歌曲...</translation>
+    </message>
+    <message>
+        <source>Add sounds...</source>
+        <translation>添加音色...</translation>
+    </message>
+    <message>
+        <source>My songs</source>
+        <translation>我的歌曲</translation>
+    </message>
+    <message>
+        <source>My sounds</source>
+        <translation>我的音色</translation>
     </message>
 </context>
 <context>

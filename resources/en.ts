@@ -370,6 +370,25 @@ Cancel: import nothing</translation>
     </message>
 </context>
 <context>
+    <name>LibraryEmptyHint</name>
+    <message>
+        <source>No songs yet. Add MIDI files, or drop them here.</source>
+        <translation>No songs yet. Add MIDI files, or drop them here.</translation>
+    </message>
+    <message>
+        <source>No sounds yet. Add audio files, or drop them here.</source>
+        <translation>No sounds yet. Add audio files, or drop them here.</translation>
+    </message>
+    <message>
+        <source>Add songs...</source>
+        <translation>Add songs...</translation>
+    </message>
+    <message>
+        <source>Add sounds...</source>
+        <translation>Add sounds...</translation>
+    </message>
+</context>
+<context>
     <name>LibraryPages</name>
     <message>
         <source>Tip</source>
@@ -529,6 +548,14 @@ Cancel: import nothing</translation>
     <message>
         <source>Not sound files, not added: %1</source>
         <translation>Not sound files, not added: %1</translation>
+    </message>
+    <message>
+        <source>My songs</source>
+        <translation>My songs</translation>
+    </message>
+    <message>
+        <source>My sounds</source>
+        <translation>My sounds</translation>
     </message>
 </context>
 <context>
@@ -2312,6 +2339,30 @@ What should be done with your changes?</source>
         <translation>The data folder is open read-only, so these files were not written: %1.
 
 What should be done with your changes?</translation>
+    </message>
+    <message>
+        <source>No songs yet. Add MIDI files, or drop them here.</source>
+        <translation>No songs yet. Add MIDI files, or drop them here.</translation>
+    </message>
+    <message>
+        <source>No sounds yet. Add audio files, or drop them here.</source>
+        <translation>No sounds yet. Add audio files, or drop them here.</translation>
+    </message>
+    <message>
+        <source>Add songs...</source>
+        <translation>Add songs...</translation>
+    </message>
+    <message>
+        <source>Add sounds...</source>
+        <translation>Add sounds...</translation>
+    </message>
+    <message>
+        <source>My songs</source>
+        <translation>My songs</translation>
+    </message>
+    <message>
+        <source>My sounds</source>
+        <translation>My sounds</translation>
     </message>
 </context>
 <context>

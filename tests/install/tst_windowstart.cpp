@@ -64,6 +64,13 @@ void openDialog(LibraryWindowFixture &f, Dialog dialog, const QString &folder)
     }
 }
 
+// The user's Music folder where it exists, else home.
+QString music()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QString documents()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -80,14 +87,14 @@ void TstWindowStart::dialogsStartInTheirLastFolder_data()
     QTest::addColumn<QString>("fileName");   // a save dialog proposes a name in the folder
 
     QTest::newRow("kit import") << int(KitImport) << "getOpenFileNames" << "Select file to import"
-                                << QString() << QString();
+                                << QDir::homePath() << QString();
     QTest::newRow("generation output") << int(Output) << "getSaveFileName" << "Output"
                                        << documents() + "/pad-content" << "/pad-content";
     QTest::newRow("export") << int(ExportSound) << "getExistingDirectory" << "Output" << documents()
                             << QString();
-    QTest::newRow("add sound") << int(AddSound) << "getOpenFileNames" << "Select file to add" << "/"
+    QTest::newRow("add sound") << int(AddSound) << "getOpenFileNames" << "Select file to add" << music()
                                << QString();
-    QTest::newRow("add MIDI") << int(AddMidi) << "getOpenFileNames" << "Select file to add" << "/"
+    QTest::newRow("add MIDI") << int(AddMidi) << "getOpenFileNames" << "Select file to add" << music()
                               << QString();
 }
 

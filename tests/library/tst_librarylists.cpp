@@ -4,6 +4,10 @@
 
 #include "librarywindowfixture.h"
 #include "prcdfixture.h"
+#include "common/testsupport.h"
+#include "app/dialogfolders.h"
+#include "library/libraryemptyhint.h"
+#include "library/removalplan.h"
 
 #include <QMimeData>
 #include <QtTest>
@@ -241,7 +245,8 @@ private slots:
         QCOMPARE(f->sp.records[0].text, QStringLiteral("Please enter name for the group"));
         QCOMPARE(f->sp.records[1].kind, QStringLiteral("getOpenFileNames"));
         QCOMPARE(f->sp.records[1].title, QStringLiteral("Select file to add"));
-        QCOMPARE(f->sp.records[1].text, QStringLiteral("/"));
+        // A dialog not used before opens in the user's Music (or home) folder.
+        QCOMPARE(f->sp.records[1].text, dialogfolders::firstFolder(true));
         QCOMPARE(f->sp.records[1].extra, kSoundFilter);
         QCOMPARE(f->sp.records[2].kind, QStringLiteral("warning"));
         QCOMPARE(f->sp.records[2].title, QStringLiteral("Warning"));
@@ -464,6 +469,44 @@ private slots:
         QCOMPARE(f->sp.lastMessage().title, title);
         QCOMPARE(f->sp.lastMessage().text, message);
         QCOMPARE(f->describe(midi), before);
+    }
+
+    // An empty list shows a hint with an Add button; a first add needs no
+    // group: the files go into a group made for them, and the hint goes.
+    void firstAddNeedsNoGroup_data()
+    {
+        QTest::addColumn<bool>("midi");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("sounds") << false << "My sounds";
+        QTest::newRow("songs") << true << "My songs";
+    }
+
+    void firstAddNeedsNoGroup()
+    {
+        QFETCH(bool, midi);
+        QFETCH(QString, group);
+        f->w->show();
+        LibraryEmptyHint *hint = f->w->library()->panel(midi)->emptyHint();
+        QTRY_VERIFY(!hint->widget()->isHidden());
+        const QString file = f->path(midi ? QStringLiteral("beat.mid") : QStringLiteral("kick.wav"));
+        QVERIFY(testsupport::writeAll(file, "RIFF"));
+        f->sp.fileListAnswers.enqueue({file});
+        QTest::mouseClick(hint->addButton(), Qt::LeftButton);
+        QCOMPARE(f->sp.messages().size(), 0);
+        QCOMPARE(f->describe(midi), QStringLiteral("%1[%2]").arg(group, QFileInfo(file).completeBaseName()));
+        QVERIFY(hint->widget()->isHidden());
+        // Cancelling the dialog of a first add is no error and adds nothing.
+        f->w->workspace()->removeLibraryRows(midi, [] {
+            libraryremoval::Plan plan;
+            plan.outcome = libraryremoval::Plan::Remove;
+            plan.groups = {0};
+            return plan;
+        }());
+        QTRY_VERIFY(!hint->widget()->isHidden());
+        f->sp.fileListAnswers.enqueue({});
+        QTest::mouseClick(hint->addButton(), Qt::LeftButton);
+        QCOMPARE(f->sp.messages().size(), 0);
+        QVERIFY(f->w->workspace()->libraryList(midi).isEmpty());
     }
 
     void cancelRemovesEmptyMidiGroup()
