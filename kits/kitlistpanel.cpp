@@ -97,14 +97,24 @@ void KitListPanel::on_btKitAdd_clicked()
                           Prompter::Yes);
         return;
     }
-    // The OK flag is not consulted: Cancel gives an empty name, which is refused.
-    bool ok = false;
-    newKitName = prompter->getText(kitnaming::newKitDialogTitle(), kitnaming::newKitDialogLabel(),
-                                   QString(), &ok);
-    const kitnaming::Problem problem = kitnaming::checkNewKitName(newKitName);
-    if (problem != kitnaming::Problem::None) {
-        prompter->information(kitnaming::title(problem), kitnaming::message(problem), Prompter::Ok);
-        return;
+    // A refused name is said with what is wrong in it, and offered again for
+    // correction; Cancel adds nothing and says nothing.
+    QString typed;
+    for (;;) {
+        bool ok = false;
+        const QString answer = prompter->getText(kitnaming::newKitDialogTitle(),
+                                                 kitnaming::newKitDialogLabel(), typed, &ok);
+        if (!ok)
+            return;
+        newKitName = answer;
+        const kitnaming::Problem problem = kitnaming::checkNewKitName(newKitName);
+        if (problem == kitnaming::Problem::None)
+            break;
+        const QString why = kitnaming::explain(newKitName, problem);
+        prompter->information(kitnaming::title(problem),
+                              kitnaming::message(problem) + (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
+                              Prompter::Ok);
+        typed = newKitName;
     }
     ws.addNewKit(newKitName);
 }

@@ -64,6 +64,43 @@ QString message(Problem problem)
     return QString();
 }
 
+namespace {
+bool alphanumeric(QChar c)
+{
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+bool allowedInside(QChar c)
+{
+    return alphanumeric(c) || QStringLiteral("-~_.' ").contains(c);
+}
+
+// A blank or an unprintable character is named by its code, which shows.
+QString shown(QChar c)
+{
+    if (c.isPrint() && !c.isSpace())
+        return QStringLiteral("“%1”").arg(c);
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+}
+} // namespace
+
+QString explain(const QString &name, Problem problem)
+{
+    if (problem == Problem::TooLong)
+        return QCoreApplication::translate("MainWindow", "\"%1\" has %2 characters.").arg(name).arg(name.size());
+    if (problem != Problem::Invalid || name.isEmpty())
+        return QString();
+    for (int i = 0; i < name.size(); ++i) {
+        if (!allowedInside(name.at(i)))
+            return QCoreApplication::translate("MainWindow", "%1 is not allowed in a name.").arg(shown(name.at(i)));
+    }
+    if (!alphanumeric(name.front()))
+        return QCoreApplication::translate("MainWindow", "%1 cannot begin a name.").arg(shown(name.front()));
+    if (!alphanumeric(name.back()))
+        return QCoreApplication::translate("MainWindow", "%1 cannot end a name.").arg(shown(name.back()));
+    return QString();
+}
+
 QString newKitDialogTitle()
 {
     return QCoreApplication::translate("MainWindow", "Create a new kit");

@@ -28,6 +28,11 @@ Problem checkRenamedKitName(const QString &name);
 QString title(Problem problem);
 QString message(Problem problem);
 
+// What in name breaks the rule behind problem, in one sentence that names
+// the character ("“#” is not allowed in a name."); empty when there is
+// nothing more to say than message(problem).
+QString explain(const QString &name, Problem problem);
+
 // The label of the "Create a new kit" dialog.
 QString newKitDialogTitle();
 QString newKitDialogLabel();

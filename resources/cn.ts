@@ -2364,6 +2364,22 @@ What should be done with your changes?</source>
         <source>My sounds</source>
         <translation>我的音色</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has %2 characters.</source>
+        <translation>“%1”有 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in a name.</source>
+        <translation>名称中不能使用 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot begin a name.</source>
+        <translation>名称不能以 %1 开头。</translation>
+    </message>
+    <message>
+        <source>%1 cannot end a name.</source>
+        <translation>名称不能以 %1 结尾。</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>

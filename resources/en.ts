@@ -2364,6 +2364,22 @@ What should be done with your changes?</translation>
         <source>My sounds</source>
         <translation>My sounds</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has %2 characters.</source>
+        <translation>&quot;%1&quot; has %2 characters.</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in a name.</source>
+        <translation>%1 is not allowed in a name.</translation>
+    </message>
+    <message>
+        <source>%1 cannot begin a name.</source>
+        <translation>%1 cannot begin a name.</translation>
+    </message>
+    <message>
+        <source>%1 cannot end a name.</source>
+        <translation>%1 cannot end a name.</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>

@@ -72,28 +72,36 @@ void TestKitList::startState()
 void TestKitList::addKit_data()
 {
     QTest::addColumn<QString>("typed");   // a null string cancels the dialog
-    QTest::addColumn<QString>("message"); // empty: accepted
-    QTest::newRow("cancel") << QString() << "New kit can't be blank";
-    QTest::newRow("blank") << "" << "New kit can't be blank";
-    QTest::newRow("leading hyphen") << "-A" << kInvalidKitName;
-    QTest::newRow("trailing hyphen") << "A-" << kInvalidKitName;
-    QTest::newRow("14 characters") << "ABCDEFGHIJKLMN" << kTooLong;
-    QTest::newRow("14 characters, bad symbol") << "ABCDEFGHIJKL!N" << kInvalidKitName;
-    QTest::newRow("13 characters") << "ABCDEFGHIJKLM" << "";
-    QTest::newRow("one letter") << "A" << "";
-    QTest::newRow("symbols") << "Kit 1.2" << "";
-    QTest::newRow("duplicate") << "NewKit" << "";
+    QTest::addColumn<QString>("message"); // empty: accepted (or cancelled)
+    QTest::addColumn<QString>("why");     // the line naming what is wrong
+    QTest::newRow("cancel") << QString() << "" << "";
+    QTest::newRow("blank") << "" << "New kit can't be blank" << "";
+    QTest::newRow("leading hyphen") << "-A" << kInvalidKitName << "\u201C-\u201D cannot begin a name.";
+    QTest::newRow("trailing hyphen") << "A-" << kInvalidKitName << "\u201C-\u201D cannot end a name.";
+    QTest::newRow("leading blank") << " A" << kInvalidKitName << "U+0020 cannot begin a name.";
+    QTest::newRow("14 characters") << "ABCDEFGHIJKLMN" << kTooLong << "\"ABCDEFGHIJKLMN\" has 14 characters.";
+    QTest::newRow("14 characters, bad symbol") << "ABCDEFGHIJKL!N" << kInvalidKitName
+                                               << "\u201C!\u201D is not allowed in a name.";
+    QTest::newRow("not Latin") << QString::fromUtf8("Kit \u519B") << kInvalidKitName
+                               << QString::fromUtf8("\u201C\u519B\u201D is not allowed in a name.");
+    QTest::newRow("13 characters") << "ABCDEFGHIJKLM" << "" << "";
+    QTest::newRow("one letter") << "A" << "" << "";
+    QTest::newRow("symbols") << "Kit 1.2" << "" << "";
+    QTest::newRow("duplicate") << "NewKit" << "" << "";
 }
 
+// A refused name is told with what is wrong in it and offered again as it
+// was typed; Cancel adds nothing and says nothing.
 void TestKitList::addKit()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(QString, why);
     KitWindow w;
     w.prompter.textAnswers.enqueue(typed);
     w->kitList()->on_btKitAdd_clicked();
 
-    QCOMPARE(w.prompter.records.size(), message.isEmpty() ? 1 : 2);
+    QCOMPARE(w.prompter.records.size(), message.isEmpty() ? 1 : 3);
     const ScriptedPrompter::Record ask = w.prompter.records.first();
     QCOMPARE(ask.kind, QStringLiteral("getText"));
     QCOMPARE(ask.title, QStringLiteral("Create a new kit"));
@@ -104,12 +112,17 @@ void TestKitList::addKit()
     QVERIFY(ask.extra.isEmpty());
     QCOMPARE(w->kitList()->typedKitName(), typed.isNull() ? QString("") : typed);
 
-    if (!message.isEmpty()) {
-        const ScriptedPrompter::Record box = w.prompter.lastMessage();
-        QCOMPARE(box.kind, QStringLiteral("information"));
-        QCOMPARE(box.title, QStringLiteral("Error"));
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.buttons, int(Prompter::Ok));
+    if (typed.isNull() || !message.isEmpty()) {
+        if (!message.isEmpty()) {
+            const ScriptedPrompter::Record box = w.prompter.records.at(1);
+            QCOMPARE(box.kind, QStringLiteral("information"));
+            QCOMPARE(box.title, QStringLiteral("Error"));
+            QCOMPARE(box.text, why.isEmpty() ? message : message + "\n\n" + why);
+            QCOMPARE(box.buttons, int(Prompter::Ok));
+            // Asked again with the refused text, ready to be corrected.
+            QCOMPARE(w.prompter.records.at(2).kind, QStringLiteral("getText"));
+            QCOMPARE(w.prompter.records.at(2).extra, typed);
+        }
         QCOMPARE(w.names(w->workspace()->userKits()), QStringList{"NewKit"});
         QCOMPARE(w.rows(w.userGroup()), QStringList{"1|NewKit|"});
         QCOMPARE(int(w->workspace()->curKit().toByte()), 128);
