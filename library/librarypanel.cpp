@@ -414,8 +414,11 @@ void LibraryPanel::exportSelection()
 
 // ------------------------------------------------------------ press and drag
 
-void LibraryPanel::pressed(const QModelIndex &)
+void LibraryPanel::pressed(const QModelIndex &index)
 {
+    // The player plays sounds; a song is said not to play, not left silent.
+    if (midi && index.parent().isValid())
+        emit statusMessage(tr("Songs are not previewed: the instrument plays them with its own sounds."));
     if (player) {
         const QModelIndexList selected = view->selectionModel()->selectedIndexes();
         if (selected.size() >= 2)

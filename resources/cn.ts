@@ -557,6 +557,10 @@ Cancel: import nothing</source>
         <source>My sounds</source>
         <translation>我的音色</translation>
     </message>
+    <message>
+        <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
+        <translation>歌曲不能试听：乐器会用自己的音色演奏它们。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2379,6 +2383,10 @@ What should be done with your changes?</source>
     <message>
         <source>%1 cannot end a name.</source>
         <translation>名称不能以 %1 结尾。</translation>
+    </message>
+    <message>
+        <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
+        <translation>歌曲不能试听：乐器会用自己的音色演奏它们。</translation>
     </message>
 </context>
 <context>

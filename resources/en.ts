@@ -557,6 +557,10 @@ Cancel: import nothing</translation>
         <source>My sounds</source>
         <translation>My sounds</translation>
     </message>
+    <message>
+        <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
+        <translation>Songs are not previewed: the instrument plays them with its own sounds.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2379,6 +2383,10 @@ What should be done with your changes?</translation>
     <message>
         <source>%1 cannot end a name.</source>
         <translation>%1 cannot end a name.</translation>
+    </message>
+    <message>
+        <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
+        <translation>Songs are not previewed: the instrument plays them with its own sounds.</translation>
     </message>
 </context>
 <context>

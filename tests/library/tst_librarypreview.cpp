@@ -192,6 +192,15 @@ private slots:
         f->w->library()->searchSoundPlay();
         QVERIFY(!f->ui()->btPlay->isEnabled());
         QCOMPARE(f->w->player()->selectedSoundFile(), f->path("gone.wav"));
+
+        // A song is not previewed, and the status line says why.
+        f->addGroup(true, "Songs", {f->path("beat.mid")});
+        QSignalSpy said(f->w->library()->panel(true), SIGNAL(statusMessage(QString)));
+        f->w->library()->panel(true)->on_treeViewMidiList_pressed(modeltext::child(f->group(true, "Songs"), 0, 0));
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().first().toString(),
+                 QStringLiteral("Songs are not previewed: the instrument plays them with its own sounds."));
+        QCOMPARE(f->w->player()->selectedSoundFile(), f->path("gone.wav"));
     }
 };
 
