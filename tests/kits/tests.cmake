@@ -65,3 +65,9 @@ endif()
 # A second start with a data file hands it to the window already open.
 padsmith_add_test(tst_secondstart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_secondstart.cpp GUI)
 add_dependencies(tst_secondstart padsmith)
+
+# Benchmark (built, not run as a test): the window's start to its first
+# paint, against a bare QMainWindow.
+add_executable(bench_window ${CMAKE_CURRENT_LIST_DIR}/bench_window.cpp ${PADSMITH_RESOURCE_SOURCES})
+target_include_directories(bench_window PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(bench_window PRIVATE padsmith_gui)

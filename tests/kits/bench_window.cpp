@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark: the window's start, from the process's start to its first
+// paint, against a bare QMainWindow started the same way by this program.
+// Each round starts, in turn: the bare window, Padsmith on an empty data
+// folder, and Padsmith on a full one (50 kits, 1,200 sounds, 200 songs).
+// Prints min / median over the rounds and each against the bare window.
+//
+// Usage: bench_window [rounds]   (default 20; runs on the offscreen platform
+// unless QT_QPA_PLATFORM says otherwise)
+#include "app/datalocation.h"
+#include "app/mainwindow.h"
+#include "app/scriptedprompter.h"
+#include "app/workspace.h"
+#include "app/workspacestore.h"
+#include "kits/soundkit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Ends the process at the first paint of the watched window.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !done) {
+            done = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+    bool done = false;
+};
+
+int child(int argc, char **argv, const QString &kind, const QString &data)
+{
+    QApplication app(argc, argv);
+    FirstPaint watch;
+    std::unique_ptr<QMainWindow> window;
+    ScriptedPrompter prompter;
+    if (kind == QLatin1String("bare")) {
+        window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("bare"));
+    } else {
+        datalocation::setDataDirectory(data);
+        auto *w = new MainWindow;
+        w->setPrompter(&prompter);
+        window.reset(w);
+    }
+    window->resize(1280, 760);
+    window->installEventFilter(&watch);
+    window->show();
+    return app.exec();
+}
+
+QByteArray wavOf(int samples)
+{
+    char head[44] = {};
+    memcpy(head, "RIFF", 4);
+    memcpy(head + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, head + 16);
+    qToLittleEndian<quint16>(1, head + 20);
+    qToLittleEndian<quint16>(1, head + 22);
+    qToLittleEndian<quint32>(48000, head + 24);
+    qToLittleEndian<quint16>(16, head + 34);
+    memcpy(head + 36, "data", 4);
+    qToLittleEndian<quint32>(quint32(samples * 2), head + 40);
+    return QByteArray(head, sizeof head) + QByteArray(samples * 2, '\1');
+}
+
+// The user files of a full workspace, written by the program's own store.
+void fillDataFolder(const QString &dir)
+{
+    Workspace::State state;
+    QDir().mkpath(dir + QStringLiteral("/s"));
+    soundfilexml::strSoundGroup sounds{QStringLiteral("Samples"), {}};
+    for (int k = 0; k < 50; ++k) {
+        soundKit kit;
+        soundKitInit(&kit);
+        kit.name = QStringLiteral("Kit %1").arg(k);
+        state.kits.userKits.append(kit);
+    }
+    state.kits.userGroup = true;
+    const QByteArray wav = wavOf(4800);
+    for (int i = 0; i < 1200; ++i) {
+        const QString path = dir + QStringLiteral("/s/s%1.wav").arg(i);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(wav);
+        sounds.items.append({QStringLiteral("s%1").arg(i), path});
+        PAD_SETTING &pad = state.kits.userKits[i / 24].pad[(i % 24) / 2];
+        (i % 2 ? pad.soundFileB : pad.soundFileA) = path;
+        (i % 2 ? pad.soundNameB : pad.soundNameA) = QStringLiteral("s%1").arg(i);
+    }
+    state.sounds.groups = {sounds};
+    soundfilexml::strSoundGroup songs{QStringLiteral("Songs"), {}};
+    for (int i = 0; i < 200; ++i)
+        songs.items.append({QStringLiteral("m%1").arg(i), dir + QStringLiteral("/m%1.mid").arg(i)});
+    state.midis.groups = {songs};
+    state.current = KitSelector::user(0);
+    Workspace ws;
+    WorkspaceStore store(ws, dir);
+    store.load();
+    ws.loadState(state);
+    store.saveAll();
+}
+
+struct Figures {
+    QVector<double> ms;
+    double min() const { return *std::min_element(ms.begin(), ms.end()); }
+    double median() const
+    {
+        QVector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        return s.at(s.size() / 2);
+    }
+};
+
+// Milliseconds from the start of the process to its first paint; -1 on failure.
+double startOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, arguments);
+    if (!p.waitForStarted(30000))
+        return -1;
+    QByteArray out;
+    while (!out.contains("painted") && p.waitForReadyRead(60000))
+        out += p.readAllStandardOutput();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    p.waitForFinished(30000);
+    return out.contains("painted") ? ms : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 4 && qstrcmp(argv[1], "--child") == 0) {
+        const QString kind = QString::fromLocal8Bit(argv[2]);
+        const QString data = QString::fromLocal8Bit(argv[3]);
+        int childArgc = 1;
+        return child(childArgc, argv, kind, data);
+    }
+    const int rounds = argc > 1 ? qMax(2, atoi(argv[1])) : 20;
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty"));
+    const QString full = dir.filePath(QStringLiteral("full"));
+    QDir().mkpath(empty);
+    QDir().mkpath(full);
+    fillDataFolder(full);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        env.insert(QLatin1String(var), dir.path());
+    const QString self = QCoreApplication::applicationFilePath();
+
+    Figures bare, emptyStart, fullStart;
+    // One of each first, not counted: the disk cache warms up.
+    startOnce(self, {"--child", "bare", empty}, env);
+    startOnce(self, {"--child", "padsmith", empty}, env);
+    startOnce(self, {"--child", "padsmith", full}, env);
+    for (int r = 0; r < rounds; ++r) {
+        bare.ms << startOnce(self, {"--child", "bare", empty}, env);
+        emptyStart.ms << startOnce(self, {"--child", "padsmith", empty}, env);
+        fullStart.ms << startOnce(self, {"--child", "padsmith", full}, env);
+    }
+    for (const Figures *f : {&bare, &emptyStart, &fullStart}) {
+        if (f->min() < 0) {
+            std::fprintf(stderr, "a start failed\n");
+            return 1;
+        }
+    }
+    std::printf("start to first paint, %d interleaved rounds (min / median):\n", rounds);
+    std::printf("  bare QMainWindow          %7.1f / %7.1f ms\n", bare.min(), bare.median());
+    std::printf("  Padsmith, empty workspace %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", emptyStart.min(),
+                emptyStart.median(), emptyStart.min() / bare.min(), emptyStart.median() / bare.median());
+    std::printf("  Padsmith, 1,200 sounds    %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", fullStart.min(),
+                fullStart.median(), fullStart.min() / bare.min(), fullStart.median() / bare.median());
+    return 0;
+}
