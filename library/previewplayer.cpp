@@ -48,12 +48,6 @@ PreviewPlayer::PreviewPlayer(Ui::MainWindow *form, Workspace &workspace, QWidget
     qRegisterMetaType<QMediaPlayer::MediaStatus>("QMediaPlayer::MediaStatus");
     qRegisterMetaType<QMediaPlayer::Error>("QMediaPlayer::Error");
 
-    player = new QMediaPlayer(this);
-    player->setVolume(50);
-    player->setNotifyInterval(10);
-    connect(player, &QMediaPlayer::positionChanged, this, &PreviewPlayer::updatePosition);
-    connect(player, &QMediaPlayer::durationChanged, this, &PreviewPlayer::getduration);
-    connect(player, &QMediaPlayer::stateChanged, this, &PreviewPlayer::stateChanged);
     connect(ui->btPlay, &QAbstractButton::clicked, this, &PreviewPlayer::on_btPlay_clicked);
     connect(ui->btStop, &QAbstractButton::clicked, this, &PreviewPlayer::on_btStop_clicked);
     connect(ui->horizontalSliderPlay, &QSlider::sliderMoved, this,
@@ -89,6 +83,22 @@ PreviewPlayer::PreviewPlayer(Ui::MainWindow *form, Workspace &workspace, QWidget
     }
 }
 
+// Made at its first use: starting the media framework costs the window's
+// start more than anything else it does.
+QMediaPlayer *PreviewPlayer::media() const
+{
+    if (!player) {
+        auto *self = const_cast<PreviewPlayer *>(this);
+        player = new QMediaPlayer(self);
+        player->setVolume(50);
+        player->setNotifyInterval(10);
+        connect(player, &QMediaPlayer::positionChanged, self, &PreviewPlayer::updatePosition);
+        connect(player, &QMediaPlayer::durationChanged, self, &PreviewPlayer::getduration);
+        connect(player, &QMediaPlayer::stateChanged, self, &PreviewPlayer::stateChanged);
+    }
+    return player;
+}
+
 void PreviewPlayer::setPlayLook(const QString &look)
 {
     ui->btPlay->setStyleSheet(look);
@@ -111,7 +121,7 @@ void PreviewPlayer::playPad(const QString &name, const QString &file)
     // A built-in sound (a preset entry, or a slot of an imported kit that
     // names built-in content) is not played, as in the library.
     if (file.isEmpty() || libraryname::isPresetReference(file)) {
-        player->stop();
+        media()->stop();
         ui->btPlay->setEnabled(false);
         ui->btStop->setEnabled(false);
         emit statusMessage(tr("Play preset sound is not supported!"));
@@ -121,7 +131,7 @@ void PreviewPlayer::playPad(const QString &name, const QString &file)
     ui->btPlay->setEnabled(true);
     // The same sound again starts from its beginning.
     if (selectedSound == loadedSound)
-        player->stop();
+        media()->stop();
     on_btPlay_clicked();
 }
 
@@ -141,7 +151,7 @@ void PreviewPlayer::chooseEntry(const QString &name, const QString &file, const 
         on_btStop_clicked();
         ui->btPlay->setEnabled(false);
         ui->btStop->setEnabled(false);
-    } else if (player->state() != QMediaPlayer::StoppedState) {
+    } else if (media()->state() != QMediaPlayer::StoppedState) {
         on_btStop_clicked();
     } else {
         ui->btPlay->setEnabled(true);
@@ -151,7 +161,7 @@ void PreviewPlayer::chooseEntry(const QString &name, const QString &file, const 
 
 void PreviewPlayer::forgetTarget()
 {
-    player->stop();
+    media()->stop();
     selectedSound.clear();
     ui->labSong->clear();
     ui->labSong->setProperty("fullText", QString());
@@ -169,14 +179,14 @@ void PreviewPlayer::forgetLoaded(const QString &path)
 void PreviewPlayer::on_btPlay_clicked()
 {
     if (selectedSound != loadedSound) {
-        player->stop();
+        media()->stop();
         if (libraryname::isPresetReference(selectedSound)) {
             prompter->information(tr("Error"), tr("Play preset sound is not supported!"), Prompter::Ok);
             return;
         }
         // Let go of the previous preview file before it is overwritten; its
         // total is not this sound's.
-        player->setMedia(QUrl::fromLocalFile(QStringLiteral("play1.wav")));
+        media()->setMedia(QUrl::fromLocalFile(QStringLiteral("play1.wav")));
         ui->labTotalTime->setText(positionText(0));
         const QString target =
             QDir::toNativeSeparators(playPath + QDir::separator() + QStringLiteral("play.wav"));
@@ -186,18 +196,18 @@ void PreviewPlayer::on_btPlay_clicked()
             prompter->information(tr("Error"), tr("Play error!"), Prompter::Ok);
             return;
         }
-        player->setMedia(QUrl::fromLocalFile(target));
+        media()->setMedia(QUrl::fromLocalFile(target));
         loadedSound = selectedSound;
     }
-    if (player->state() == QMediaPlayer::PlayingState)
-        player->pause();
+    if (media()->state() == QMediaPlayer::PlayingState)
+        media()->pause();
     else
-        player->play();
+        media()->play();
 }
 
 void PreviewPlayer::on_btStop_clicked()
 {
-    player->stop();
+    media()->stop();
 }
 
 void PreviewPlayer::stateChanged(QMediaPlayer::State state)
@@ -225,7 +235,7 @@ void PreviewPlayer::stateChanged(QMediaPlayer::State state)
 
 void PreviewPlayer::getduration()
 {
-    const qint64 duration = player->duration();
+    const qint64 duration = media()->duration();
     ui->horizontalSliderPlay->setMaximum(int(qMin<qint64>(duration, INT_MAX)));
     ui->labTotalTime->setText(minutesSeconds((duration % 3600000) / 60000, (duration % 60000) / 1000));
 }
@@ -240,7 +250,7 @@ void PreviewPlayer::updatePosition(qint64 position)
 
 void PreviewPlayer::on_horizontalSliderPlay_sliderMoved(int value)
 {
-    player->setPosition(value);
+    media()->setPosition(value);
     playPosition = value;
     ui->labProcessTime->setText(positionText(value));
 }

@@ -26,7 +26,8 @@ public:
     PreviewPlayer(Ui::MainWindow *ui, Workspace &ws, QWidget *window);
 
     void setPrompter(Prompter *p) { prompter = p; }
-    QMediaPlayer *mediaPlayer() const { return player; }
+    // The player, made at its first use.
+    QMediaPlayer *mediaPlayer() const { return media(); }
     QString playDirectory() const { return playPath; }
     // The file chosen to play, and the one the player holds.
     QString selectedSoundFile() const { return selectedSound; }
@@ -72,7 +73,8 @@ private:
     Ui::MainWindow *ui;
     Workspace &ws;
     Prompter *prompter = nullptr;
-    QMediaPlayer *player = nullptr;
+    QMediaPlayer *media() const;
+    mutable QMediaPlayer *player = nullptr;
     QString playPath;
     QString selectedSound;
     QString loadedSound;
