@@ -19,16 +19,37 @@ Prompter::Box QtPrompter::shownBox(Box box, const QString &title)
     return box;
 }
 
+namespace {
+
+QMessageBox::Icon iconOf(Prompter::Box box)
+{
+    switch (box) {
+    case Prompter::Box::Information: return QMessageBox::Information;
+    case Prompter::Box::Warning: return QMessageBox::Warning;
+    case Prompter::Box::Question: return QMessageBox::Question;
+    case Prompter::Box::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box whose only button is Yes acknowledges, it asks nothing: its button
+// reads OK, in Qt's own words, and still answers Yes.
+void labelAcknowledgement(QMessageBox &dialog, int buttons)
+{
+    if (buttons == Prompter::Yes) {
+        if (QAbstractButton *yes = dialog.button(QMessageBox::Yes))
+            yes->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+    }
+}
+
+} // namespace
+
 int QtPrompter::message(Box box, const QString &title, const QString &text, int buttons)
 {
-    const auto b = QMessageBox::StandardButtons(buttons);
-    switch (shownBox(box, title)) {
-    case Box::Information: return QMessageBox::information(parentWidget, title, text, b);
-    case Box::Warning: return QMessageBox::warning(parentWidget, title, text, b);
-    case Box::Question: return QMessageBox::question(parentWidget, title, text, b);
-    case Box::Critical: return QMessageBox::critical(parentWidget, title, text, b);
-    }
-    return NoButton;
+    QMessageBox dialog(iconOf(shownBox(box, title)), title, text, QMessageBox::StandardButtons(buttons),
+                       parentWidget);
+    labelAcknowledgement(dialog, buttons);
+    return dialog.exec();
 }
 
 int QtPrompter::messageWithDetails(Box box, const QString &title, const QString &text,
@@ -36,14 +57,8 @@ int QtPrompter::messageWithDetails(Box box, const QString &title, const QString 
 {
     if (details.isEmpty())
         return message(box, title, text, buttons);
-    QMessageBox::Icon icon = QMessageBox::Information;
-    switch (box) {
-    case Box::Information: icon = QMessageBox::Information; break;
-    case Box::Warning: icon = QMessageBox::Warning; break;
-    case Box::Question: icon = QMessageBox::Question; break;
-    case Box::Critical: icon = QMessageBox::Critical; break;
-    }
-    QMessageBox dialog(icon, title, text, QMessageBox::StandardButtons(buttons), parentWidget);
+    QMessageBox dialog(iconOf(box), title, text, QMessageBox::StandardButtons(buttons), parentWidget);
+    labelAcknowledgement(dialog, buttons);
     dialog.setDetailedText(details);
     return dialog.exec();
 }

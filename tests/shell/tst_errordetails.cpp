@@ -54,6 +54,37 @@ private slots:
                     .hasMatch());
     }
 
+    // A box that only acknowledges reads OK and still answers Yes; a box
+    // that asks keeps Yes and No.
+    void acknowledgementsReadOk_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("acknowledgement") << int(Prompter::Yes) << QStringList{"OK"};
+        QTest::newRow("question") << int(Prompter::Yes | Prompter::No) << QStringList{"&Yes", "&No"};
+    }
+
+    void acknowledgementsReadOk()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, labels);
+        QWidget parent;
+        QtPrompter real(&parent);
+        QStringList shown;
+        QTimer::singleShot(0, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton *b : box->buttons())
+                shown << b->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(real.warning(QStringLiteral("Warning"), QStringLiteral("Choose no file!"), buttons), int(Prompter::Yes));
+        shown.sort();
+        labels.sort();
+        QCOMPARE(shown, labels);
+    }
+
     void unreadableSoundInGeneration_data()
     {
         QTest::addColumn<QByteArray>("content");
