@@ -3,14 +3,19 @@
 // ("inputs.idx") through the cache's public calls: the index is replaced by
 // the fuzz input, a new cache looks up a real input file, saves the index
 // and a second cache looks it up again. "@IN@" in the input stands for the
-// input file's percent-encoded path and "@STAMP@" for its size and times, so
-// that lines can match it.
+// input file's percent-encoded path, "@STAMP@" for its size, times, device
+// and inode as the index writes them, and "@SUM@" at the end of a line for
+// the checksum of the line before it, so that lines can match the input and
+// pass their own check.
 //
 // With PADSMITH_FUZZ_CACHE_TRUTH=1 the key must also equal the key of the
 // file's real bytes: an index line must never make the cache answer with
-// another file's conversion.
+// another file's conversion. A line given its checksum through "@SUM@" is
+// one the cache wrote itself as far as it can tell, so the check holds for
+// inputs without it: damaged, swapped and copied lines.
 
 #include "media/conversioncache.h"
+#include "media/conversioncachehash.h"
 #include "fuzzinput.h"
 
 #include <QDateTime>
@@ -20,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +37,32 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray stampOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    const auto ns = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    return QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(ns(st.st_mtim)) + ' '
+           + QByteArray::number(ns(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_dev)) + ' '
+           + QByteArray::number(quint64(st.st_ino));
+}
+
+// Each "@SUM@" becomes the checksum of its line up to the blank before it.
+QByteArray withSums(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray &line : lines) {
+        if (!line.endsWith(" @SUM@"))
+            continue;
+        const QByteArray body = line.left(line.size() - 6);
+        LaneHash sum;
+        sum.update(body.constData(), body.size());
+        line = body + ' ' + sum.result().toHex();
+    }
+    return lines.join('\n');
 }
 
 } // namespace
@@ -48,12 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const bool checkTruth = qgetenv("PADSMITH_FUZZ_CACHE_TRUTH") == "1";
 
     const QFileInfo info(inputFile);
-    const QByteArray stamp = QByteArray::number(info.size()) + ' '
-                             + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' '
-                             + QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch());
     QByteArray index(reinterpret_cast<const char *>(data), int(size));
+    const bool forged = index.contains("@SUM@");
     index.replace("@IN@", info.absoluteFilePath().toUtf8().toPercentEncoding());
-    index.replace("@STAMP@", stamp);
+    index.replace("@STAMP@", stampOf(inputFile));
+    index = withSums(index);
     require(writeFile(cacheDir + QStringLiteral("/inputs.idx"), index));
 
     QString first;
@@ -70,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const ConversionCache cache(cacheDir);
         require(cache.key(inputFile, kVersion, kArguments) == first);
     }
-    if (checkTruth)
+    if (checkTruth && !forged)
         require(first == truth);
     return 0;
 }

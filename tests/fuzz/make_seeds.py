@@ -255,20 +255,28 @@ def workspace_seeds():
 
 def cache_seeds():
     samples = bytes((i * 5) & 0xFF for i in range(96))
-    entry = b"PSCACHE1" + struct.pack("<q", len(samples)) + b"\0" * 16 + samples
-    index_line = lambda digest, stamp, path: digest + b" " + stamp + b" " + path + b"\n"
+    # The record behind the samples (magic, length, key, checksum); the
+    # fuzzer writes the right record for a real key itself.
+    record = lambda length: b"PSCACHE2" + struct.pack("<q", length) + b"\0" * 32
+    # "@SUM@" makes the fuzzer append the line's own checksum.
+    index_line = lambda digest, stamp, path: digest + b" " + stamp + b" " + path + b" @SUM@\n"
+    header = b"padsmith-inputs 2\n"
     digest = b"0123456789abcdef0123456789abcdef"
     return {
         "fuzz_cache_entry": {
-            "entry.pcm": entry,
-            "short-length.pcm": entry[:8] + struct.pack("<q", 10) + entry[16:],
-            "header-only.pcm": entry[:32],
+            "entry.pcm": samples + record(len(samples)),
+            "short-length.pcm": samples + record(10),
+            "record-only.pcm": record(0),
+            "samples-only.pcm": samples,
         },
         "fuzz_cache_index": {
-            "matching.idx": index_line(digest, b"@STAMP@", b"@IN@")
-                            + index_line(digest.upper(), b"1 2 3", b"%2Fhome%2Fu%2Fsnare.wav"),
-            "swapped.idx": index_line(b"f" * 32, b"@STAMP@", b"@IN@") + index_line(digest, b"@STAMP@", b"@IN@"),
-            "odd-lines.idx": b"\n\n" + digest + b" 1 2\n" + b"zz" * 16 + b" @STAMP@ @IN@\n",
+            "matching.idx": header + index_line(digest, b"@STAMP@", b"@IN@")
+                            + index_line(digest.upper(), b"1 2 3 4 5", b"%2Fhome%2Fu%2Fsnare.wav"),
+            "swapped.idx": header + index_line(b"f" * 32, b"@STAMP@", b"@IN@")
+                           + index_line(digest, b"@STAMP@", b"@IN@"),
+            "unchecked.idx": header + digest + b" @STAMP@ @IN@ 00\n",
+            "old-format.idx": digest + b" 1 2 3 @IN@\n",
+            "odd-lines.idx": header + b"\n\n" + digest + b" 1 2 @SUM@\n" + b"zz" * 16 + b" @STAMP@ @IN@ @SUM@\n",
         },
     }
 
