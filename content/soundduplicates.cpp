@@ -85,7 +85,8 @@ bool sameSamples(const SampleRange &a, const SampleRange &b, const std::atomic_b
     return true;
 }
 
-QVector<int> firstTwins(const QVector<SampleRange> &ranges, const std::atomic_bool *cancel)
+QVector<int> firstTwins(const QVector<SampleRange> &ranges, const std::atomic_bool *cancel,
+                        const std::function<QByteArray(const SampleRange &)> &hashOf)
 {
     QVector<int> first(ranges.size());
     for (int i = 0; i < ranges.size(); ++i)
@@ -100,7 +101,7 @@ QVector<int> firstTwins(const QVector<SampleRange> &ranges, const std::atomic_bo
         // Hash -> the sounds kept so far with that hash, in order.
         QHash<QByteArray, QVector<int>> kept;
         for (int i : sameSize) {
-            const QByteArray hash = sampleHash(ranges.at(i), cancel);
+            const QByteArray hash = hashOf ? hashOf(ranges.at(i)) : sampleHash(ranges.at(i), cancel);
             if (cancelled(cancel))
                 return {};
             if (hash.isEmpty())

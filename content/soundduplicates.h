@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 namespace content {
 
@@ -31,8 +32,10 @@ bool sameSamples(const SampleRange &a, const SampleRange &b, const std::atomic_b
 
 // For each range, the index of the first range with the same bytes (its own
 // index when there is none before it). A range that cannot be read has no
-// twin. Empty when cancelled.
-QVector<int> firstTwins(const QVector<SampleRange> &ranges, const std::atomic_bool *cancel = nullptr);
+// twin. Empty when cancelled. hashOf, when given, stands in for sampleHash
+// (a caller that remembers hashes).
+QVector<int> firstTwins(const QVector<SampleRange> &ranges, const std::atomic_bool *cancel = nullptr,
+                        const std::function<QByteArray(const SampleRange &)> &hashOf = {});
 
 // Takes the twins out of the collected sounds (the first keeps its place and
 // name) and points the kits' sound references at the entries kept. Returns
