@@ -254,15 +254,18 @@ QVariant LibraryModel::twinMark(const soundfilexml::strSoundItem &item, int role
         return twinIcon();
     if (role != Qt::ToolTipRole)
         return QVariant();
-    QStringList names;
+    // One line for each other entry.
+    QStringList lines;
     for (const QString &ref : others) {
         const QPair<int, int> at = ws.findEntry(false, ref);
-        if (at.first >= 0)
-            names.append(groups().at(at.first).items.at(at.second).name);
+        if (at.first >= 0) {
+            const QString &name = groups().at(at.first).items.at(at.second).name;
+            lines.append(windowtext::tr("Same sound as \"%1\"").arg(name));
+        }
     }
-    if (names.isEmpty())
+    if (lines.isEmpty())
         return QVariant();
-    return windowtext::tr("Same sound as \"%1\"").arg(names.join(QStringLiteral("\", \"")));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void LibraryModel::twinsFound()

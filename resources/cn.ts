@@ -2273,6 +2273,10 @@ Cancel: import nothing</source>
         <source>The name &quot;%1&quot; is used for two different sounds.</source>
         <translation>名称“%1”被用于两个不同的音色。</translation>
     </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>与“%1”相同的音色</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2794,6 +2798,10 @@ Cancel: import nothing</source>
     <message>
         <source>the file could not be replaced</source>
         <translation>无法替换该文件</translation>
+    </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>与“%1”相同的音色</translation>
     </message>
 </context>
 </TS>

@@ -2273,6 +2273,10 @@ Cancel: import nothing</translation>
         <source>The name &quot;%1&quot; is used for two different sounds.</source>
         <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
     </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>Same sound as &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2794,6 +2798,10 @@ Cancel: import nothing</translation>
     <message>
         <source>the file could not be replaced</source>
         <translation>the file could not be replaced</translation>
+    </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>Same sound as &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

@@ -65,9 +65,9 @@ void TestSoundTwins::twinsMarked()
     const auto icon = [&](const QString &name) {
         return qvariant_cast<QIcon>(entry(name).data(Qt::DecorationRole)).pixmap(16, 16).toImage();
     };
-    QTRY_COMPARE(tip("Kick"), QString("Same sound as \"Kick Copy\", \"Stored\""));
-    QCOMPARE(tip("Kick Copy"), QString("Same sound as \"Kick\", \"Stored\""));
-    QCOMPARE(tip("Stored"), QString("Same sound as \"Kick\", \"Kick Copy\""));
+    QTRY_COMPARE(tip("Kick"), QString("Same sound as \"Kick Copy\"\nSame sound as \"Stored\""));
+    QCOMPARE(tip("Kick Copy"), QString("Same sound as \"Kick\"\nSame sound as \"Stored\""));
+    QCOMPARE(tip("Stored"), QString("Same sound as \"Kick\"\nSame sound as \"Kick Copy\""));
     QCOMPARE(tip("Tweaked"), QString());
     QCOMPARE(tip("Other"), QString());
     QVERIFY(!icon("Kick").isNull());
@@ -78,11 +78,12 @@ void TestSoundTwins::twinsMarked()
     const QModelIndex copy = entry("Kick Copy");
     QCOMPARE(ws.renameLibraryEntry(false, LibraryModel::groupOf(copy), copy.row(), "Kick Two"),
              libraryname::EntryNameProblem::None);
-    QCOMPARE(tip("Kick"), QString("Same sound as \"Kick Two\", \"Stored\""));
+    QCOMPARE(tip("Kick"), QString("Same sound as \"Kick Two\"\nSame sound as \"Stored\""));
     const QString drums = model.groupIndex(LibraryModel::groupOf(copy)).data(LibraryModel::kKeyRole).toString();
     ws.addEntries(false, {drums, {{"Kick Three", third}}}, AddEntries::IntoNamedGroup);
     QVERIFY(ws.preconversion()->waitIdle(60000));
-    QTRY_COMPARE(tip("Kick"), QString("Same sound as \"Kick Two\", \"Kick Three\", \"Stored\""));
+    QTRY_COMPARE(tip("Kick"),
+                 QString("Same sound as \"Kick Two\"\nSame sound as \"Kick Three\"\nSame sound as \"Stored\""));
 }
 
 QTEST_MAIN(TestSoundTwins)
