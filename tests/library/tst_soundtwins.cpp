@@ -11,8 +11,10 @@
 #include "content/prcdfixture.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QIcon>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 class TestSoundTwins : public QObject
@@ -73,6 +75,15 @@ void TestSoundTwins::twinsMarked()
     QVERIFY(!icon("Kick").isNull());
     QVERIFY(icon("Kick") == icon("Kick Copy"));
     QVERIFY(icon("Kick") != icon("Tweaked"));
+    {
+        // A picture of the marks for the eye (not compared).
+        QTreeView view;
+        view.setModel(&model);
+        view.expandAll();
+        view.resize(420, 200);
+        view.header()->resizeSection(0, 160);
+        view.grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/library_twin_marks.png"));
+    }
 
     // A rename shows at once; a new twin is found once it is converted.
     const QModelIndex copy = entry("Kick Copy");
