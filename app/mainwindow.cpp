@@ -16,8 +16,10 @@
 #include "kits/playmode.h"
 #include "library/droppedfiles.h"
 #include "library/librarypages.h"
+#include "library/librarymodel.h"
 #include "library/librarypanel.h"
 #include "library/previewplayer.h"
+#include "library/soundtwins.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -99,6 +101,10 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
             return std::nullopt;
         return converted->cachedSampleBytes(file, ws->generationMedia.converterProgram());
     });
+    // Sounds found to be twins are written once, and counted once in the size.
+    SoundTwinFinder *twins = pages->panel(false)->model()->twinFinder();
+    capacity->setSameSoundsLookup([twins](const QString &ref) { return twins->twinsOf(ref); });
+    connect(twins, &SoundTwinFinder::twinsChanged, capacity, &CapacityLine::scheduleCapacityLine);
 
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:white;}"));
     statusBar()->setSizeGripEnabled(false);

@@ -9,9 +9,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace capacity {
 
@@ -114,6 +117,27 @@ std::optional<qint64> storedSize(const QVector<READ_PRCD_FILE> *files, const QSt
     return qint64(c.soundEntries()[n].dataSize);
 }
 
+// Takes out the sounds whose samples an earlier sound of the list has:
+// generation writes them once. Done after counting, as generation refuses
+// more references than the limit before anything is converted.
+void dropLaterTwins(QVector<Collected> &sounds, const SameSounds &sameSounds)
+{
+    if (!sameSounds)
+        return;
+    QHash<QString, int> position;
+    for (int i = 0; i < sounds.size(); ++i)
+        position.insert(sounds.at(i).ref, i);
+    QVector<Collected> kept;
+    for (int i = 0; i < sounds.size(); ++i) {
+        const QStringList others = sameSounds(sounds.at(i).ref);
+        const bool later = std::any_of(others.begin(), others.end(),
+                                       [&](const QString &other) { return position.value(other, i) < i; });
+        if (!later)
+            kept.append(sounds.at(i));
+    }
+    sounds = kept;
+}
+
 } // namespace
 
 std::optional<qint64> estimateConvertedBytes(const QString &path)
@@ -180,6 +204,7 @@ Report compute(const Input &in, const ConvertedSize &converted, Estimates &estim
     }
     r.sounds = sounds.size();
     r.songs = songs.size();
+    dropLaterTwins(sounds, in.sameSounds);
 
     qint64 total = kIdentityAndIndex + in.paraBytes + in.inteBytes + kSkitHeader
                    + kKitBytes * qMin(r.kits, kKitLimit) + 2 * kChunkHeader

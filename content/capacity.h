@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -34,6 +35,9 @@ constexpr qint64 kFileBytesLimit = 0xFFFFFFFFll; // offsets of the file are 32-b
 // The converted size (48000 Hz mono 16-bit PCM) of a file already converted,
 // or nothing when it has not been.
 using ConvertedSize = std::function<std::optional<qint64>(const QString &file)>;
+// The other sound references known to hold the same samples as ref once
+// converted (generation writes such twins once); empty when none are known.
+using SameSounds = std::function<QStringList(const QString &ref)>;
 
 struct Input {
     const QVector<soundKit> *presetKits = nullptr;
@@ -45,6 +49,8 @@ struct Input {
     int maxUserKits = 20;
     qint64 paraBytes = 16;   // PARA and INTE as a preset source file carries them
     qint64 inteBytes = 32;
+    // Twins found so far: their data and entry are not counted in the size.
+    SameSounds sameSounds;
 };
 
 struct Report {

@@ -67,6 +67,12 @@ void CapacityLine::setConvertedSizeLookup(capacity::ConvertedSize lookup)
     scheduleCapacityLine();
 }
 
+void CapacityLine::setSameSoundsLookup(capacity::SameSounds lookup)
+{
+    sameSounds = std::move(lookup);
+    scheduleCapacityLine();
+}
+
 void CapacityLine::scheduleCapacityLine()
 {
     capacityTimer->start();
@@ -80,6 +86,7 @@ capacity::Report CapacityLine::capacityReport()
     in.dataFiles = &ws.prcdFileList();
     in.maxUserKits = ws.maxUserKits();
     in.midiLibrary = ws.midiLibrary();
+    in.sameSounds = sameSounds;
     // A preset source carries its own PARA and INTE chunks into the file.
     for (const READ_PRCD_FILE &f : ws.prcdFileList()) {
         if (!ws.presetKitFile().isEmpty() && f.fileName == ws.presetKitFile()) {

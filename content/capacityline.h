@@ -42,6 +42,8 @@ public:
     void setConvertedSizeLookup(capacity::ConvertedSize lookup);
     capacity::Report capacityReport();
     const capacity::ConvertedSize &convertedSizeLookup() const { return convertedSize; }
+    // Where the line learns which sounds are known twins (written once).
+    void setSameSoundsLookup(capacity::SameSounds lookup);
     capacity::Estimates &estimates() { return capacityEstimates; }
     // Counts now (changes schedule it on their own).
     void updateCapacityLine();
@@ -51,6 +53,7 @@ private:
     Workspace &ws;
     Labels capacityLine;
     capacity::ConvertedSize convertedSize;
+    capacity::SameSounds sameSounds;
     capacity::Estimates capacityEstimates;
     QTimer *capacityTimer = nullptr;
 };

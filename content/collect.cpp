@@ -329,6 +329,12 @@ void removeConvertedFiles(const ContentContext &c)
         return;
     for (int i = 0; i < c.userSoundInfo.size(); ++i)
         QFile::remove(tempTarget(c.tempPath, QString(), i));
+    // Merged twins leave the kept sounds' files under their first numbers.
+    const QString tempDir = QFileInfo(c.tempPath).absoluteFilePath();
+    for (const SOUND_LIST_INFO &info : c.userSoundInfo) {
+        if (QFileInfo(info.sourceFile).absolutePath() == tempDir)
+            QFile::remove(info.sourceFile);
+    }
     for (int i = 0; i < c.userMidiInfo.size(); ++i)
         QFile::remove(tempTarget(c.tempPath, QStringLiteral("M"), i));
 }

@@ -4,6 +4,7 @@
 #include "app/tempfiles.h"
 #include "content/collect.h"
 #include "content/datacopy.h"
+#include "content/soundduplicates.h"
 #include "datafile/prcdbytes.h"
 #include "datafile/prcdread.h"
 #include "library/latinname.h"
@@ -274,6 +275,9 @@ GenerationResult generateOnce(ContentContext &c, const QString &chosenPath, Gene
             return stopCancelled();
         return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get sound list!"));
     }
+    // Sounds of the same samples are written once.
+    if (!mergeDuplicateSounds(c))
+        return stopCancelled();
     setProgress(progress, 92);
     if (!collectUserMidis(c)) {
         if (c.cancelRequested())

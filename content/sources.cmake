@@ -16,6 +16,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   content/preconverter.cpp
   content/collect.h
   content/collect.cpp
+  content/soundduplicates.h
+  content/soundduplicates.cpp
   content/generate.h
   content/generate.cpp
   content/importfile.h

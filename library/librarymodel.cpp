@@ -3,11 +3,13 @@
 
 #include "library/librarydrag.h"
 #include "library/librarygroupitem.h"
+#include "library/soundtwins.h"
 #include "app/windowtext.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMimeData>
+#include <QPainter>
 #include <QStyle>
 
 namespace {
@@ -15,6 +17,27 @@ namespace {
 const char *const kEntryIcon = ":/new/prefix1/res/song16x16.png";
 // Entry rows carry their group (plus one) in the index; group rows carry 0.
 constexpr quintptr kGroupRow = 0;
+
+// The entry icon with a small badge of two bars: the same sound is elsewhere too.
+const QIcon &twinIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pixmap = QIcon(QString::fromLatin1(kEntryIcon)).pixmap(16, 16);
+        if (pixmap.isNull()) {
+            pixmap = QPixmap(16, 16);
+            pixmap.fill(Qt::transparent);
+        }
+        QPainter painter(&pixmap);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x1E, 0x88, 0xE5));
+        painter.drawRect(8, 8, 8, 8);
+        painter.setBrush(Qt::white);
+        painter.drawRect(9, 10, 6, 1);
+        painter.drawRect(9, 13, 6, 1);
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
 
 } // namespace
 
@@ -34,6 +57,10 @@ LibraryModel::LibraryModel(Workspace &workspace, bool isMidi, QObject *parent)
         if (changed.isValid())
             emit dataChanged(changed, changed);
     });
+    if (!midi) {
+        twins = new SoundTwinFinder(ws, this);
+        connect(twins, &SoundTwinFinder::twinsChanged, this, &LibraryModel::twinsFound);
+    }
 }
 
 QString LibraryModel::mimeFormat()
@@ -119,12 +146,15 @@ QVariant LibraryModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole: {
         if (unconvertible.contains(item.file.trimmed()))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        const QVariant twin = twinMark(item, role);
+        if (twin.isValid())
+            return twin;
         static const QIcon icon(QString::fromLatin1(kEntryIcon));
         return icon;
     }
     case Qt::ToolTipRole: {
         const auto reason = unconvertible.constFind(item.file.trimmed());
-        return reason == unconvertible.constEnd() ? QVariant() : QVariant(*reason);
+        return reason == unconvertible.constEnd() ? twinMark(item, role) : QVariant(*reason);
     }
     default:
         return QVariant();
@@ -210,6 +240,40 @@ void LibraryModel::markUnconvertible(const QString &file, const QString &reason)
                 emit dataChanged(i, i, {Qt::DecorationRole, Qt::ToolTipRole});
             }
         }
+    }
+}
+
+QVariant LibraryModel::twinMark(const soundfilexml::strSoundItem &item, int role) const
+{
+    if (!twins)
+        return QVariant();
+    const QStringList others = twins->twinsOf(item.file.trimmed());
+    if (others.isEmpty())
+        return QVariant();
+    if (role == Qt::DecorationRole)
+        return twinIcon();
+    if (role != Qt::ToolTipRole)
+        return QVariant();
+    // One line for each other entry.
+    QStringList lines;
+    for (const QString &ref : others) {
+        const QPair<int, int> at = ws.findEntry(false, ref);
+        if (at.first >= 0) {
+            const QString &name = groups().at(at.first).items.at(at.second).name;
+            lines.append(windowtext::tr("Same sound as \"%1\"").arg(name));
+        }
+    }
+    if (lines.isEmpty())
+        return QVariant();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void LibraryModel::twinsFound()
+{
+    for (int g = 0; g < groups().size(); ++g) {
+        const int n = groups().at(g).items.size();
+        if (n > 0)
+            emit dataChanged(entryIndex(g, 0), entryIndex(g, n - 1), {Qt::DecorationRole, Qt::ToolTipRole});
     }
 }
 

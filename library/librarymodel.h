@@ -13,6 +13,8 @@
 #include <QAbstractItemModel>
 #include <QHash>
 
+class SoundTwinFinder;
+
 class LibraryModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -39,6 +41,9 @@ public:
     // with the reason as tool tip, until the list forgets the file.
     void markUnconvertible(const QString &file, const QString &reason);
     QString unconvertibleReason(const QString &file) const { return unconvertible.value(file); }
+    // Sounds whose converted samples equal another entry's carry a mark and
+    // the tool tip "Same sound as "X"" (the sound list only; else null).
+    SoundTwinFinder *twinFinder() const { return twins; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -69,10 +74,14 @@ signals:
 
 private:
     const QVector<soundfilexml::strSoundGroup> &groups() const { return ws.libraryList(midi); }
+    // The twin mark of an entry for a role, or nothing.
+    QVariant twinMark(const soundfilexml::strSoundItem &item, int role) const;
+    void twinsFound();
 
     Workspace &ws;
     const bool midi;
     QHash<QString, QString> unconvertible;
+    SoundTwinFinder *twins = nullptr;
     bool renaming = false;
 };
 

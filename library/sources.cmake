@@ -19,6 +19,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   library/librarydrag.cpp
   library/droppedfiles.h
   library/droppedfiles.cpp
+  library/soundtwins.h
+  library/soundtwins.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   library/librarygroupitem.h

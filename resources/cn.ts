@@ -2388,6 +2388,14 @@ What should be done with your changes?</source>
         <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
         <translation>歌曲不能试听：乐器会用自己的音色演奏它们。</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>与“%1”相同的音色</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2685,6 +2693,13 @@ What should be done with your changes?</source>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>SetTransfer</name>
     <message>
         <source>Cancel</source>
@@ -2909,6 +2924,10 @@ What should be done with your changes?</source>
     <message>
         <source>the file could not be replaced</source>
         <translation>无法替换该文件</translation>
+    </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>与“%1”相同的音色</translation>
     </message>
 </context>
 </TS>

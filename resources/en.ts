@@ -2388,6 +2388,14 @@ What should be done with your changes?</translation>
         <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
         <translation>Songs are not previewed: the instrument plays them with its own sounds.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>Same sound as &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2685,6 +2693,13 @@ What should be done with your changes?</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SetTransfer</name>
     <message>
         <source>Cancel</source>
@@ -2909,6 +2924,10 @@ What should be done with your changes?</translation>
     <message>
         <source>the file could not be replaced</source>
         <translation>the file could not be replaced</translation>
+    </message>
+    <message>
+        <source>Same sound as &quot;%1&quot;</source>
+        <translation>Same sound as &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

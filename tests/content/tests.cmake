@@ -79,3 +79,12 @@ target_link_libraries(bench_capacity PRIVATE content_testsupport)
 padsmith_add_test(tst_setcheck
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setcheck.cpp
   GUI LIBS content_testsupport)
+
+# Sounds with the same samples written once; pads right after an import.
+padsmith_add_test(tst_sound_duplicates
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sound_duplicates.cpp
+  LIBS content_testsupport)
+
+# Built, not run as a test: the twin search's cost against reading the sounds.
+add_executable(bench_sound_duplicates ${CMAKE_CURRENT_LIST_DIR}/bench_sound_duplicates.cpp)
+target_link_libraries(bench_sound_duplicates PRIVATE content_testsupport)

@@ -59,6 +59,7 @@ private slots:
     void estimates_data();
     void estimates();
     void sizeMatchesGeneratedFile();
+    void twinsCountedOnceInTheSize();
     void limits();
 };
 
@@ -194,6 +195,46 @@ void TestCapacity::sizeMatchesGeneratedFile()
     QVERIFY(exact.fileExact);
     QVERIFY(exact.largestExact);
     QCOMPARE(exact.fileBytes, r.fileBytes - 3 * 32 - (73 + 24 + 55));
+}
+
+void TestCapacity::twinsCountedOnceInTheSize()
+{
+    QTemporaryDir dir;
+    ContentWorkspace ws;
+    FakeMedia media;     // converts a file into a copy of itself
+    ws.ctx.media = media.tools();
+    QDir().mkpath(dir.filePath("convert"));
+    ws.ctx.tempPath = dir.filePath("convert");
+    const QString a = dir.filePath("a.raw");
+    const QString b = dir.filePath("b.raw");
+    const QString c = dir.filePath("c.raw");
+    QVERIFY(writeAll(a, QByteArray(3000, 'a')));
+    QVERIFY(writeAll(b, QByteArray(3000, 'a')));
+    QVERIFY(writeAll(c, QByteArray(3000, 'c')));
+    soundKit kit = makeKit("One");
+    setSound(kit.pad[0], false, "a", a);
+    setSound(kit.pad[1], false, "b", b);
+    setSound(kit.pad[2], false, "c", c);
+    ws.userKits = {kit};
+
+    capacity::Input in;
+    in.userKits = &ws.userKits;
+    in.dataFiles = &ws.files;
+    // What the library's search found: a and b hold the same samples.
+    in.sameSounds = [&](const QString &ref) {
+        return ref == a ? QStringList{b} : ref == b ? QStringList{a} : QStringList();
+    };
+    capacity::Estimates estimates;
+    const capacity::Report r = capacity::compute(
+        in, [](const QString &) -> std::optional<qint64> { return 3000; }, estimates);
+
+    const QString out = dir.filePath("out.prcd");
+    QVERIFY(content::generateDataFile(ws.ctx, out, nullptr).ok);
+    QCOMPARE(ws.sounds.size(), 2);
+    QVERIFY(r.fileExact);
+    QCOMPARE(r.fileBytes, QFileInfo(out).size());
+    // Generation refuses by references before converting: they are counted.
+    QCOMPARE(r.sounds, 3);
 }
 
 void TestCapacity::limits()

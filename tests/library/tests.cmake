@@ -13,3 +13,8 @@ add_dependencies(tst_listfilesafety padsmith)
 
 # Names of other scripts in the Latin form the data file holds.
 padsmith_add_test(tst_latinname SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_latinname.cpp)
+
+# The mark on sounds whose converted samples equal another entry's.
+padsmith_add_test(tst_soundtwins
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_soundtwins.cpp
+  GUI LIBS content_testsupport)
