@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND PADSMITH_CORE_SOURCES
   media/soundshape.h
+  media/waveform.h
+  media/waveform.cpp
   media/wavehead.h
   media/wavehead.cpp
   media/audioconverter.h
