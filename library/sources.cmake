@@ -33,4 +33,6 @@ list(APPEND PADSMITH_GUI_SOURCES
   library/previewplayer.cpp
   library/mytreeview.h
   library/mytreeview.cpp
+  library/waveformview.h
+  library/waveformview.cpp
 )

@@ -3,6 +3,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/soundshape.h
   media/waveform.h
   media/waveform.cpp
+  media/convertedpcm.h
+  media/convertedpcm.cpp
   media/wavehead.h
   media/wavehead.cpp
   media/audioconverter.h

@@ -13,3 +13,8 @@ add_dependencies(tst_listfilesafety padsmith)
 
 # Names of other scripts in the Latin form the data file holds.
 padsmith_add_test(tst_latinname SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_latinname.cpp)
+
+# Benchmark: the sound editor's waveform against reading its cache entry.
+add_executable(bench_waveform ${CMAKE_CURRENT_LIST_DIR}/bench_waveform.cpp)
+target_include_directories(bench_waveform PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(bench_waveform PRIVATE padsmith_gui)
