@@ -19,6 +19,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   library/librarydrag.cpp
   library/droppedfiles.h
   library/droppedfiles.cpp
+  library/shapeactions.h
+  library/shapeactions.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   library/librarygroupitem.h
@@ -35,4 +37,7 @@ list(APPEND PADSMITH_GUI_SOURCES
   library/mytreeview.cpp
   library/waveformview.h
   library/waveformview.cpp
+  library/backgroundjobs.h
+  library/soundeditorpanel.h
+  library/soundeditorpanel.cpp
 )

@@ -185,4 +185,31 @@ double resultPeakDb(double trimmedPeak, const SoundShape &shape, double trimmedL
     return trimmedPeak;
 }
 
+QByteArray shapedSamples(const uchar *data, qint64 count, const SoundShape &shape, double trimmedLufs)
+{
+    const qint64 from = startSample(shape, count);
+    const qint64 to = endSample(shape, count);
+    const qint64 fadeIn = std::min(to - from, shape.fadeInMs * kSampleRate / 1000);
+    const qint64 fadeOut = std::min(to - from, shape.fadeOutMs * kSampleRate / 1000);
+    const double peak = trimmedPeakDb(data, count, shape);
+    double levelDb = resultPeakDb(peak, shape, trimmedLufs) - peak;
+    if (!std::isfinite(levelDb))
+        levelDb = shape.gainDb;
+    const double factor = std::pow(10.0, levelDb / 20.0);
+    QByteArray out(int(2 * (to - from)), Qt::Uninitialized);
+    uchar *o = reinterpret_cast<uchar *>(out.data());
+    for (qint64 i = from; i < to; ++i) {
+        double v = double(sampleAt(data, i)) * factor;
+        if (i - from < fadeIn)
+            v *= double(i - from) / double(fadeIn);
+        if (to - i <= fadeOut)
+            v *= double(to - 1 - i) / double(fadeOut);
+        const qint16 s = qint16(std::clamp<long>(std::lround(v), -32768, 32767));
+        o[0] = uchar(quint16(s) & 0xFF);
+        o[1] = uchar(quint16(s) >> 8);
+        o += 2;
+    }
+    return out;
+}
+
 } // namespace waveform

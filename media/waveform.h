@@ -10,6 +10,7 @@
 
 #include "media/soundshape.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QVector>
@@ -92,6 +93,12 @@ double trimmedPeakDb(const uchar *data, qint64 count, const SoundShape &shape);
 // A loudness target needs the trimmed part's loudness (NaN: not known, the
 // result is then NaN too).
 double resultPeakDb(double trimmedPeak, const SoundShape &shape, double trimmedLufs = std::numeric_limits<double>::quiet_NaN());
+// The shaped result of a plain conversion, computed here: trimmed, faded,
+// normalised (a loudness target needs trimmedLufs) and gained, saturated at
+// full scale. For hearing a shape at once; the data file's sounds come from
+// the converter.
+QByteArray shapedSamples(const uchar *data, qint64 count, const SoundShape &shape,
+                         double trimmedLufs = std::numeric_limits<double>::quiet_NaN());
 // True when the result goes above full scale.
 inline bool clips(double resultPeak) { return resultPeak > 0.0 + 1e-9; }
 

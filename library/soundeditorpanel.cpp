@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/soundeditorpanel.h"
+
+#include "app/prompter.h"
+#include "app/windowtext.h"
+#include "library/backgroundjobs.h"
+#include "library/librarymodel.h"
+#include "library/librarynaming.h"
+#include "library/previewplayer.h"
+#include "library/shapeactions.h"
+#include "library/waveformview.h"
+#include "media/convertedpcm.h"
+#include "media/wavehead.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+using windowtext::tr;
+
+namespace {
+
+// Targets offered when normalising is chosen: a peak just under full scale,
+// and a loudness that leaves one-shots headroom.
+constexpr double kDefaultPeakDb = -1.0;
+constexpr double kDefaultLufs = -16.0;
+
+struct Loaded {
+    std::shared_ptr<const waveform::Pcm> pcm;
+    bool converted = false;     // the cache holds the conversion
+    QString problem;
+};
+
+struct Levels {
+    double peakDb = 0;
+    double lufs = 0;
+};
+
+QString seconds(qint64 ms)
+{
+    return QString::number(ms / 1000.0, 'f', 3);
+}
+
+} // namespace
+
+SoundEditorPanel::SoundEditorPanel(Workspace &workspace, PreviewPlayer *preview, QWidget *parent)
+    : QObject(parent), ws(workspace), player(preview), jobs(new BackgroundJobs(this))
+{
+    buildWidgets(parent);
+
+    connect(wave, &WaveformView::shapeEdited, this,
+            [this](const SoundShape &s) { commit(s, tr("Trim or fade sound")); });
+    connect(gain, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            [this] { controlsChanged(tr("Change gain")); });
+    connect(channel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { controlsChanged(tr("Choose channel")); });
+    connect(normalize, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int mode) {
+        // A new choice starts from its usual target.
+        const QSignalBlocker block(target);
+        target->setValue(mode == 2 ? kDefaultLufs : kDefaultPeakDb);
+        controlsChanged(tr("Normalise sound"));
+    });
+    connect(target, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            [this] { controlsChanged(tr("Normalise sound")); });
+    connect(play, &QPushButton::clicked, this, &SoundEditorPanel::playShaped);
+    connect(trim, &QPushButton::clicked, this, &SoundEditorPanel::trimSilence);
+    connect(reset, &QPushButton::clicked, this, &SoundEditorPanel::resetShape);
+
+    connect(&ws, &Workspace::soundShapeChanged, this, [this](const QString &f) {
+        if (f.trimmed() == shownFile)
+            showShape();
+    });
+    // Undo and redo put the list back as a whole; a removed entry leaves.
+    connect(&ws, &Workspace::libraryChanged, this, [this](bool midi) {
+        if (midi || shownFile.isEmpty())
+            return;
+        if (ws.findEntry(false, shownFile).first < 0)
+            showSound(QString(), QString());
+        else
+            showShape();
+    });
+    connect(&ws, &Workspace::soundConverted, this, [this](const QString &f) {
+        if (converting && f.trimmed() == shownFile)
+            load();
+    });
+    connect(&ws, &Workspace::soundUnconvertible, this, [this](const QString &f, const QString &reason) {
+        if (f.trimmed() == shownFile) {
+            converting = false;
+            wave->setMessage(reason);
+        }
+    });
+    showSound(QString(), QString());
+}
+
+SoundEditorPanel::~SoundEditorPanel()
+{
+    // The jobs end before the widgets they report to.
+    delete jobs;
+    jobs = nullptr;
+}
+
+void SoundEditorPanel::buildWidgets(QWidget *parent)
+{
+    root = new QWidget(parent);
+    root->setObjectName(QStringLiteral("soundEditor"));
+    root->setStyleSheet(QStringLiteral("QWidget#soundEditor{background:#353535;} QLabel{color:white;}"));
+    auto *column = new QVBoxLayout(root);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(4);
+
+    title = new QLabel(root);
+    title->setObjectName(QStringLiteral("soundEditorTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+
+    wave = new WaveformView(root);
+    wave->setObjectName(QStringLiteral("soundEditorWaveform"));
+    wave->setMinimumHeight(110);
+    wave->setToolTip(tr("Drag the yellow markers to trim the sound, the orange handles to fade it in and out."));
+    column->addWidget(wave, 1);
+
+    times = new QLabel(root);
+    column->addWidget(times);
+
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(6);
+    auto label = [this](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, root);
+        l->setBuddy(buddy);
+        return l;
+    };
+    gain = new QDoubleSpinBox(root);
+    gain->setObjectName(QStringLiteral("soundEditorGain"));
+    gain->setRange(-48.0, 48.0);
+    gain->setDecimals(1);
+    gain->setSingleStep(0.5);
+    gain->setSuffix(tr(" dB"));
+    // Typing changes the sound once, when the entry is done.
+    gain->setKeyboardTracking(false);
+    channel = new QComboBox(root);
+    channel->setObjectName(QStringLiteral("soundEditorChannel"));
+    channel->addItems({tr("Mix"), tr("Left"), tr("Right")});
+    channel->setToolTip(tr("How a stereo sound becomes mono"));
+    normalize = new QComboBox(root);
+    normalize->setObjectName(QStringLiteral("soundEditorNormalize"));
+    normalize->addItems({tr("None"), tr("Peak (dBFS)"), tr("Loudness (LUFS)")});
+    target = new QDoubleSpinBox(root);
+    target->setObjectName(QStringLiteral("soundEditorTarget"));
+    target->setRange(-70.0, 0.0);
+    target->setDecimals(1);
+    target->setSingleStep(0.5);
+    target->setKeyboardTracking(false);
+    target->setToolTip(tr("The peak (dBFS) or loudness (LUFS) the sound is brought to"));
+    controls->addWidget(label(tr("Gain"), gain));
+    controls->addWidget(gain);
+    controls->addSpacing(8);
+    controls->addWidget(label(tr("Channel"), channel));
+    controls->addWidget(channel);
+    controls->addSpacing(8);
+    controls->addWidget(label(tr("Normalise"), normalize));
+    controls->addWidget(normalize);
+    controls->addWidget(target);
+    controls->addStretch(1);
+    peak = new QLabel(root);
+    peak->setObjectName(QStringLiteral("soundEditorPeak"));
+    lufs = new QLabel(root);
+    lufs->setObjectName(QStringLiteral("soundEditorLoudness"));
+    controls->addWidget(peak);
+    controls->addSpacing(12);
+    controls->addWidget(lufs);
+    column->addLayout(controls);
+
+    auto *buttons = new QHBoxLayout;
+    play = new QPushButton(tr("Play"), root);
+    play->setToolTip(tr("Plays the sound trimmed, faded and levelled as it will be written"));
+    trim = new QPushButton(tr("Trim silence"), root);
+    trim->setToolTip(tr("Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit"));
+    reset = new QPushButton(tr("Reset"), root);
+    reset->setToolTip(tr("Takes the sound as it is: no trim, fades, gain or normalising"));
+    buttons->addWidget(play);
+    buttons->addWidget(trim);
+    buttons->addWidget(reset);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+}
+
+void SoundEditorPanel::follow(QAbstractItemView *tree)
+{
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                // Entries only: a group row keeps the sound shown.
+                if (!current.isValid() || !current.parent().isValid())
+                    return;
+                showSound(current.sibling(current.row(), 0).data().toString().trimmed(),
+                          current.sibling(current.row(), 1).data().toString().trimmed());
+            });
+}
+
+bool SoundEditorPanel::hasWaveform() const
+{
+    return pcm != nullptr;
+}
+
+void SoundEditorPanel::setControlsEnabled(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{gain, channel, normalize, target, play, trim, reset})
+        w->setEnabled(on);
+    target->setEnabled(on && normalize->currentIndex() != 0);
+}
+
+void SoundEditorPanel::showSound(const QString &name, const QString &file)
+{
+    const QString f = file.trimmed();
+    if (f == shownFile && !f.isEmpty()) {
+        shownName = name;
+        title->setText(name);
+        showShape();
+        return;
+    }
+    shownName = name;
+    shownFile = f;
+    pcm.reset();
+    converting = false;
+    ++measureRound;
+    title->setText(name.isEmpty() ? tr("Sound editor") : name);
+    if (f.isEmpty()) {
+        wave->setMessage(tr("Choose a sound in the library to see and shape it."));
+        setControlsEnabled(false);
+        times->clear();
+        peak->clear();
+        lufs->clear();
+        return;
+    }
+    showShape();
+    load();
+}
+
+void SoundEditorPanel::load()
+{
+    const QString f = shownFile;
+    if (!shapeactions::shapeable(f)) {
+        wave->setMessage(tr("Built-in sounds and sounds of a data file are used as they are."));
+        setControlsEnabled(false);
+        return;
+    }
+    ConversionCache *cache = ws.cache();
+    const QString program = ws.generationMedia.converterProgram ? ws.generationMedia.converterProgram() : QString();
+    if (!cache || program.isEmpty()) {
+        wave->setMessage(tr("Without the conversion cache the waveform cannot be shown."));
+        return;
+    }
+    if (!pcm)
+        wave->setMessage(tr("Converting…"));
+    const bool askedBefore = converting;
+    converting = true;
+    jobs->run<Loaded>(
+        [cache, program, f] {
+            Loaded out;
+            const std::optional<ConversionCache::Entry> entry = convertedpcm::find(*cache, program, f);
+            if (!entry)
+                return out;
+            out.converted = true;
+            auto p = std::make_shared<waveform::Pcm>();
+            if (p->open(entry->path, entry->offset, entry->length))
+                out.pcm = p;
+            else
+                out.problem = p->errorString();
+            return out;
+        },
+        [this, f, askedBefore](Loaded result) {
+            if (f != shownFile)
+                return;
+            if (!result.converted) {
+                if (askedBefore) {
+                    // Converted, yet not in the cache (it could not store it).
+                    converting = false;
+                    wave->setMessage(tr("The converted sound could not be read from the conversion cache."));
+                } else {
+                    ws.preconvertSounds({f});
+                }
+                return;
+            }
+            converting = false;
+            if (!result.pcm) {
+                wave->setMessage(result.problem);
+                return;
+            }
+            pcm = result.pcm;
+            wave->setSound(pcm);
+            showShape();
+        });
+}
+
+void SoundEditorPanel::showShape()
+{
+    if (shownFile.isEmpty())
+        return;
+    const SoundShape s = ws.soundShape(shownFile);
+    {
+        const QSignalBlocker b1(gain), b2(channel), b3(normalize), b4(target);
+        gain->setValue(s.gainDb);
+        channel->setCurrentIndex(int(s.channel));
+        normalize->setCurrentIndex(int(s.normalize));
+        target->setValue(s.normalize == SoundShape::Normalize::None ? kDefaultPeakDb : s.targetDb);
+        target->setSuffix(s.normalize == SoundShape::Normalize::Loudness ? tr(" LUFS") : tr(" dBFS"));
+    }
+    wave->setShape(s);
+    setControlsEnabled(shapeactions::shapeable(shownFile));
+    if (pcm) {
+        const qint64 durationMs = waveform::samplesToMs(pcm->count());
+        times->setText(tr("Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms")
+                           .arg(seconds(s.startMs), seconds(s.endMs > 0 ? s.endMs : durationMs),
+                                seconds(durationMs))
+                           .arg(s.fadeInMs)
+                           .arg(s.fadeOutMs));
+    } else {
+        times->clear();
+    }
+    measure();
+}
+
+void SoundEditorPanel::measure()
+{
+    const int round = ++measureRound;
+    if (!pcm) {
+        peak->clear();
+        lufs->clear();
+        return;
+    }
+    const SoundShape s = ws.soundShape(shownFile);
+    const std::shared_ptr<const waveform::Pcm> sound = pcm;
+    const Loudness meter = loudness;
+    jobs->run<Levels>(
+        [sound, s, meter] {
+            Levels l;
+            const double trimmedPeak = waveform::trimmedPeakDb(sound->data(), sound->count(), s);
+            const double trimmedLufs = meter ? meter(sound->data(), sound->count(), s) : qQNaN();
+            l.peakDb = waveform::resultPeakDb(trimmedPeak, s, trimmedLufs);
+            // The level the result is raised or lowered by applies to its loudness too.
+            l.lufs = trimmedLufs + (l.peakDb - trimmedPeak);
+            if (s.normalize == SoundShape::Normalize::Loudness)
+                l.lufs = s.targetDb + s.gainDb;
+            if (!meter)
+                l.lufs = qQNaN();
+            return l;
+        },
+        [this, round](Levels l) {
+            if (round != measureRound)
+                return;
+            if (std::isinf(l.peakDb) && l.peakDb < 0) {
+                peak->setText(tr("Peak: silence"));
+            } else if (std::isnan(l.peakDb)) {
+                peak->setText(tr("Peak: not measured"));
+            } else {
+                const bool clipping = waveform::clips(l.peakDb);
+                peak->setText(clipping ? tr("Peak %1 dBFS, clips").arg(l.peakDb, 0, 'f', 1)
+                                       : tr("Peak %1 dBFS").arg(l.peakDb, 0, 'f', 1));
+                peak->setStyleSheet(clipping ? QStringLiteral("QLabel{color:#ff6b6b; font-weight:bold;}")
+                                             : QString());
+            }
+            lufs->setText(std::isfinite(l.lufs) ? tr("Loudness %1 LUFS").arg(l.lufs, 0, 'f', 1)
+                                                : tr("Loudness: not measured"));
+        });
+}
+
+void SoundEditorPanel::commit(const SoundShape &shape, const QString &editName)
+{
+    if (shownFile.isEmpty() || !shapeactions::shapeable(shownFile))
+        return;
+    if (!shapeactions::applyShapes(ws, {{shownFile, shape}}, editName))
+        showShape();    // nothing changed (or refused): show what holds
+}
+
+void SoundEditorPanel::controlsChanged(const QString &editName)
+{
+    SoundShape s = ws.soundShape(shownFile);
+    s.gainDb = gain->value();
+    s.channel = SoundShape::Channel(channel->currentIndex());
+    s.normalize = SoundShape::Normalize(normalize->currentIndex());
+    s.targetDb = s.normalize == SoundShape::Normalize::None ? 0.0 : target->value();
+    commit(s, editName);
+}
+
+void SoundEditorPanel::trimSilence()
+{
+    if (!pcm) {
+        emit statusMessage(tr("The sound is not converted yet."));
+        return;
+    }
+    const waveform::Audible a = waveform::audiblePart(pcm->data(), pcm->count());
+    if (!a.found) {
+        emit statusMessage(tr("The sound is silent: nothing to trim."));
+        return;
+    }
+    commit(waveform::trimmedToAudible(ws.soundShape(shownFile), a, pcm->count()), tr("Trim silence"));
+}
+
+void SoundEditorPanel::resetShape()
+{
+    commit(SoundShape(), tr("Reset sound"));
+}
+
+void SoundEditorPanel::playShaped()
+{
+    if (!pcm || !player || player->playDirectory().isEmpty())
+        return;
+    const SoundShape s = ws.soundShape(shownFile);
+    const double trimmedLufs = loudness ? loudness(pcm->data(), pcm->count(), s) : qQNaN();
+    const QByteArray samples = waveform::shapedSamples(pcm->data(), pcm->count(), s, trimmedLufs);
+    QByteArray wav(wavehead::kHeaderSize, '\0');
+    wavehead::getWaveHead(wav.data(), WAVE_PARA(), quint32(samples.size()));
+    const QString path = QDir(player->playDirectory()).filePath(QStringLiteral("shaped.wav"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(wav + samples) != wav.size() + samples.size()) {
+        emit statusMessage(tr("Play error!"));
+        return;
+    }
+    out.close();
+    player->playFile(shownName, path);
+}
+
+void SoundEditorPanel::waitIdle()
+{
+    for (int i = 0; i < 4 && jobs->busy(); ++i)
+        jobs->waitAll();
+}
