@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND PADSMITH_CORE_SOURCES
   media/soundshape.h
+  media/soundshape.cpp
   media/wavehead.h
   media/wavehead.cpp
   media/audioconverter.h
