@@ -174,13 +174,28 @@ void Workspace::apply(const Step &step, bool before)
     }
     if (side.current)
         s.current = *side.current;
-    if (side.sounds)
+    QStringList reshaped;
+    if (side.sounds) {
+        // The files whose shape the step puts back, for the views that show one.
+        const QHash<QString, SoundShape> was = soundShapes();
         s.sounds = *side.sounds;
+        const QHash<QString, SoundShape> now = soundShapes();
+        for (auto it = was.begin(); it != was.end(); ++it) {
+            if (now.value(it.key()) != it.value())
+                reshaped.append(it.key());
+        }
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            if (!was.contains(it.key()))
+                reshaped.append(it.key());
+        }
+    }
     if (side.midis)
         s.midis = *side.midis;
     if (side.files)
         s.files = *side.files;
     announce(step.parts, side.kit ? std::optional<KitSelector>(side.kit->first) : std::nullopt);
+    for (const QString &file : reshaped)
+        emit soundShapeChanged(file);
     emit edited(step.parts);
 }
 

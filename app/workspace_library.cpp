@@ -333,3 +333,58 @@ bool Workspace::importDataFile(const QString &path, bool takePresetKits, bool ta
     takeKits(file, sources);
     return true;
 }
+
+SoundShape Workspace::soundShape(const QString &file) const
+{
+    const QString f = file.trimmed();
+    for (const soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (const soundfilexml::strSoundItem &item : group.items) {
+            if (item.file.trimmed() == f)
+                return item.shape;
+        }
+    }
+    return SoundShape();
+}
+
+QHash<QString, SoundShape> Workspace::soundShapes() const
+{
+    QHash<QString, SoundShape> out;
+    for (const soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (const soundfilexml::strSoundItem &item : group.items) {
+            if (!item.shape.isNeutral() && !out.contains(item.file.trimmed()))
+                out.insert(item.file.trimmed(), item.shape);
+        }
+    }
+    return out;
+}
+
+void Workspace::setSoundShapes(const QHash<QString, SoundShape> &shapes)
+{
+    QHash<QString, SoundShape> wanted;
+    for (auto it = shapes.begin(); it != shapes.end(); ++it)
+        wanted.insert(it.key().trimmed(), it.value());
+    // Only the files whose entries change are announced.
+    QStringList changed;
+    for (const soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (const soundfilexml::strSoundItem &item : group.items) {
+            const QString f = item.file.trimmed();
+            const auto it = wanted.constFind(f);
+            if (it != wanted.constEnd() && item.shape != *it && !changed.contains(f))
+                changed.append(f);
+        }
+    }
+    if (changed.isEmpty())
+        return;
+    const Edit edit(*this);
+    touchLibrary(false);
+    for (soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (soundfilexml::strSoundItem &item : group.items) {
+            const auto it = wanted.constFind(item.file.trimmed());
+            if (it != wanted.constEnd())
+                item.shape = *it;
+        }
+    }
+    emit libraryChanged(false);
+    for (const QString &f : changed)
+        emit soundShapeChanged(f);
+}

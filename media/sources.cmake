@@ -1,10 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND PADSMITH_CORE_SOURCES
   media/soundshape.h
-  media/waveform.h
-  media/waveform.cpp
-  media/convertedpcm.h
-  media/convertedpcm.cpp
+  media/soundshape.cpp
   media/wavehead.h
   media/wavehead.cpp
   media/audioconverter.h
@@ -24,6 +21,10 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/mididiagnostics.cpp
   media/singletrackmidi.h
   media/singletrackmidi.cpp
+  media/waveform.h
+  media/waveform.cpp
+  media/convertedpcm.h
+  media/convertedpcm.cpp
 )
 
 # The audition (playing the kit before it is written): its own library, so

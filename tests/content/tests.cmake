@@ -79,3 +79,8 @@ target_link_libraries(bench_capacity PRIVATE content_testsupport)
 padsmith_add_test(tst_setcheck
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setcheck.cpp
   GUI LIBS content_testsupport)
+
+# Sound settings as records: list files, the tool's form, the workspace's edit and undo.
+padsmith_add_test(tst_soundshape
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_soundshape.cpp
+  LIBS content_testsupport)
