@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
 #include <QStyle>
 
 namespace {
@@ -15,6 +18,25 @@ namespace {
 const char *const kEntryIcon = ":/new/prefix1/res/song16x16.png";
 // Entry rows carry their group (plus one) in the index; group rows carry 0.
 constexpr quintptr kGroupRow = 0;
+
+// A wave cut flat at full scale, in red: the entry's result clips.
+QIcon clipIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xd3, 0x2f, 0x2f));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        p.setPen(QPen(Qt::white, 1.6));
+        p.drawPolyline(QPolygonF({QPointF(2, 8), QPointF(4, 3.5), QPointF(7, 3.5), QPointF(9, 12.5),
+                                  QPointF(12, 12.5), QPointF(14, 8)}));
+        return QIcon(pm);
+    }();
+    return icon;
+}
 
 } // namespace
 
@@ -119,12 +141,19 @@ QVariant LibraryModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole: {
         if (unconvertible.contains(item.file.trimmed()))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        if (clipPeaks.contains(item.file.trimmed()))
+            return clipIcon();
         static const QIcon icon(QString::fromLatin1(kEntryIcon));
         return icon;
     }
     case Qt::ToolTipRole: {
         const auto reason = unconvertible.constFind(item.file.trimmed());
-        return reason == unconvertible.constEnd() ? QVariant() : QVariant(*reason);
+        if (reason != unconvertible.constEnd())
+            return *reason;
+        const auto clip = clipPeaks.constFind(item.file.trimmed());
+        if (clip != clipPeaks.constEnd())
+            return windowtext::tr("Clips after gain: the peak is %1 dBFS").arg(*clip, 0, 'f', 1);
+        return QVariant();
     }
     default:
         return QVariant();
@@ -206,6 +235,26 @@ void LibraryModel::markUnconvertible(const QString &file, const QString &reason)
     for (int g = 0; g < groups().size(); ++g) {
         for (int e = 0; e < groups().at(g).items.size(); ++e) {
             if (groups().at(g).items.at(e).file.trimmed() == file) {
+                const QModelIndex i = entryIndex(g, e);
+                emit dataChanged(i, i, {Qt::DecorationRole, Qt::ToolTipRole});
+            }
+        }
+    }
+}
+
+void LibraryModel::setClipping(const QHash<QString, double> &peaks)
+{
+    if (peaks == clipPeaks)
+        return;
+    QSet<QString> touched;
+    for (auto it = clipPeaks.begin(); it != clipPeaks.end(); ++it)
+        touched.insert(it.key());
+    for (auto it = peaks.begin(); it != peaks.end(); ++it)
+        touched.insert(it.key());
+    clipPeaks = peaks;
+    for (int g = 0; g < groups().size(); ++g) {
+        for (int e = 0; e < groups().at(g).items.size(); ++e) {
+            if (touched.contains(groups().at(g).items.at(e).file.trimmed())) {
                 const QModelIndex i = entryIndex(g, e);
                 emit dataChanged(i, i, {Qt::DecorationRole, Qt::ToolTipRole});
             }

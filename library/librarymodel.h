@@ -39,6 +39,10 @@ public:
     // with the reason as tool tip, until the list forgets the file.
     void markUnconvertible(const QString &file, const QString &reason);
     QString unconvertibleReason(const QString &file) const { return unconvertible.value(file); }
+    // Sound files whose shaped result goes above full scale, with its peak
+    // (dBFS): their entries carry a clip mark saying so.
+    void setClipping(const QHash<QString, double> &peaks);
+    const QHash<QString, double> &clipping() const { return clipPeaks; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -73,6 +77,7 @@ private:
     Workspace &ws;
     const bool midi;
     QHash<QString, QString> unconvertible;
+    QHash<QString, double> clipPeaks;
     bool renaming = false;
 };
 

@@ -40,4 +40,10 @@ list(APPEND PADSMITH_GUI_SOURCES
   library/backgroundjobs.h
   library/soundeditorpanel.h
   library/soundeditorpanel.cpp
+  library/clipmarks.h
+  library/clipmarks.cpp
+  library/normalisedialog.h
+  library/normalisedialog.cpp
+  library/shapemenu.h
+  library/shapemenu.cpp
 )
