@@ -18,3 +18,12 @@ padsmith_add_test(tst_latinname SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_latinname.
 add_executable(bench_waveform ${CMAKE_CURRENT_LIST_DIR}/bench_waveform.cpp)
 target_include_directories(bench_waveform PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_waveform PRIVATE padsmith_gui)
+
+# The sound editor, with the real converter beside the test program.
+padsmith_add_test(tst_soundeditor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_soundeditor.cpp GUI)
+find_program(LIBRARY_TEST_FFMPEG ffmpeg)
+if(LIBRARY_TEST_FFMPEG)
+  add_custom_command(TARGET tst_soundeditor POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${LIBRARY_TEST_FFMPEG}
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ffmpeg)
+endif()
