@@ -273,7 +273,7 @@ void Workspace::preconvertSounds(const QStringList &files)
         connect(preconverter.get(), &Preconverter::failed, this, &Workspace::soundUnconvertible);
         connect(preconverter.get(), &Preconverter::converted, this, &Workspace::soundConverted);
     }
-    preconverter->add(files);
+    preconverter->add(files, soundShapes());
 }
 
 void Workspace::setUpContext(ContentContext &c) const
@@ -283,6 +283,7 @@ void Workspace::setUpContext(ContentContext &c) const
     c.tempPath = scratchPath;
     c.midiLibrary = midiLibrary();
     c.media = generationMedia;
+    c.soundShapes = soundShapes();
 }
 
 // ------------------------------------------------------------------ generation

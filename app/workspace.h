@@ -201,6 +201,15 @@ public:
     void setSoundShapes(const QHash<QString, SoundShape> &shapes);
     // Every shaped file of the sound library with its shape.
     QHash<QString, SoundShape> soundShapes() const;
+    // The samples (48000 Hz mono 16-bit) of a sound file as its shape makes
+    // them, from the conversion cache or converted now (and kept there):
+    // what a play button plays and the level read-outs measure. Runs the
+    // converter; call it off the GUI thread for a long sound.
+    std::optional<QByteArray> shapedSound(const QString &file, QString *error = nullptr,
+                                          const std::atomic_bool *cancel = nullptr);
+    // The size of those samples when the cache holds them; nothing (and
+    // nothing started) otherwise.
+    std::optional<qint64> convertedSoundBytes(const QString &file);
 
     // The MIDI library as generation reads it: per group, (name, reference).
     QVector<strSoundOrMidiGroup> midiLibrary() const;

@@ -5,6 +5,8 @@
 #include "content/exportentries.h"
 #include "content/importfile.h"
 #include "content/filereference.h"
+#include "content/shapedsound.h"
+#include "app/windowtext.h"
 #include "kits/displayname.h"
 #include "kits/padassign.h"
 #include "library/librarynaming.h"
@@ -387,4 +389,37 @@ void Workspace::setSoundShapes(const QHash<QString, SoundShape> &shapes)
     emit libraryChanged(false);
     for (const QString &f : changed)
         emit soundShapeChanged(f);
+    // The new shapes are converted ahead of time, as new entries are.
+    QStringList onDisk;
+    for (const QString &f : changed) {
+        if (!fileref::isDataFileRef(f))
+            onDisk.append(f);
+    }
+    preconvertSounds(onDisk);
+}
+
+std::optional<QByteArray> Workspace::shapedSound(const QString &file, QString *error,
+                                                 const std::atomic_bool *cancel)
+{
+    if (!generationMedia.converterProgram) {
+        if (error)
+            *error = windowtext::tr("Missing some files for the program!");
+        return std::nullopt;
+    }
+    return content::shapedPcm(file.trimmed(), soundShape(file),
+                              {generationMedia.converterProgram(), cache(), cancel}, error);
+}
+
+std::optional<qint64> Workspace::convertedSoundBytes(const QString &file)
+{
+    ConversionCache *c = cache();
+    if (!c || !generationMedia.converterProgram)
+        return std::nullopt;
+    const QString program = generationMedia.converterProgram();
+    const auto options = content::knownShapedOptions(file.trimmed(), soundShape(file), program, *c);
+    const QString version = c->knownConverterVersion(program);
+    const QByteArray digest = c->inputDigest(file.trimmed(), true);
+    if (!options || version.isEmpty() || digest.isEmpty())
+        return std::nullopt;
+    return c->storedLength(ConversionCache::keyFromDigest(digest, version, *options));
 }

@@ -57,6 +57,73 @@ QString problem(const SoundShape &shape, qint64 soundMs)
     return QString();
 }
 
+namespace {
+
+constexpr qint64 kSamplesPerMs = 48;
+
+QString samples(qint64 ms)
+{
+    return QString::number(ms * kSamplesPerMs);
+}
+
+} // namespace
+
+QString unlevelledChain(const SoundShape &shape)
+{
+    if (shape.startMs == 0 && shape.endMs == 0 && shape.fadeInMs == 0 && shape.fadeOutMs == 0
+        && shape.channel == SoundShape::Channel::Mix)
+        return QString();
+    QStringList filters;
+    // One side of a stereo sound; the centre channel makes a mono sound's
+    // one channel count as either side.
+    switch (shape.channel) {
+    case SoundShape::Channel::Left:
+        filters << QStringLiteral("pan=mono|c0=FL+FC") << QStringLiteral("aresample=48000");
+        break;
+    case SoundShape::Channel::Right:
+        filters << QStringLiteral("pan=mono|c0=FR+FC") << QStringLiteral("aresample=48000");
+        break;
+    case SoundShape::Channel::Mix:
+        // The downmix "-ac 1" makes, early, so the cuts count in output samples.
+        filters << QStringLiteral("aresample=48000:ochl=mono");
+        break;
+    }
+    if (shape.startMs > 0 || shape.endMs > 0) {
+        QString trim = QStringLiteral("atrim=start_sample=") + samples(shape.startMs);
+        if (shape.endMs > 0)
+            trim += QStringLiteral(":end_sample=") + samples(shape.endMs);
+        filters << trim << QStringLiteral("asetpts=N/SR/TB");
+    }
+    if (shape.fadeInMs > 0)
+        filters << QStringLiteral("afade=t=in:ns=") + samples(shape.fadeInMs);
+    // A fade-out is a fade-in of the reversed sound: its start needs no
+    // length known in advance.
+    if (shape.fadeOutMs > 0)
+        filters << QStringLiteral("areverse") << QStringLiteral("asetpts=N/SR/TB")
+                << QStringLiteral("afade=t=in:ns=") + samples(shape.fadeOutMs) << QStringLiteral("areverse");
+    return filters.join(QLatin1Char(','));
+}
+
+QString filterChain(const SoundShape &shape, double volume)
+{
+    QString chain = unlevelledChain(shape);
+    // Rounded so that the chain, which enters the cache key, is stable.
+    const QString db = QString::number(volume, 'f', 3);
+    if (db == QLatin1String("0.000") || db == QLatin1String("-0.000"))
+        return chain;
+    if (chain.isEmpty())
+        chain = QStringLiteral("aresample=48000:ochl=mono");
+    return chain + QStringLiteral(",volume=") + db + QStringLiteral("dB");
+}
+
+double volumeDb(const SoundShape &shape, double measured)
+{
+    double gain = shape.gainDb;
+    if (shape.normalize != SoundShape::Normalize::None && std::isfinite(measured))
+        gain += shape.targetDb - measured;
+    return gain;
+}
+
 QString channelName(SoundShape::Channel channel)
 {
     switch (channel) {

@@ -61,6 +61,17 @@ QJsonObject toJson(const SoundShape &shape);
 // of the wrong type or a shape problem() refuses.
 std::optional<SoundShape> fromJson(const QJsonObject &object, QString *error = nullptr);
 
+// The ffmpeg audio filters that shape a sound (for "-af"), ending in 48000
+// Hz mono: the channel choice, trim, fades and, when volumeDb is not 0,
+// "volume=XdB". Empty for a neutral shape with volumeDb 0.
+QString filterChain(const SoundShape &shape, double volumeDb);
+// The chain of the shape without any volume: what normalising measures.
+QString unlevelledChain(const SoundShape &shape);
+// The gain the final run applies: the shape's gain plus, when normalising,
+// what brings the measured level (dBFS or LUFS, -infinity for silence) to
+// the target. Silence is not raised.
+double volumeDb(const SoundShape &shape, double measured);
+
 QString channelName(SoundShape::Channel channel);
 std::optional<SoundShape::Channel> channelFromName(const QString &name);
 

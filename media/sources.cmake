@@ -2,6 +2,8 @@
 list(APPEND PADSMITH_CORE_SOURCES
   media/soundshape.h
   media/soundshape.cpp
+  media/soundlevel.h
+  media/soundlevel.cpp
   media/wavehead.h
   media/wavehead.cpp
   media/audioconverter.h
