@@ -4,7 +4,7 @@
 #include "library/backgroundjobs.h"
 #include "library/librarymodel.h"
 #include "library/shapeactions.h"
-#include "media/convertedpcm.h"
+#include "content/shapedsound.h"
 #include "media/waveform.h"
 
 #include <cmath>
@@ -44,22 +44,19 @@ void ClipMarks::refresh()
         model->setClipping({});
         return;
     }
-    const Loudness meter = loudness;
     const auto stop = jobs->stopFlag();
     jobs->run<QHash<QString, double>>(
-        [cache, program, shapes, meter, stop] {
+        [cache, program, shapes, stop] {
             QHash<QString, double> clipping;
             for (auto it = shapes.begin(); it != shapes.end() && !*stop; ++it) {
-                const std::optional<ConversionCache::Entry> entry = convertedpcm::find(*cache, program, it.key());
-                waveform::Pcm pcm;
-                if (!entry || !pcm.open(entry->path, entry->offset, entry->length))
-                    continue;   // measured once it is converted
-                const double trimmed = waveform::trimmedPeakDb(pcm.data(), pcm.count(), *it);
-                const double lufs = meter && it->normalize == SoundShape::Normalize::Loudness
-                                        ? meter(pcm.data(), pcm.count(), *it)
-                                        : qQNaN();
-                const double peak = waveform::resultPeakDb(trimmed, *it, lufs);
-                if (!std::isnan(peak) && waveform::clips(peak))
+                // Measured through the converter (kept in the cache), so the
+                // mark says what the data file will hold.
+                const std::optional<SoundLevel> level =
+                    content::unlevelledLevel(it.key(), *it, {program, cache, stop.get()});
+                if (!level)
+                    continue;   // unreadable: the library marks it otherwise
+                const double peak = shapeactions::resultLevel(*level, *it).peakDb;
+                if (std::isfinite(peak) && waveform::clips(peak))
                     clipping.insert(it.key(), peak);
             }
             return clipping;

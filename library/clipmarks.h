@@ -4,9 +4,10 @@
 
 // Finds the sounds whose shaped result goes above full scale (after gain or
 // normalising) and marks them in the sound library. Measured off the
-// window's thread from the plain conversions in the cache, again whenever
-// a shape, the list or a conversion changes. Only shaped sounds are
-// measured: a plain conversion never exceeds full scale.
+// window's thread through the converter (the measure is kept in the
+// conversion cache), again whenever a shape, the list or a conversion
+// changes. Only shaped sounds are measured: a plain conversion never
+// exceeds full scale.
 
 #include "app/workspace.h"
 
@@ -14,7 +15,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 
 class BackgroundJobs;
 class LibraryModel;
@@ -27,9 +27,6 @@ public:
     ClipMarks(Workspace &ws, LibraryModel *model, QObject *parent = nullptr);
     ~ClipMarks() override;
 
-    using Loudness = std::function<double(const uchar *data, qint64 count, const SoundShape &shape)>;
-    void setLoudnessMeter(Loudness meter) { loudness = std::move(meter); }
-
     // Measures now (a change waits a moment, so that a burst is measured once).
     void refresh();
     // Waits for the measuring under way and marks its result. For tests.
@@ -38,7 +35,6 @@ public:
 private:
     Workspace &ws;
     LibraryModel *model;
-    Loudness loudness;
     BackgroundJobs *jobs;
     QTimer pending;
     int round = 0;

@@ -103,4 +103,11 @@ QHash<QString, SoundShape> trimmedToAudible(const Workspace &ws, const QHash<QSt
     return out;
 }
 
+SoundLevel resultLevel(const SoundLevel &unlevelled, const SoundShape &shape)
+{
+    const double measured = shape.normalize == SoundShape::Normalize::Loudness ? unlevelled.lufs : unlevelled.peakDb;
+    const double volume = soundshape::volumeDb(shape, measured);
+    return {unlevelled.peakDb + volume, unlevelled.lufs + volume};
+}
+
 } // namespace shapeactions

@@ -9,6 +9,7 @@
 #include "app/workspace.h"
 #include "kits/kitselector.h"
 #include "media/convertedpcm.h"
+#include "media/soundlevel.h"
 #include "media/soundshape.h"
 #include "media/waveform.h"
 
@@ -50,6 +51,10 @@ QHash<QString, AudibleSound> audibleParts(const ConversionCache &cache, const QS
                                           const std::atomic_bool *stop = nullptr);
 // The files' current shapes trimmed to those audible parts.
 QHash<QString, SoundShape> trimmedToAudible(const Workspace &ws, const QHash<QString, AudibleSound> &parts);
+
+// The level of the shaped result from the level of the sound trimmed and
+// faded (before normalising and gain), as the converter's run makes it.
+SoundLevel resultLevel(const SoundLevel &unlevelled, const SoundShape &shape);
 
 } // namespace shapeactions
 

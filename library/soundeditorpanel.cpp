@@ -3,6 +3,7 @@
 
 #include "app/prompter.h"
 #include "app/windowtext.h"
+#include "content/shapedsound.h"
 #include "library/backgroundjobs.h"
 #include "library/librarymodel.h"
 #include "library/librarynaming.h"
@@ -40,9 +41,14 @@ struct Loaded {
     QString problem;
 };
 
-struct Levels {
-    double peakDb = 0;
-    double lufs = 0;
+struct Measured {
+    std::optional<SoundLevel> level;
+    QString problem;
+};
+
+struct Shaped {
+    std::optional<QByteArray> pcm;
+    QString problem;
 };
 
 QString seconds(qint64 ms)
@@ -283,11 +289,14 @@ void SoundEditorPanel::load()
                 return;
             if (!result.converted) {
                 if (askedBefore) {
+                    // Another conversion of the file ended first: wait for ours.
+                    if (ws.preconversion() && !ws.preconversion()->waitIdle(0))
+                        return;
                     // Converted, yet not in the cache (it could not store it).
                     converting = false;
                     wave->setMessage(tr("The converted sound could not be read from the conversion cache."));
                 } else {
-                    ws.preconvertSounds({f});
+                    requestPlainConversion(f);
                 }
                 return;
             }
@@ -300,6 +309,16 @@ void SoundEditorPanel::load()
             wave->setSound(pcm);
             showShape();
         });
+}
+
+void SoundEditorPanel::requestPlainConversion(const QString &f)
+{
+    // The waveform shows the sound as it is: its plain conversion, whatever
+    // its shape (the preconverter converts a shaped sound with its shape).
+    if (!ws.preconversion())
+        ws.preconvertSounds({f});
+    if (Preconverter *p = ws.preconversion())
+        p->add({f});
 }
 
 void SoundEditorPanel::showShape()
@@ -333,44 +352,50 @@ void SoundEditorPanel::showShape()
 void SoundEditorPanel::measure()
 {
     const int round = ++measureRound;
-    if (!pcm) {
+    ConversionCache *cache = ws.cache();
+    const QString program = ws.generationMedia.converterProgram ? ws.generationMedia.converterProgram() : QString();
+    if (!pcm || program.isEmpty()) {
         peak->clear();
         lufs->clear();
         return;
     }
-    const SoundShape s = ws.soundShape(shownFile);
-    const std::shared_ptr<const waveform::Pcm> sound = pcm;
-    const Loudness meter = loudness;
-    jobs->run<Levels>(
-        [sound, s, meter] {
-            Levels l;
-            const double trimmedPeak = waveform::trimmedPeakDb(sound->data(), sound->count(), s);
-            const double trimmedLufs = meter ? meter(sound->data(), sound->count(), s) : qQNaN();
-            l.peakDb = waveform::resultPeakDb(trimmedPeak, s, trimmedLufs);
-            // The level the result is raised or lowered by applies to its loudness too.
-            l.lufs = trimmedLufs + (l.peakDb - trimmedPeak);
-            if (s.normalize == SoundShape::Normalize::Loudness)
-                l.lufs = s.targetDb + s.gainDb;
-            if (!meter)
-                l.lufs = qQNaN();
-            return l;
+    peak->setText(tr("Peak: measuring…"));
+    peak->setStyleSheet(QString());
+    lufs->setText(tr("Loudness: measuring…"));
+    const QString f = shownFile;
+    const SoundShape s = ws.soundShape(f);
+    const auto stop = jobs->stopFlag();
+    jobs->run<Measured>(
+        [f, s, cache, program, stop] {
+            // Measured as the converter shapes it (the channel, trim and
+            // fades), then levelled as the conversion will level it.
+            Measured m;
+            m.level = content::unlevelledLevel(f, s, {program, cache, stop.get()}, &m.problem);
+            if (m.level)
+                m.level = shapeactions::resultLevel(*m.level, s);
+            return m;
         },
-        [this, round](Levels l) {
+        [this, round](Measured m) {
             if (round != measureRound)
                 return;
-            if (std::isinf(l.peakDb) && l.peakDb < 0) {
-                peak->setText(tr("Peak: silence"));
-            } else if (std::isnan(l.peakDb)) {
+            if (!m.level) {
                 peak->setText(tr("Peak: not measured"));
+                lufs->setText(tr("Loudness: not measured"));
+                peak->setToolTip(m.problem);
+                return;
+            }
+            peak->setToolTip(QString());
+            if (!std::isfinite(m.level->peakDb)) {
+                peak->setText(tr("Peak: silence"));
             } else {
-                const bool clipping = waveform::clips(l.peakDb);
-                peak->setText(clipping ? tr("Peak %1 dBFS, clips").arg(l.peakDb, 0, 'f', 1)
-                                       : tr("Peak %1 dBFS").arg(l.peakDb, 0, 'f', 1));
+                const bool clipping = waveform::clips(m.level->peakDb);
+                peak->setText(clipping ? tr("Peak %1 dBFS, clips").arg(m.level->peakDb, 0, 'f', 1)
+                                       : tr("Peak %1 dBFS").arg(m.level->peakDb, 0, 'f', 1));
                 peak->setStyleSheet(clipping ? QStringLiteral("QLabel{color:#ff6b6b; font-weight:bold;}")
                                              : QString());
             }
-            lufs->setText(std::isfinite(l.lufs) ? tr("Loudness %1 LUFS").arg(l.lufs, 0, 'f', 1)
-                                                : tr("Loudness: not measured"));
+            lufs->setText(std::isfinite(m.level->lufs) ? tr("Loudness %1 LUFS").arg(m.level->lufs, 0, 'f', 1)
+                                                       : tr("Loudness: silence"));
         });
 }
 
@@ -413,21 +438,43 @@ void SoundEditorPanel::resetShape()
 
 void SoundEditorPanel::playShaped()
 {
-    if (!pcm || !player || player->playDirectory().isEmpty())
+    ConversionCache *cache = ws.cache();
+    const QString program = ws.generationMedia.converterProgram ? ws.generationMedia.converterProgram() : QString();
+    if (shownFile.isEmpty() || program.isEmpty() || !player || player->playDirectory().isEmpty())
         return;
-    const SoundShape s = ws.soundShape(shownFile);
-    const double trimmedLufs = loudness ? loudness(pcm->data(), pcm->count(), s) : qQNaN();
-    const QByteArray samples = waveform::shapedSamples(pcm->data(), pcm->count(), s, trimmedLufs);
-    QByteArray wav(wavehead::kHeaderSize, '\0');
-    wavehead::getWaveHead(wav.data(), WAVE_PARA(), quint32(samples.size()));
+    const QString f = shownFile;
+    const QString name = shownName;
+    const SoundShape s = ws.soundShape(f);
     const QString path = QDir(player->playDirectory()).filePath(QStringLiteral("shaped.wav"));
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(wav + samples) != wav.size() + samples.size()) {
-        emit statusMessage(tr("Play error!"));
-        return;
-    }
-    out.close();
-    player->playFile(shownName, path);
+    const auto stop = jobs->stopFlag();
+    play->setEnabled(false);
+    jobs->run<Shaped>(
+        [f, s, cache, program, stop] {
+            // The very samples the data file will hold.
+            Shaped out;
+            out.pcm = content::shapedPcm(f, s, {program, cache, stop.get()}, &out.problem);
+            return out;
+        },
+        [this, f, name, path](Shaped shaped) {
+            play->setEnabled(!shownFile.isEmpty());
+            if (f != shownFile)
+                return;
+            if (!shaped.pcm) {
+                emit statusMessage(shaped.problem.isEmpty() ? tr("Play error!") : shaped.problem);
+                return;
+            }
+            QByteArray wav(wavehead::kHeaderSize, '\0');
+            wavehead::getWaveHead(wav.data(), WAVE_PARA(), quint32(shaped.pcm->size()));
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(wav) != wav.size()
+                || out.write(*shaped.pcm) != shaped.pcm->size()) {
+                emit statusMessage(tr("Play error!"));
+                return;
+            }
+            out.close();
+            lastPlayed = path;
+            player->playFile(name, path);
+        });
 }
 
 void SoundEditorPanel::waitIdle()

@@ -14,7 +14,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class BackgroundJobs;
@@ -42,11 +41,6 @@ public:
     // Shows the entry that is current in `tree` (the sound library's view).
     void follow(QAbstractItemView *tree);
 
-    // The loudness (LUFS) of a plain conversion's trimmed, faded part;
-    // NaN where it cannot be measured. Unset: loudness is not shown.
-    using Loudness = std::function<double(const uchar *data, qint64 count, const SoundShape &shape)>;
-    void setLoudnessMeter(Loudness meter) { loudness = std::move(meter); }
-
     // The sound shown: a library entry's name and file; an empty file shows none.
     void showSound(const QString &name, const QString &file);
     QString file() const { return shownFile; }
@@ -65,6 +59,8 @@ public:
     QLabel *peakLabel() const { return peak; }
     QLabel *loudnessLabel() const { return lufs; }
     QLabel *timesLabel() const { return times; }
+    // The WAV file Play wrote last.
+    QString lastPlayedFile() const { return lastPlayed; }
     // Waits for the work under way (loading, measuring) and shows its results.
     void waitIdle();
 
@@ -79,6 +75,7 @@ signals:
 private:
     void buildWidgets(QWidget *parent);
     void load();
+    void requestPlainConversion(const QString &file);
     void loaded(std::shared_ptr<const waveform::Pcm> pcm, const QString &file, const QString &problem);
     void showShape();
     void measure();
@@ -89,13 +86,13 @@ private:
     Workspace &ws;
     PreviewPlayer *player;
     Prompter *prompter = nullptr;
-    Loudness loudness;
     BackgroundJobs *jobs;
     QString shownName;
     QString shownFile;
     std::shared_ptr<const waveform::Pcm> pcm;
     bool converting = false;
     int measureRound = 0;
+    QString lastPlayed;
 
     QWidget *root = nullptr;
     QLabel *title = nullptr;

@@ -5,12 +5,11 @@
 // What the sound editor draws and measures of a converted sound (48 kHz mono
 // 16-bit little-endian PCM, as the conversion cache keeps it): the lowest and
 // highest sample of each pixel column, the silence before and after the hit,
-// and the level of the shaped result. No widgets: the panel, the library's
+// and whether a level clips. No widgets: the panel, the library's
 // clip marks and the benchmark share it.
 
 #include "media/soundshape.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QVector>
@@ -86,19 +85,6 @@ qint64 startSample(const SoundShape &shape, qint64 count);
 qint64 endSample(const SoundShape &shape, qint64 count);
 qint64 samplesToMs(qint64 samples);
 
-// The peak of the trimmed and faded part (before gain and normalising), in
-// dBFS; -infinity for silence. Fades are linear, as the converter makes them.
-double trimmedPeakDb(const uchar *data, qint64 count, const SoundShape &shape);
-// The peak of the shaped result from that peak: normalised, then gained.
-// A loudness target needs the trimmed part's loudness (NaN: not known, the
-// result is then NaN too).
-double resultPeakDb(double trimmedPeak, const SoundShape &shape, double trimmedLufs = std::numeric_limits<double>::quiet_NaN());
-// The shaped result of a plain conversion, computed here: trimmed, faded,
-// normalised (a loudness target needs trimmedLufs) and gained, saturated at
-// full scale. For hearing a shape at once; the data file's sounds come from
-// the converter.
-QByteArray shapedSamples(const uchar *data, qint64 count, const SoundShape &shape,
-                         double trimmedLufs = std::numeric_limits<double>::quiet_NaN());
 // True when the result goes above full scale.
 inline bool clips(double resultPeak) { return resultPeak > 0.0 + 1e-9; }
 

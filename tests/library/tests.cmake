@@ -3,6 +3,7 @@
 # then the window's library parts.
 padsmith_add_test(tst_soundfilexml SOURCES library/tst_soundfilexml.cpp)
 padsmith_add_test(tst_librarylogic SOURCES library/tst_librarylogic.cpp)
+padsmith_add_test(tst_shapeactions SOURCES library/tst_shapeactions.cpp)
 
 # The window tests reach the widgets through the generated form header.
 foreach(t tst_librarylists tst_librarybrowse tst_librarypreview tst_listfilesafety tst_librarygroupnames)

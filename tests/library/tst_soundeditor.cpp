@@ -11,6 +11,7 @@
 #include "library/soundeditorpanel.h"
 #include "library/waveformview.h"
 #include "media/wavehead.h"
+#include "common/testsupport.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -165,6 +166,12 @@ private slots:
         editor()->trimSilence();
         QCOMPARE(steps(), before + 1);
         QVERIFY(editor()->timesLabel()->text().contains(QStringLiteral("0.195")));
+        // Play plays the trimmed result: the samples the data file will hold.
+        editor()->playShaped();
+        editor()->waitIdle();
+        const QByteArray played = testsupport::readAll(editor()->lastPlayedFile());
+        QCOMPARE(played.mid(wavehead::kHeaderSize), ws()->shapedSound(loud).value_or(QByteArray()));
+        QCOMPARE(played.size() - wavehead::kHeaderSize, int(2 * (s.endMs - s.startMs) * 48));
 
         editor()->resetShape();
         QVERIFY(ws()->soundShape(loud).isNeutral());
@@ -228,11 +235,14 @@ private slots:
         QVERIFY(editor()->peakLabel()->text().contains(QStringLiteral("clips")));
         QVERIFY(!modeltext::child(f->group(false, QStringLiteral("Drums")), 1, 0).data(Qt::ToolTipRole).isValid());
 
-        editor()->gainBox()->setValue(5.0);
+        // Brought to -16 LUFS it no longer clips; the read-out says so.
+        editor()->gainBox()->setValue(0.0);
+        editor()->normalizeBox()->setCurrentIndex(2);
         f->w->clipMarks()->waitIdle();
         QVERIFY(!entry.data(Qt::ToolTipRole).isValid());
         editor()->waitIdle();
         QVERIFY(!editor()->peakLabel()->text().contains(QStringLiteral("clips")));
+        QCOMPARE(editor()->loudnessLabel()->text(), QStringLiteral("Loudness -16.0 LUFS"));
     }
 };
 

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound editor's waveform core: columns of a known sound, the audible
-// part that "Trim silence" keeps, and the peak of the shaped result.
+// part that "Trim silence" keeps.
 
 #include "common/testsupport.h"
 #include "media/waveform.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cmath>
-
-Q_DECLARE_METATYPE(SoundShape)
 
 namespace {
 
@@ -55,8 +51,6 @@ private slots:
     void audiblePart_data();
     void audiblePart();
     void trimToAudibleInMilliseconds();
-    void resultPeak_data();
-    void resultPeak();
 };
 
 void TstWaveform::columnsOfKnownSound_data()
@@ -158,55 +152,6 @@ void TstWaveform::trimToAudibleInMilliseconds()
     const SoundShape toEnd = waveform::trimmedToAudible(SoundShape(), {true, 0, 96000}, 96000);
     QVERIFY(toEnd.isNeutral());
     QCOMPARE(waveform::trimmedToAudible(shape, {false, 0, 0}, 96000), shape);
-}
-
-void TstWaveform::resultPeak_data()
-{
-    QTest::addColumn<SoundShape>("shape");
-    QTest::addColumn<double>("lufs");
-    QTest::addColumn<double>("expected");
-    QTest::addColumn<bool>("clips");
-    // The sound: a half-scale hit at 10 ms, a quarter-scale one at 500 ms.
-    SoundShape none;
-    QTest::newRow("as it is") << none << qQNaN() << 20 * std::log10(0.5) << false;
-    SoundShape loud;
-    loud.gainDb = 9;
-    QTest::newRow("gain past full scale") << loud << qQNaN() << 20 * std::log10(0.5) + 9 << true;
-    SoundShape trimmed;
-    trimmed.startMs = 100;
-    trimmed.gainDb = 6.5;
-    QTest::newRow("loud hit trimmed away") << trimmed << qQNaN() << 20 * std::log10(0.25) + 6.5 << false;
-    SoundShape faded;
-    faded.startMs = 490;
-    faded.fadeInMs = 20;
-    QTest::newRow("hit in the middle of a fade in") << faded << qQNaN() << 20 * std::log10(0.125) << false;
-    SoundShape peak;
-    peak.normalize = SoundShape::Normalize::Peak;
-    peak.targetDb = -1;
-    peak.gainDb = 2;
-    QTest::newRow("peak target then gain") << peak << qQNaN() << 1.0 << true;
-    SoundShape lufs;
-    lufs.normalize = SoundShape::Normalize::Loudness;
-    lufs.targetDb = -14;
-    QTest::newRow("loudness target") << lufs << -20.0 << 20 * std::log10(0.5) + 6 << false;
-}
-
-void TstWaveform::resultPeak()
-{
-    QFETCH(SoundShape, shape);
-    QFETCH(double, lufs);
-    QFETCH(double, expected);
-    QFETCH(bool, clips);
-    QVector<int> samples = run(48000, 0);
-    samples[480] = 16384;
-    samples[24000] = -8192;
-    const QByteArray bytes = pcm(samples);
-    const double trimmed = waveform::trimmedPeakDb(reinterpret_cast<const uchar *>(bytes.constData()),
-                                                   samples.size(), shape);
-    const double result = waveform::resultPeakDb(trimmed, shape, lufs);
-    QVERIFY2(std::abs(result - expected) < 0.01, qPrintable(QString::number(result)));
-    QCOMPARE(waveform::clips(result), clips);
-    QVERIFY(std::isinf(waveform::trimmedPeakDb(nullptr, 0, shape)));
 }
 
 QTEST_APPLESS_MAIN(TstWaveform)
