@@ -47,7 +47,9 @@ double loudness(const QByteArray &pcm)
     if (!state)
         return kSilence;
     const unsigned long windowMs = (unsigned long)(samples.size() * 1000 / kRate) + 1;
-    if (shortSound && ebur128_set_max_window(state.get(), windowMs) != EBUR128_SUCCESS)
+    // Shorter than the 400 ms window it already has: nothing to change.
+    const int window = shortSound ? ebur128_set_max_window(state.get(), windowMs) : EBUR128_SUCCESS;
+    if (window != EBUR128_SUCCESS && window != EBUR128_ERROR_NO_CHANGE)
         return kSilence;
     if (ebur128_add_frames_short(state.get(), samples.data(), samples.size()) != EBUR128_SUCCESS)
         return kSilence;

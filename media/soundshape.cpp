@@ -84,8 +84,9 @@ QString unlevelledChain(const SoundShape &shape)
         filters << QStringLiteral("pan=mono|c0=FR+FC") << QStringLiteral("aresample=48000");
         break;
     case SoundShape::Channel::Mix:
-        // The downmix "-ac 1" makes, early, so the cuts count in output samples.
-        filters << QStringLiteral("aresample=48000:ochl=mono");
+        // The downmix "-ac 1" makes, early, so the cuts count in output
+        // samples; into 16 bits as there, for the same mixing levels.
+        filters << QStringLiteral("aresample=48000:ochl=mono:osf=s16");
         break;
     }
     if (shape.startMs > 0 || shape.endMs > 0) {
@@ -112,7 +113,7 @@ QString filterChain(const SoundShape &shape, double volume)
     if (db == QLatin1String("0.000") || db == QLatin1String("-0.000"))
         return chain;
     if (chain.isEmpty())
-        chain = QStringLiteral("aresample=48000:ochl=mono");
+        chain = QStringLiteral("aresample=48000:ochl=mono:osf=s16");
     return chain + QStringLiteral(",volume=") + db + QStringLiteral("dB");
 }
 

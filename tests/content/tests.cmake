@@ -84,3 +84,12 @@ padsmith_add_test(tst_setcheck
 padsmith_add_test(tst_soundshape
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_soundshape.cpp
   LIBS content_testsupport)
+
+# Shaped sounds through the real converter: byte identity with the hand
+# command, normalising targets, the cache, generation and the capacity figure.
+padsmith_add_test(tst_shapedconversion
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shapedconversion.cpp
+  LIBS content_testsupport)
+if(TARGET padsmith-tool)
+  add_dependencies(tst_shapedconversion padsmith-tool)
+endif()
