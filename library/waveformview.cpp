@@ -222,14 +222,17 @@ void WaveformView::paintEvent(QPaintEvent *)
         cached = waveform::columns(*sound, r.width());
         cachedWidth = r.width();
     }
-    paintWave(p, r, cached);
-
     const QPoint start = handlePoint(Handle::Start);
     const QPoint end = handlePoint(Handle::End);
     const QPoint fadeIn = handlePoint(Handle::FadeIn);
     const QPoint fadeOut = handlePoint(Handle::FadeOut);
+    // The part kept stands out from the part trimmed away.
+    p.fillRect(QRect(QPoint(start.x(), r.top()), QPoint(end.x(), r.bottom())), QColor(0x2c, 0x33, 0x42));
+    p.setPen(QColor(0x44, 0x4a, 0x56));
+    p.drawLine(r.left(), r.center().y(), r.right(), r.center().y());
+    paintWave(p, r, cached);
     // What is trimmed away, dimmed; what the fades take, shaded above the ramp.
-    const QColor dim(0, 0, 0, 170);
+    const QColor dim(0, 0, 0, 150);
     p.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(start.x(), r.bottom())), dim);
     p.fillRect(QRect(QPoint(end.x(), r.top()), QPoint(r.right(), r.bottom())), dim);
     p.setRenderHint(QPainter::Antialiasing);

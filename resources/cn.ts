@@ -2275,11 +2275,11 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Sound editor</source>
-        <translation>声音编辑器</translation>
+        <translation>音色编辑器</translation>
     </message>
     <message>
         <source>The converted sound is shorter than its record says.</source>
-        <translation>转换后的声音比其记录所示的短。</translation>
+        <translation>转换后的音色比其记录所示的短。</translation>
     </message>
     <message>
         <source>Nothing is left of the sound after its trim.</source>
@@ -2291,23 +2291,23 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Bring these sounds to one level:</source>
-        <translation>将这些声音调到统一电平：</translation>
+        <translation>将这些音色调到统一电平：</translation>
     </message>
     <message>
         <source>The selected sounds (%1)</source>
-        <translation>选中的声音（%1 个）</translation>
+        <translation>选中的音色（%1 个）</translation>
     </message>
     <message>
         <source>Every sound of the kit on the board</source>
-        <translation>面板上音色组的所有声音</translation>
+        <translation>面板上鼓组的所有音色</translation>
     </message>
     <message>
         <source>Every sound of the kit &quot;%1&quot;</source>
-        <translation>音色组“%1”的所有声音</translation>
+        <translation>鼓组“%1”的所有音色</translation>
     </message>
     <message>
         <source>Every sound of every kit</source>
-        <translation>所有音色组的所有声音</translation>
+        <translation>所有鼓组的所有音色</translation>
     </message>
     <message>
         <source>Peak (dBFS)</source>
@@ -2335,7 +2335,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Edit sound…</source>
-        <translation>编辑声音…</translation>
+        <translation>编辑音色…</translation>
     </message>
     <message>
         <source>Normalise…</source>
@@ -2347,39 +2347,39 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Trims the silence before and after each selected sound</source>
-        <translation>裁掉每个选中声音前后的静音</translation>
+        <translation>裁掉每个选中音色前后的静音</translation>
     </message>
     <message>
         <source>No sound of the library to normalise.</source>
-        <translation>声音库中没有可标准化的声音。</translation>
+        <translation>音色库中没有可标准化的音色。</translation>
     </message>
     <message>
         <source>Normalise sounds</source>
-        <translation>标准化声音</translation>
+        <translation>标准化音色</translation>
     </message>
     <message>
         <source>Normalised %1 sounds.</source>
-        <translation>已标准化 %1 个声音。</translation>
+        <translation>已标准化 %1 个音色。</translation>
     </message>
     <message>
         <source>Select sounds in the library first.</source>
-        <translation>请先在声音库中选择声音。</translation>
+        <translation>请先在音色库中选择音色。</translation>
     </message>
     <message>
         <source>Without the conversion cache the sounds cannot be measured.</source>
-        <translation>没有转换缓存，无法测量这些声音。</translation>
+        <translation>没有转换缓存，无法测量这些音色。</translation>
     </message>
     <message>
         <source>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</source>
-        <translation>%1 个声音正在先行转换；转换完成后请再次选择“裁掉静音”。</translation>
+        <translation>%1 个音色正在先行转换；转换完成后请再次选择“裁掉静音”。</translation>
     </message>
     <message>
         <source>Trimmed the silence of %1 sounds.</source>
-        <translation>已裁掉 %1 个声音的静音。</translation>
+        <translation>已裁掉 %1 个音色的静音。</translation>
     </message>
     <message>
         <source>Trim or fade sound</source>
-        <translation>裁剪或淡化声音</translation>
+        <translation>裁剪或淡化音色</translation>
     </message>
     <message>
         <source>Change gain</source>
@@ -2391,11 +2391,11 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Normalise sound</source>
-        <translation>标准化声音</translation>
+        <translation>标准化音色</translation>
     </message>
     <message>
         <source>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</source>
-        <translation>拖动黄色标记裁剪声音，拖动橙色手柄设置淡入和淡出。</translation>
+        <translation>拖动黄色标记裁剪音色，拖动橙色手柄设置淡入和淡出。</translation>
     </message>
     <message>
         <source> dB</source>
@@ -2415,7 +2415,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>How a stereo sound becomes mono</source>
-        <translation>立体声声音如何变为单声道</translation>
+        <translation>立体声音色如何变为单声道</translation>
     </message>
     <message>
         <source>None</source>
@@ -2423,7 +2423,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>The peak (dBFS) or loudness (LUFS) the sound is brought to</source>
-        <translation>声音被调整到的峰值（dBFS）或响度（LUFS）</translation>
+        <translation>音色被调整到的峰值（dBFS）或响度（LUFS）</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -2435,11 +2435,11 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Plays the sound trimmed, faded and levelled as it will be written</source>
-        <translation>按写入时的样子（裁剪、淡化、调整电平后）播放声音</translation>
+        <translation>按写入时的样子（裁剪、淡化、调整电平后）播放音色</translation>
     </message>
     <message>
         <source>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</source>
-        <translation>裁掉声音前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
+        <translation>裁掉音色前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2447,15 +2447,15 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Takes the sound as it is: no trim, fades, gain or normalising</source>
-        <translation>按原样使用声音：不裁剪、不淡化、无增益、不标准化</translation>
+        <translation>按原样使用音色：不裁剪、不淡化、无增益、不标准化</translation>
     </message>
     <message>
         <source>Choose a sound in the library to see and shape it.</source>
-        <translation>在声音库中选择一个声音即可查看和编辑它。</translation>
+        <translation>在音色库中选择一个音色即可查看和编辑它。</translation>
     </message>
     <message>
         <source>Built-in sounds and sounds of a data file are used as they are.</source>
-        <translation>内置声音和数据文件中的声音按原样使用。</translation>
+        <translation>内置音色和数据文件中的音色按原样使用。</translation>
     </message>
     <message>
         <source>Without the conversion cache the waveform cannot be shown.</source>
@@ -2467,7 +2467,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>The converted sound could not be read from the conversion cache.</source>
-        <translation>无法从转换缓存中读取转换后的声音。</translation>
+        <translation>无法从转换缓存中读取转换后的音色。</translation>
     </message>
     <message>
         <source>Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms</source>
@@ -2511,15 +2511,15 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>The sound is not converted yet.</source>
-        <translation>该声音尚未转换。</translation>
+        <translation>该音色尚未转换。</translation>
     </message>
     <message>
         <source>The sound is silent: nothing to trim.</source>
-        <translation>该声音是静音：没有可裁剪的内容。</translation>
+        <translation>该音色是静音：没有可裁剪的内容。</translation>
     </message>
     <message>
         <source>Reset sound</source>
-        <translation>重置声音</translation>
+        <translation>重置音色</translation>
     </message>
     <message>
         <source>Clips after gain: the peak is %1 dBFS</source>
@@ -2724,23 +2724,23 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Bring these sounds to one level:</source>
-        <translation>将这些声音调到统一电平：</translation>
+        <translation>将这些音色调到统一电平：</translation>
     </message>
     <message>
         <source>The selected sounds (%1)</source>
-        <translation>选中的声音（%1 个）</translation>
+        <translation>选中的音色（%1 个）</translation>
     </message>
     <message>
         <source>Every sound of the kit on the board</source>
-        <translation>面板上音色组的所有声音</translation>
+        <translation>面板上鼓组的所有音色</translation>
     </message>
     <message>
         <source>Every sound of the kit &quot;%1&quot;</source>
-        <translation>音色组“%1”的所有声音</translation>
+        <translation>鼓组“%1”的所有音色</translation>
     </message>
     <message>
         <source>Every sound of every kit</source>
-        <translation>所有音色组的所有声音</translation>
+        <translation>所有鼓组的所有音色</translation>
     </message>
     <message>
         <source>Peak (dBFS)</source>
@@ -2871,7 +2871,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Edit sound…</source>
-        <translation>编辑声音…</translation>
+        <translation>编辑音色…</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +2971,7 @@ Cancel: import nothing</source>
     <name>ShapeMenu</name>
     <message>
         <source>Sound editor</source>
-        <translation>声音编辑器</translation>
+        <translation>音色编辑器</translation>
     </message>
     <message>
         <source>Normalise…</source>
@@ -2983,42 +2983,42 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Trims the silence before and after each selected sound</source>
-        <translation>裁掉每个选中声音前后的静音</translation>
+        <translation>裁掉每个选中音色前后的静音</translation>
     </message>
     <message>
         <source>No sound of the library to normalise.</source>
-        <translation>声音库中没有可标准化的声音。</translation>
+        <translation>音色库中没有可标准化的音色。</translation>
     </message>
     <message>
         <source>Normalise sounds</source>
-        <translation>标准化声音</translation>
+        <translation>标准化音色</translation>
     </message>
     <message>
         <source>Normalised %1 sounds.</source>
-        <translation>已标准化 %1 个声音。</translation>
+        <translation>已标准化 %1 个音色。</translation>
     </message>
     <message>
         <source>Select sounds in the library first.</source>
-        <translation>请先在声音库中选择声音。</translation>
+        <translation>请先在音色库中选择音色。</translation>
     </message>
     <message>
         <source>Without the conversion cache the sounds cannot be measured.</source>
-        <translation>没有转换缓存，无法测量这些声音。</translation>
+        <translation>没有转换缓存，无法测量这些音色。</translation>
     </message>
     <message>
         <source>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</source>
-        <translation>%1 个声音正在先行转换；转换完成后请再次选择“裁掉静音”。</translation>
+        <translation>%1 个音色正在先行转换；转换完成后请再次选择“裁掉静音”。</translation>
     </message>
     <message>
         <source>Trimmed the silence of %1 sounds.</source>
-        <translation>已裁掉 %1 个声音的静音。</translation>
+        <translation>已裁掉 %1 个音色的静音。</translation>
     </message>
 </context>
 <context>
     <name>SoundEditorPanel</name>
     <message>
         <source>Trim or fade sound</source>
-        <translation>裁剪或淡化声音</translation>
+        <translation>裁剪或淡化音色</translation>
     </message>
     <message>
         <source>Change gain</source>
@@ -3030,11 +3030,11 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Normalise sound</source>
-        <translation>标准化声音</translation>
+        <translation>标准化音色</translation>
     </message>
     <message>
         <source>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</source>
-        <translation>拖动黄色标记裁剪声音，拖动橙色手柄设置淡入和淡出。</translation>
+        <translation>拖动黄色标记裁剪音色，拖动橙色手柄设置淡入和淡出。</translation>
     </message>
     <message>
         <source> dB</source>
@@ -3054,7 +3054,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>How a stereo sound becomes mono</source>
-        <translation>立体声声音如何变为单声道</translation>
+        <translation>立体声音色如何变为单声道</translation>
     </message>
     <message>
         <source>None</source>
@@ -3070,7 +3070,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>The peak (dBFS) or loudness (LUFS) the sound is brought to</source>
-        <translation>声音被调整到的峰值（dBFS）或响度（LUFS）</translation>
+        <translation>音色被调整到的峰值（dBFS）或响度（LUFS）</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -3090,7 +3090,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Plays the sound trimmed, faded and levelled as it will be written</source>
-        <translation>按写入时的样子（裁剪、淡化、调整电平后）播放声音</translation>
+        <translation>按写入时的样子（裁剪、淡化、调整电平后）播放音色</translation>
     </message>
     <message>
         <source>Trim silence</source>
@@ -3098,7 +3098,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</source>
-        <translation>裁掉声音前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
+        <translation>裁掉音色前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3106,19 +3106,19 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Takes the sound as it is: no trim, fades, gain or normalising</source>
-        <translation>按原样使用声音：不裁剪、不淡化、无增益、不标准化</translation>
+        <translation>按原样使用音色：不裁剪、不淡化、无增益、不标准化</translation>
     </message>
     <message>
         <source>Sound editor</source>
-        <translation>声音编辑器</translation>
+        <translation>音色编辑器</translation>
     </message>
     <message>
         <source>Choose a sound in the library to see and shape it.</source>
-        <translation>在声音库中选择一个声音即可查看和编辑它。</translation>
+        <translation>在音色库中选择一个音色即可查看和编辑它。</translation>
     </message>
     <message>
         <source>Built-in sounds and sounds of a data file are used as they are.</source>
-        <translation>内置声音和数据文件中的声音按原样使用。</translation>
+        <translation>内置音色和数据文件中的音色按原样使用。</translation>
     </message>
     <message>
         <source>Without the conversion cache the waveform cannot be shown.</source>
@@ -3130,7 +3130,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>The converted sound could not be read from the conversion cache.</source>
-        <translation>无法从转换缓存中读取转换后的声音。</translation>
+        <translation>无法从转换缓存中读取转换后的音色。</translation>
     </message>
     <message>
         <source> LUFS</source>
@@ -3182,15 +3182,15 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>The sound is not converted yet.</source>
-        <translation>该声音尚未转换。</translation>
+        <translation>该音色尚未转换。</translation>
     </message>
     <message>
         <source>The sound is silent: nothing to trim.</source>
-        <translation>该声音是静音：没有可裁剪的内容。</translation>
+        <translation>该音色是静音：没有可裁剪的内容。</translation>
     </message>
     <message>
         <source>Reset sound</source>
-        <translation>重置声音</translation>
+        <translation>重置音色</translation>
     </message>
     <message>
         <source>Play error!</source>

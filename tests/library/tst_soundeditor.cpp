@@ -12,11 +12,13 @@
 #include "library/waveformview.h"
 #include "media/wavehead.h"
 #include "common/testsupport.h"
+#include "app/startup.h"
 
 #include <QComboBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -243,6 +245,48 @@ private slots:
         editor()->waitIdle();
         QVERIFY(!editor()->peakLabel()->text().contains(QStringLiteral("clips")));
         QCOMPARE(editor()->loudnessLabel()->text(), QStringLiteral("Loudness -16.0 LUFS"));
+    }
+
+    // The editor with a trimmed, faded, levelled sound, in English and in
+    // Chinese, kept in the build folder to be looked at.
+    void screenshots()
+    {
+        for (const char *language : {"en", "zh"}) {
+            QTranslator translator;
+            const bool chinese = QByteArray(language) == "zh";
+            f->stop();
+            if (chinese) {
+                QVERIFY(translator.load(startup::translationResource(QLocale::Chinese), QString(), QString(), QString()));
+                QCoreApplication::installTranslator(&translator);
+            }
+            f->start();
+            // The list of the window before is read again: the entries are there.
+            QCOMPARE(f->describe(false), QStringLiteral("Drums[loud,soft,other]"));
+            f->w->resize(1167, 980);
+            f->w->show();
+            f->w->soundEditorDock()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f->w.get()));
+            choose(0);
+            editor()->trimSilence();
+            SoundShape s = ws()->soundShape(loud);
+            s.fadeInMs = 3;
+            s.fadeOutMs = 120;
+            s.gainDb = 7.5;
+            {
+                const Workspace::Edit edit(*ws(), QStringLiteral("shape"));
+                ws()->setSoundShapes({{loud, s}});
+            }
+            editor()->waitIdle();
+            f->w->clipMarks()->waitIdle();
+            QCoreApplication::processEvents();
+            QVERIFY(f->w->grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/sound_editor_%1.png").arg(language), "PNG"));
+            if (chinese)
+                QVERIFY(editor()->resetButton()->text() != QStringLiteral("Reset"));
+            f->stop();
+            if (chinese)
+                QCoreApplication::removeTranslator(&translator);
+            f->start();
+        }
     }
 };
 
