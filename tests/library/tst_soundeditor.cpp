@@ -18,6 +18,7 @@
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
@@ -221,6 +222,26 @@ private slots:
         QCOMPARE(ws()->soundShape(loud).startMs, 195);
         QCOMPARE(ws()->soundShape(other).startMs, 195);
         QVERIFY(ws()->soundShape(soft).isNeutral());
+    }
+
+    // "Edit sound…" in a pad's menu shows the editor with the pad's sound.
+    void padMenuOpensEditor()
+    {
+        ws()->addNewKit(QStringLiteral("Rock"));
+        editKit(ws(), ws()->curKit(), [this](soundKit &k) {
+            k.pad[2].soundNameB = QStringLiteral("soft");
+            k.pad[2].soundFileB = soft;
+        });
+        f->w->soundEditorDock()->hide();
+        std::unique_ptr<QMenu> menu(f->w->board()->padContextMenu(2));
+        QAction *edit = nullptr;
+        for (QAction *a : menu->actions())
+            edit = a->text() == QStringLiteral("Edit sound…") ? a : edit;
+        QVERIFY(edit);
+        edit->trigger();
+        QVERIFY(f->w->soundEditorDock()->isVisible());
+        QCOMPARE(editor()->file(), soft);
+        QTRY_VERIFY_WITH_TIMEOUT((editor()->waitIdle(), editor()->hasWaveform()), 60000);
     }
 
     // A half-scale hit with 9 dB of gain goes past full scale: its entries
