@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -104,6 +105,7 @@ SoundEditorPanel::SoundEditorPanel(Workspace &workspace, PreviewPlayer *preview,
             wave->setMessage(reason);
         }
     });
+    root->installEventFilter(this);
     showSound(QString(), QString());
 }
 
@@ -236,6 +238,7 @@ void SoundEditorPanel::showSound(const QString &name, const QString &file)
     }
     shownName = name;
     shownFile = f;
+    pendingLoad = false;
     pcm.reset();
     converting = false;
     ++measureRound;
@@ -249,7 +252,19 @@ void SoundEditorPanel::showSound(const QString &name, const QString &file)
         return;
     }
     showShape();
-    load();
+    // A hidden editor loads once it is shown.
+    pendingLoad = !root->isVisible();
+    if (!pendingLoad)
+        load();
+}
+
+bool SoundEditorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == root && event->type() == QEvent::Show && pendingLoad) {
+        pendingLoad = false;
+        load();
+    }
+    return false;
 }
 
 void SoundEditorPanel::load()

@@ -72,6 +72,9 @@ public slots:
 signals:
     void statusMessage(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildWidgets(QWidget *parent);
     void load();
@@ -91,6 +94,7 @@ private:
     QString shownFile;
     std::shared_ptr<const waveform::Pcm> pcm;
     bool converting = false;
+    bool pendingLoad = false;
     int measureRound = 0;
     QString lastPlayed;
 
