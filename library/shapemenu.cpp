@@ -7,6 +7,7 @@
 #include "library/shapeactions.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <QWidget>
@@ -33,8 +34,9 @@ ShapeMenu::~ShapeMenu()
     jobs = nullptr;
 }
 
-void ShapeMenu::addActionsTo(QWidget *menu)
+void ShapeMenu::addActionsTo(QMenu *menu)
 {
+    menu->addSeparator();
     menu->addAction(editor);
     menu->addAction(normaliseSounds);
     menu->addAction(trimSounds);

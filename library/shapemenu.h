@@ -17,6 +17,7 @@
 
 class BackgroundJobs;
 class QAction;
+class QMenu;
 class QTreeView;
 class QWidget;
 
@@ -29,7 +30,7 @@ public:
     ~ShapeMenu() override;
 
     // Adds the actions to a menu (the sound tree's).
-    void addActionsTo(QWidget *menu);
+    void addActionsTo(QMenu *menu);
     QAction *editorAction() const { return editor; }
     QAction *normaliseAction() const { return normaliseSounds; }
     QAction *trimAction() const { return trimSounds; }
