@@ -2274,16 +2274,56 @@ Cancel: import nothing</source>
         <translation>名称“%1”被用于两个不同的音色。</translation>
     </message>
     <message>
+        <source>Nothing is left of the sound after its trim.</source>
+        <translation>裁剪后声音已不剩任何内容。</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
+        <translation>声音设置 %1 必须在 0 到 %2 毫秒之间；现在是 %3。</translation>
+    </message>
+    <message>
+        <source>The end (%1 ms) is not after the start (%2 ms).</source>
+        <translation>结束点（%1 毫秒）不在开始点（%2 毫秒）之后。</translation>
+    </message>
+    <message>
+        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
+        <translation>开始点（%1 毫秒）超出了声音的结尾（%2 毫秒）。</translation>
+    </message>
+    <message>
+        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
+        <translation>增益（%1 dB）超出了正负 %2 dB 的范围。</translation>
+    </message>
+    <message>
+        <source>The normalising target (%1) must lie between %2 and 0.</source>
+        <translation>标准化目标（%1）必须在 %2 到 0 之间。</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
+        <translation>声音设置 %1 必须是 0 到 %2 之间的整数毫秒。</translation>
+    </message>
+    <message>
+        <source>The sound setting gainDb must be a number.</source>
+        <translation>声音设置 gainDb 必须是数字。</translation>
+    </message>
+    <message>
+        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
+        <translation>声音设置 channel 必须是 &quot;mix&quot;、&quot;left&quot; 或 &quot;right&quot;。</translation>
+    </message>
+    <message>
+        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
+        <translation>声音设置 normalize 必须是 {&quot;peakDb&quot;: N} 或 {&quot;lufs&quot;: N}。</translation>
+    </message>
+    <message>
+        <source>Unknown sound setting &quot;%1&quot;.</source>
+        <translation>未知的声音设置 &quot;%1&quot;。</translation>
+    </message>
+    <message>
         <source>Sound editor</source>
         <translation>音色编辑器</translation>
     </message>
     <message>
         <source>The converted sound is shorter than its record says.</source>
         <translation>转换后的音色比其记录所示的短。</translation>
-    </message>
-    <message>
-        <source>Nothing is left of the sound after its trim.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normalise</source>
@@ -2524,46 +2564,6 @@ Cancel: import nothing</source>
     <message>
         <source>Clips after gain: the peak is %1 dBFS</source>
         <translation>加增益后削波：峰值为 %1 dBFS</translation>
-    </message>
-    <message>
-        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The end (%1 ms) is not after the start (%2 ms).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The normalising target (%1) must lie between %2 and 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound setting gainDb must be a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown sound setting &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3377,48 +3377,44 @@ Cancel: import nothing</source>
         <translation>程序缺少部分文件！</translation>
     </message>
     <message>
-        <source>Clips after gain: the peak is %1 dBFS</source>
-        <translation>加增益后削波：峰值为 %1 dBFS</translation>
-    </message>
-    <message>
         <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音设置 %1 必须在 0 到 %2 毫秒之间；现在是 %3。</translation>
     </message>
     <message>
         <source>The end (%1 ms) is not after the start (%2 ms).</source>
-        <translation type="unfinished"></translation>
+        <translation>结束点（%1 毫秒）不在开始点（%2 毫秒）之后。</translation>
     </message>
     <message>
         <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
-        <translation type="unfinished"></translation>
+        <translation>开始点（%1 毫秒）超出了声音的结尾（%2 毫秒）。</translation>
     </message>
     <message>
         <source>The gain (%1 dB) is beyond %2 dB either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>增益（%1 dB）超出了正负 %2 dB 的范围。</translation>
     </message>
     <message>
         <source>The normalising target (%1) must lie between %2 and 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>标准化目标（%1）必须在 %2 到 0 之间。</translation>
     </message>
     <message>
         <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音设置 %1 必须是 0 到 %2 之间的整数毫秒。</translation>
     </message>
     <message>
         <source>The sound setting gainDb must be a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音设置 gainDb 必须是数字。</translation>
     </message>
     <message>
         <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音设置 channel 必须是 &quot;mix&quot;、&quot;left&quot; 或 &quot;right&quot;。</translation>
     </message>
     <message>
         <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音设置 normalize 必须是 {&quot;peakDb&quot;: N} 或 {&quot;lufs&quot;: N}。</translation>
     </message>
     <message>
         <source>Unknown sound setting &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的声音设置 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>The file cannot be converted.</source>
@@ -3430,7 +3426,11 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Nothing is left of the sound after its trim.</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪后声音已不剩任何内容。</translation>
+    </message>
+    <message>
+        <source>Clips after gain: the peak is %1 dBFS</source>
+        <translation>加增益后削波：峰值为 %1 dBFS</translation>
     </message>
 </context>
 </TS>

@@ -2274,16 +2274,56 @@ Cancel: import nothing</translation>
         <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
     </message>
     <message>
+        <source>Nothing is left of the sound after its trim.</source>
+        <translation>Nothing is left of the sound after its trim.</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
+        <translation>The sound setting %1 must lie between 0 and %2 ms; it is %3.</translation>
+    </message>
+    <message>
+        <source>The end (%1 ms) is not after the start (%2 ms).</source>
+        <translation>The end (%1 ms) is not after the start (%2 ms).</translation>
+    </message>
+    <message>
+        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
+        <translation>The start (%1 ms) is past the end of the sound (%2 ms).</translation>
+    </message>
+    <message>
+        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
+        <translation>The gain (%1 dB) is beyond %2 dB either way.</translation>
+    </message>
+    <message>
+        <source>The normalising target (%1) must lie between %2 and 0.</source>
+        <translation>The normalising target (%1) must lie between %2 and 0.</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
+        <translation>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</translation>
+    </message>
+    <message>
+        <source>The sound setting gainDb must be a number.</source>
+        <translation>The sound setting gainDb must be a number.</translation>
+    </message>
+    <message>
+        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
+        <translation>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</translation>
+    </message>
+    <message>
+        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
+        <translation>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</translation>
+    </message>
+    <message>
+        <source>Unknown sound setting &quot;%1&quot;.</source>
+        <translation>Unknown sound setting &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Sound editor</source>
         <translation>Sound editor</translation>
     </message>
     <message>
         <source>The converted sound is shorter than its record says.</source>
         <translation>The converted sound is shorter than its record says.</translation>
-    </message>
-    <message>
-        <source>Nothing is left of the sound after its trim.</source>
-        <translation>Nothing is left of the sound after its trim.</translation>
     </message>
     <message>
         <source>Normalise</source>
@@ -2524,46 +2564,6 @@ Cancel: import nothing</translation>
     <message>
         <source>Clips after gain: the peak is %1 dBFS</source>
         <translation>Clips after gain: the peak is %1 dBFS</translation>
-    </message>
-    <message>
-        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
-        <translation>The sound setting %1 must lie between 0 and %2 ms; it is %3.</translation>
-    </message>
-    <message>
-        <source>The end (%1 ms) is not after the start (%2 ms).</source>
-        <translation>The end (%1 ms) is not after the start (%2 ms).</translation>
-    </message>
-    <message>
-        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
-        <translation>The start (%1 ms) is past the end of the sound (%2 ms).</translation>
-    </message>
-    <message>
-        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
-        <translation>The gain (%1 dB) is beyond %2 dB either way.</translation>
-    </message>
-    <message>
-        <source>The normalising target (%1) must lie between %2 and 0.</source>
-        <translation>The normalising target (%1) must lie between %2 and 0.</translation>
-    </message>
-    <message>
-        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
-        <translation>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</translation>
-    </message>
-    <message>
-        <source>The sound setting gainDb must be a number.</source>
-        <translation>The sound setting gainDb must be a number.</translation>
-    </message>
-    <message>
-        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
-        <translation>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</translation>
-    </message>
-    <message>
-        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
-        <translation>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</translation>
-    </message>
-    <message>
-        <source>Unknown sound setting &quot;%1&quot;.</source>
-        <translation>Unknown sound setting &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3377,10 +3377,6 @@ Cancel: import nothing</translation>
         <translation>Missing some files for the program!</translation>
     </message>
     <message>
-        <source>Clips after gain: the peak is %1 dBFS</source>
-        <translation>Clips after gain: the peak is %1 dBFS</translation>
-    </message>
-    <message>
         <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
         <translation>The sound setting %1 must lie between 0 and %2 ms; it is %3.</translation>
     </message>
@@ -3431,6 +3427,10 @@ Cancel: import nothing</translation>
     <message>
         <source>Nothing is left of the sound after its trim.</source>
         <translation>Nothing is left of the sound after its trim.</translation>
+    </message>
+    <message>
+        <source>Clips after gain: the peak is %1 dBFS</source>
+        <translation>Clips after gain: the peak is %1 dBFS</translation>
     </message>
 </context>
 </TS>

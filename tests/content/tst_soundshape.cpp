@@ -6,6 +6,7 @@
 #include "app/datafilerecord.h"
 #include "app/workspace.h"
 #include "app/workspacestore.h"
+#include "delivery/setarchive.h"
 #include "library/soundfilexml.h"
 #include "media/soundshape.h"
 
@@ -249,6 +250,43 @@ private slots:
         QCOMPARE(back.groups[0].size(), 1);
         QVERIFY(back.groups[0].at(0).group.items.at(0).shape == shape);
         QVERIFY(back.groups[0].at(0).group.items.at(1).shape.isNeutral());
+    }
+
+    // A set exported and imported into another data folder keeps each
+    // entry's sound settings, the merge into an existing list included.
+    void setArchiveKeepsShapes()
+    {
+        const QString data = dir.filePath("set-data");
+        const QString sample = dir.filePath("samples/kick.wav");
+        QVERIFY(QDir().mkpath(dir.filePath("samples")));
+        QFile f(sample);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("RIFF") + QByteArray(60, '\0'));
+        f.close();
+        const SoundShape shape = shapeOf(20, 300, 0, 15, 0, SoundShape::Channel::Mix,
+                                         SoundShape::Normalize::Peak, -2);
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(soundfilexml().writeSoundFileListXml(
+            QDir(data).filePath("soundlist.xml"),
+            {{QStringLiteral("Drums"), {Item(QStringLiteral("kick"), sample, shape)}}}));
+        const QString set = dir.filePath("shaped.padsmith-set");
+        const setarchive::ExportResult exported = setarchive::exportSet(data, set);
+        QVERIFY2(exported.status.ok, qPrintable(exported.status.message));
+
+        const QString other = dir.filePath("other-data");
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(soundfilexml().writeSoundFileListXml(
+            QDir(other).filePath("soundlist.xml"),
+            {{QStringLiteral("Mine"), {Item(QStringLiteral("tom"), QStringLiteral("/s/tom.wav"))}}}));
+        const setarchive::ImportResult imported = setarchive::importSet(set, dir.filePath("unpacked"), other);
+        QVERIFY2(imported.status.ok, qPrintable(imported.status.message));
+        QVector<Group> list;
+        QVERIFY(soundfilexml().readSoundFileListXml(QDir(other).filePath("soundlist.xml"), list));
+        QCOMPARE(list.size(), 2);
+        QVERIFY(list.at(0).items.at(0).shape.isNeutral());
+        QCOMPARE(list.at(1).items.size(), 1);
+        QVERIFY(list.at(1).items.at(0).shape == shape);
+        QVERIFY(list.at(1).items.at(0).file != sample);   // relinked into the folder unpacked to
     }
 };
 
