@@ -230,7 +230,7 @@ private slots:
                 // The six library actions, then the sound editor's three.
                 menuShown = menu->actions().size() == 11
                             && menu->actions().at(1)->text() == QLatin1String("delet sound group/sound")
-                            && menu->actions().at(9)->text() == QLatin1String("Normalise…");
+                            && menu->actions().at(9)->text() == QStringLiteral("Normalise…");
                 menu->close();
             }
         });
