@@ -34,6 +34,11 @@ ClipMarks::~ClipMarks()
 void ClipMarks::refresh()
 {
     pending.stop();
+    // One measuring at a time; changes meanwhile are measured after it.
+    if (running) {
+        again = true;
+        return;
+    }
     const int mine = ++round;
     ConversionCache *cache = ws.cache();
     const QString program = ws.generationMedia.converterProgram ? ws.generationMedia.converterProgram() : QString();
@@ -45,6 +50,7 @@ void ClipMarks::refresh()
         return;
     }
     const auto stop = jobs->stopFlag();
+    running = true;
     jobs->run<QHash<QString, double>>(
         [cache, program, shapes, stop] {
             QHash<QString, double> clipping;
@@ -62,8 +68,13 @@ void ClipMarks::refresh()
             return clipping;
         },
         [this, mine](QHash<QString, double> clipping) {
+            running = false;
             if (mine == round)
                 model->setClipping(clipping);
+            if (again) {
+                again = false;
+                refresh();
+            }
         });
 }
 

@@ -38,6 +38,8 @@ private:
     BackgroundJobs *jobs;
     QTimer pending;
     int round = 0;
+    bool running = false;
+    bool again = false;
 };
 
 #endif // CLIPMARKS_H

@@ -193,11 +193,22 @@ void SoundEditorPanel::buildWidgets(QWidget *parent)
     play = new QPushButton(tr("Play"), root);
     play->setToolTip(tr("Plays the sound trimmed, faded and levelled as it will be written"));
     trim = new QPushButton(tr("Trim silence"), root);
-    trim->setToolTip(tr("Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit"));
+    trim->setToolTip(tr("Trims the silence before and after the sound, keeping 5 ms before the hit"));
     reset = new QPushButton(tr("Reset"), root);
     reset->setToolTip(tr("Takes the sound as it is: no trim, fades, gain or normalising"));
+    threshold = new QDoubleSpinBox(root);
+    threshold->setObjectName(QStringLiteral("soundEditorThreshold"));
+    threshold->setRange(-96.0, -12.0);
+    threshold->setDecimals(0);
+    threshold->setSingleStep(6.0);
+    threshold->setValue(waveform::kSilenceThresholdDb);
+    threshold->setSuffix(tr(" dBFS"));
+    threshold->setToolTip(tr("What is quieter than this counts as silence"));
     buttons->addWidget(play);
     buttons->addWidget(trim);
+    buttons->addWidget(label(tr("under"), threshold));
+    buttons->addWidget(threshold);
+    buttons->addSpacing(8);
     buttons->addWidget(reset);
     buttons->addStretch(1);
     column->addLayout(buttons);
@@ -222,7 +233,7 @@ bool SoundEditorPanel::hasWaveform() const
 
 void SoundEditorPanel::setControlsEnabled(bool on)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{gain, channel, normalize, target, play, trim, reset})
+    for (QWidget *w : std::initializer_list<QWidget *>{gain, channel, normalize, target, play, trim, threshold, reset})
         w->setEnabled(on);
     target->setEnabled(on && normalize->currentIndex() != 0);
 }
@@ -350,7 +361,7 @@ void SoundEditorPanel::showShape()
         target->setSuffix(s.normalize == SoundShape::Normalize::Loudness ? tr(" LUFS") : tr(" dBFS"));
     }
     wave->setShape(s);
-    setControlsEnabled(shapeactions::shapeable(shownFile));
+    setControlsEnabled(shapeactions::shapeable(shownFile) && ws.findEntry(false, shownFile).first >= 0);
     if (pcm) {
         const qint64 durationMs = waveform::samplesToMs(pcm->count());
         times->setText(tr("Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms")
@@ -418,6 +429,13 @@ void SoundEditorPanel::commit(const SoundShape &shape, const QString &editName)
 {
     if (shownFile.isEmpty() || !shapeactions::shapeable(shownFile))
         return;
+    // The settings live with the library's entry: a pad's sound that the
+    // library does not hold has none.
+    if (ws.findEntry(false, shownFile).first < 0) {
+        emit statusMessage(tr("Only sounds of the library can be shaped: add this sound to the library first."));
+        showShape();
+        return;
+    }
     if (!shapeactions::applyShapes(ws, {{shownFile, shape}}, editName))
         showShape();    // nothing changed (or refused): show what holds
 }
@@ -438,7 +456,7 @@ void SoundEditorPanel::trimSilence()
         emit statusMessage(tr("The sound is not converted yet."));
         return;
     }
-    const waveform::Audible a = waveform::audiblePart(pcm->data(), pcm->count());
+    const waveform::Audible a = waveform::audiblePart(pcm->data(), pcm->count(), threshold->value());
     if (!a.found) {
         emit statusMessage(tr("The sound is silent: nothing to trim."));
         return;

@@ -55,6 +55,7 @@ public:
     QDoubleSpinBox *targetBox() const { return target; }
     QPushButton *playButton() const { return play; }
     QPushButton *trimButton() const { return trim; }
+    QDoubleSpinBox *thresholdBox() const { return threshold; }
     QPushButton *resetButton() const { return reset; }
     QLabel *peakLabel() const { return peak; }
     QLabel *loudnessLabel() const { return lufs; }
@@ -110,6 +111,7 @@ private:
     QLabel *lufs = nullptr;
     QPushButton *play = nullptr;
     QPushButton *trim = nullptr;
+    QDoubleSpinBox *threshold = nullptr;
     QPushButton *reset = nullptr;
 };
 

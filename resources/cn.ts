@@ -2479,7 +2479,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</source>
-        <translation>裁掉音色前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
+        <translation type="vanished">裁掉音色前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2564,6 +2564,22 @@ Cancel: import nothing</source>
     <message>
         <source>Clips after gain: the peak is %1 dBFS</source>
         <translation>加增益后削波：峰值为 %1 dBFS</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>裁掉音色前后的静音，在起音前保留 5 毫秒</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>比此更安静的部分视为静音</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>低于</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>只能编辑音色库中的音色：请先将此音色加入音色库。</translation>
     </message>
 </context>
 <context>
@@ -3098,7 +3114,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</source>
-        <translation>裁掉音色前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
+        <translation type="vanished">裁掉音色前后低于 -60 dBFS 的部分，在起音前保留 5 毫秒</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3195,6 +3211,22 @@ Cancel: import nothing</source>
     <message>
         <source>Play error!</source>
         <translation>播放错误！</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>裁掉音色前后的静音，在起音前保留 5 毫秒</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>比此更安静的部分视为静音</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>低于</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>只能编辑音色库中的音色：请先将此音色加入音色库。</translation>
     </message>
 </context>
 <context>

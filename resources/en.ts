@@ -2479,7 +2479,7 @@ Cancel: import nothing</translation>
     </message>
     <message>
         <source>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</source>
-        <translation>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</translation>
+        <translation type="vanished">Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2564,6 +2564,22 @@ Cancel: import nothing</translation>
     <message>
         <source>Clips after gain: the peak is %1 dBFS</source>
         <translation>Clips after gain: the peak is %1 dBFS</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>Trims the silence before and after the sound, keeping 5 ms before the hit</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>What is quieter than this counts as silence</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>under</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>Only sounds of the library can be shaped: add this sound to the library first.</translation>
     </message>
 </context>
 <context>
@@ -3098,7 +3114,7 @@ Cancel: import nothing</translation>
     </message>
     <message>
         <source>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</source>
-        <translation>Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</translation>
+        <translation type="vanished">Trims what is quieter than -60 dBFS before and after the sound, keeping 5 ms before the hit</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3195,6 +3211,22 @@ Cancel: import nothing</translation>
     <message>
         <source>Play error!</source>
         <translation>Play error!</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>Trims the silence before and after the sound, keeping 5 ms before the hit</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>What is quieter than this counts as silence</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>under</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>Only sounds of the library can be shaped: add this sound to the library first.</translation>
     </message>
 </context>
 <context>

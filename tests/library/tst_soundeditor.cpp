@@ -181,6 +181,13 @@ private slots:
         QCOMPARE(steps(), before + 2);
         f->w->history()->stack()->undo();
         QCOMPARE(ws()->soundShape(loud), s);
+
+        // A higher threshold counts the quiet tail as silence too: the
+        // half-scale hit falls under -12 dBFS about 42 ms after it starts.
+        editor()->thresholdBox()->setValue(-12.0);
+        editor()->trimSilence();
+        const qint64 end = ws()->soundShape(loud).endMs;
+        QVERIFY2(end >= 240 && end <= 245, qPrintable(QString::number(end)));
     }
 
     // Every sound of the kit on the board in one step; a sound of the
