@@ -6,6 +6,7 @@
 // measures it); the cache keeps one entry per shape; generation and the
 // capacity figure agree on a trimmed sound's size.
 
+#include "app/workspace.h"
 #include "content/capacity.h"
 #include "content/collect.h"
 #include "content/generate.h"
@@ -247,6 +248,27 @@ private slots:
         const std::atomic_bool stop{true};
         QCOMPARE(content::shapedPcm(input, a, {program, &cache, &stop}), pcmA);
         QCOMPARE(content::shapedPcm(input, b, {program, &cache, &stop}), pcmB);
+    }
+
+    // A new shape is converted ahead of time; the capacity line's exact size
+    // and the play button's samples then come from the cache.
+    void preconvertedWithItsShape()
+    {
+        const QString input = fixture("mp3", true);
+        if (sinceFixtures.elapsed() < 2100)
+            QTest::qSleep(int(2100 - sinceFixtures.elapsed()));
+        Workspace ws(QStringLiteral("padsmith-test"));
+        ws.addEntries(false, {QStringLiteral("A"), {{QStringLiteral("hit"), input}}}, AddEntries::IntoNamedGroup);
+        const SoundShape shape = shapeOf(100, 600, 0, 20, 0, SoundShape::Channel::Right,
+                                         SoundShape::Normalize::Peak, -3);
+        ws.setSoundShapes({{input, shape}});
+        QVERIFY(ws.preconversion() && ws.preconversion()->waitIdle(120000));
+        QCOMPARE(ws.convertedSoundBytes(input), std::optional<qint64>(500 * 96));
+        const std::atomic_bool stop{true};
+        const auto pcm = ws.shapedSound(input, nullptr, &stop);
+        QVERIFY(pcm);
+        QCOMPARE(pcm->size(), 500 * 96);
+        QVERIFY(std::fabs(soundlevel::peakDb(*pcm) + 3) < 0.05);
     }
 
     // Generation converts a shaped sound with its shape, and the capacity
