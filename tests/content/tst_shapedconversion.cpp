@@ -215,6 +215,25 @@ private slots:
         }
     }
 
+    void mixIsTheUsualDownmix_data()
+    {
+        QTest::addColumn<QString>("input");
+        for (const QString format : {"wav", "flac", "mp3"}) {
+            for (bool two : {false, true})
+                QTest::addRow("%s %s", qPrintable(format), two ? "stereo" : "mono") << fixture(format, two);
+        }
+    }
+    // The filters every mixed shape starts with make the very samples of the
+    // unshaped conversion ("-ac 1"), so a trim or a fade changes only what it says.
+    void mixIsTheUsualDownmix()
+    {
+        QFETCH(QString, input);
+        const QString prefix = soundshape::filterChain(SoundShape(), 1.0).section(',', 0, 0);
+        QCOMPARE(prefix, QStringLiteral("aresample=48000:ochl=mono:osf=s16"));
+        QCOMPARE(byHand(input, prefix + ",volume=0dB", dir.filePath("mix.raw")),
+                 byHand(input, QString(), dir.filePath("mix-plain.raw")));
+    }
+
     // A neutral shape converts with today's options (so today's cache key);
     // each shape is an entry of its own, and the old one stays valid.
     void cacheKeyFollowsTheShape()
