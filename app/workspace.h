@@ -203,8 +203,10 @@ public:
     QHash<QString, SoundShape> soundShapes() const;
     // The samples (48000 Hz mono 16-bit) of a sound file as its shape makes
     // them, from the conversion cache or converted now (and kept there):
-    // what a play button plays and the level read-outs measure. Runs the
-    // converter; call it off the GUI thread for a long sound.
+    // what a play button plays and the level read-outs measure. On the
+    // owner's thread (it reads the state); for a worker thread, take
+    // soundShape(file), cache() and generationMedia.converterProgram() here
+    // and call content::shapedPcm (content/shapedsound.h) there.
     std::optional<QByteArray> shapedSound(const QString &file, QString *error = nullptr,
                                           const std::atomic_bool *cancel = nullptr);
     // The size of those samples when the cache holds them; nothing (and

@@ -80,8 +80,6 @@ capacity::Report CapacityLine::capacityReport()
     in.dataFiles = &ws.prcdFileList();
     in.maxUserKits = ws.maxUserKits();
     in.midiLibrary = ws.midiLibrary();
-    in.shapes = ws.soundShapes();
-    in.shapedConverted = [this](const QString &file) { return ws.convertedSoundBytes(file); };
     // A preset source carries its own PARA and INTE chunks into the file.
     for (const READ_PRCD_FILE &f : ws.prcdFileList()) {
         if (!ws.presetKitFile().isEmpty() && f.fileName == ws.presetKitFile()) {
@@ -90,6 +88,9 @@ capacity::Report CapacityLine::capacityReport()
             break;
         }
     }
+    // A shaped sound counts with its shaped size.
+    in.shapes = ws.soundShapes();
+    in.shapedConverted = [this](const QString &file) { return ws.convertedSoundBytes(file); };
     return capacity::compute(in, convertedSize, capacityEstimates);
 }
 

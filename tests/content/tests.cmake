@@ -71,15 +71,6 @@ padsmith_add_test(tst_capacity
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_capacity.cpp
   LIBS content_testsupport)
 
-# Built, not run as a test: the cost of the capacity line for a full project.
-add_executable(bench_capacity ${CMAKE_CURRENT_LIST_DIR}/bench_capacity.cpp)
-target_link_libraries(bench_capacity PRIVATE content_testsupport)
-
-# The set check before Export: the problems, the panel, the refusal.
-padsmith_add_test(tst_setcheck
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setcheck.cpp
-  GUI LIBS content_testsupport)
-
 # Sound settings as records: list files, the tool's form, the workspace's edit and undo.
 padsmith_add_test(tst_soundshape
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_soundshape.cpp
@@ -93,3 +84,12 @@ padsmith_add_test(tst_shapedconversion
 if(TARGET padsmith-tool)
   add_dependencies(tst_shapedconversion padsmith-tool)
 endif()
+
+# Built, not run as a test: the cost of the capacity line for a full project.
+add_executable(bench_capacity ${CMAKE_CURRENT_LIST_DIR}/bench_capacity.cpp)
+target_link_libraries(bench_capacity PRIVATE content_testsupport)
+
+# The set check before Export: the problems, the panel, the refusal.
+padsmith_add_test(tst_setcheck
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setcheck.cpp
+  GUI LIBS content_testsupport)

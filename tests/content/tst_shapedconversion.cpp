@@ -6,6 +6,7 @@
 // measures it); the cache keeps one entry per shape; generation and the
 // capacity figure agree on a trimmed sound's size.
 
+#include "app/workspace.h"
 #include "content/capacity.h"
 #include "content/collect.h"
 #include "content/generate.h"
@@ -214,6 +215,25 @@ private slots:
         }
     }
 
+    void mixIsTheUsualDownmix_data()
+    {
+        QTest::addColumn<QString>("input");
+        for (const QString format : {"wav", "flac", "mp3"}) {
+            for (bool two : {false, true})
+                QTest::addRow("%s %s", qPrintable(format), two ? "stereo" : "mono") << fixture(format, two);
+        }
+    }
+    // The filters every mixed shape starts with make the very samples of the
+    // unshaped conversion ("-ac 1"), so a trim or a fade changes only what it says.
+    void mixIsTheUsualDownmix()
+    {
+        QFETCH(QString, input);
+        const QString prefix = soundshape::filterChain(SoundShape(), 1.0).section(',', 0, 0);
+        QCOMPARE(prefix, QStringLiteral("aresample=48000:ochl=mono:osf=s16"));
+        QCOMPARE(byHand(input, prefix + ",volume=0dB", dir.filePath("mix.raw")),
+                 byHand(input, QString(), dir.filePath("mix-plain.raw")));
+    }
+
     // A neutral shape converts with today's options (so today's cache key);
     // each shape is an entry of its own, and the old one stays valid.
     void cacheKeyFollowsTheShape()
@@ -247,6 +267,27 @@ private slots:
         const std::atomic_bool stop{true};
         QCOMPARE(content::shapedPcm(input, a, {program, &cache, &stop}), pcmA);
         QCOMPARE(content::shapedPcm(input, b, {program, &cache, &stop}), pcmB);
+    }
+
+    // A new shape is converted ahead of time; the capacity line's exact size
+    // and the play button's samples then come from the cache.
+    void preconvertedWithItsShape()
+    {
+        const QString input = fixture("mp3", true);
+        if (sinceFixtures.elapsed() < 2100)
+            QTest::qSleep(int(2100 - sinceFixtures.elapsed()));
+        Workspace ws(QStringLiteral("padsmith-test"));
+        ws.addEntries(false, {QStringLiteral("A"), {{QStringLiteral("hit"), input}}}, AddEntries::IntoNamedGroup);
+        const SoundShape shape = shapeOf(100, 600, 0, 20, 0, SoundShape::Channel::Right,
+                                         SoundShape::Normalize::Peak, -3);
+        ws.setSoundShapes({{input, shape}});
+        QVERIFY(ws.preconversion() && ws.preconversion()->waitIdle(120000));
+        QCOMPARE(ws.convertedSoundBytes(input), std::optional<qint64>(500 * 96));
+        const std::atomic_bool stop{true};
+        const auto pcm = ws.shapedSound(input, nullptr, &stop);
+        QVERIFY(pcm);
+        QCOMPARE(pcm->size(), 500 * 96);
+        QVERIFY(std::fabs(soundlevel::peakDb(*pcm) + 3) < 0.05);
     }
 
     // Generation converts a shaped sound with its shape, and the capacity
