@@ -17,8 +17,12 @@ const char *const kFormat = "padsmith-datafiles";
 QJsonArray itemsJson(const QVector<soundfilexml::strSoundItem> &items)
 {
     QJsonArray out;
-    for (const soundfilexml::strSoundItem &item : items)
-        out.append(QJsonObject{{QStringLiteral("name"), item.name}, {QStringLiteral("file"), item.file}});
+    for (const soundfilexml::strSoundItem &item : items) {
+        QJsonObject entry{{QStringLiteral("name"), item.name}, {QStringLiteral("file"), item.file}};
+        if (!item.shape.isNeutral())
+            entry.insert(QStringLiteral("shape"), soundshape::toJson(item.shape));
+        out.append(entry);
+    }
     return out;
 }
 
@@ -118,9 +122,14 @@ bool parse(const QByteArray &bytes, Record &record)
             g.group.name = o.value(QLatin1String("name")).toString();
             if (g.row < 0 || g.row > 100000)
                 return false;
-            for (const QJsonValue &e : o.value(QLatin1String("entries")).toArray())
-                g.group.items.append({e.toObject().value(QLatin1String("name")).toString(),
-                                      e.toObject().value(QLatin1String("file")).toString()});
+            for (const QJsonValue &e : o.value(QLatin1String("entries")).toArray()) {
+                soundfilexml::strSoundItem item{e.toObject().value(QLatin1String("name")).toString(),
+                                                e.toObject().value(QLatin1String("file")).toString()};
+                // A shape that cannot be used is dropped, the entry kept.
+                if (const auto shape = soundshape::fromJson(e.toObject().value(QLatin1String("shape")).toObject()))
+                    item.shape = *shape;
+                g.group.items.append(item);
+            }
             // Only groups of data files are kept here.
             if (!isDataFileGroup(g.group))
                 return false;

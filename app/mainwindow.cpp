@@ -18,13 +18,19 @@
 #include "library/librarypages.h"
 #include "library/librarymodel.h"
 #include "library/librarypanel.h"
+#include "library/clipmarks.h"
+#include "library/mytreeview.h"
 #include "library/previewplayer.h"
 #include "library/soundtwins.h"
+#include "library/shapemenu.h"
+#include "library/soundeditorpanel.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
+#include <QMenu>
 #include <QLabel>
 #include <QDragEnterEvent>
 #include <QIcon>
@@ -73,17 +79,35 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     undo = new UndoHistory(*ws, this, ui->btUndo, ui->btRedo);
     deliveryMenu = new DeliveryMenu(ui->btKitCreate, *ws, files.get(), this);
     connect(deliveryMenu, &DeliveryMenu::statusMessage, this, [this](const QString &text) { showStatus(text); });
+    // The sound editor: a dock under the window, shown from the library's
+    // or a pad's menu; it follows the library's current sound.
+    shapeEditor = new SoundEditorPanel(*ws, preview, this);
+    shapeEditor->follow(ui->treeViewSoundList);
+    editorDock = new QDockWidget(tr("Sound editor"), this);
+    editorDock->setObjectName(QStringLiteral("soundEditorDock"));
+    editorDock->setWidget(shapeEditor->widget());
+    addDockWidget(Qt::BottomDockWidgetArea, editorDock);
+    editorDock->hide();
+    shapeActions = new ShapeMenu(*ws, ui->treeViewSoundList, this);
+    shapeActions->addActionsTo(ui->treeViewSoundList->menu());
+    clips = new ClipMarks(*ws, pages->panel(false)->model(), this);
     setPrompter(prompter);
     initDisplay();
 
     padBoard->setLibraries(pages->panel(false), pages->panel(true));
     connect(padBoard, &PadBoard::previewRequested, preview, &PreviewPlayer::playPad);
+    connect(shapeActions, &ShapeMenu::editorRequested, editorDock, &QWidget::show);
+    connect(padBoard, &PadBoard::editSoundRequested, this, [this](const QString &name, const QString &file) {
+        editorDock->show();
+        shapeEditor->showSound(name, file);
+    });
     connect(padBoard, &PadBoard::dataFilesDropped, kits, &KitListPanel::importDroppedDataFiles);
     connect(runner, &GenerationRunner::runningChanged, undo, &UndoHistory::setBlocked);
     connect(runner, &GenerationRunner::overwroteLoadedFile, preview, &PreviewPlayer::forgetLoaded);
     connect(runner, &GenerationRunner::closeAfterRun, this, [this] { QTimer::singleShot(0, this, &QWidget::close); });
     for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(play), static_cast<QObject *>(preview),
-                            static_cast<QObject *>(pages->panel(false)), static_cast<QObject *>(pages->panel(true))})
+                            static_cast<QObject *>(pages->panel(false)), static_cast<QObject *>(pages->panel(true)),
+                            static_cast<QObject *>(shapeEditor), static_cast<QObject *>(shapeActions)})
         connect(source, SIGNAL(statusMessage(QString)), this, SLOT(showStatus(QString)));
     connect(check, &CheckPanel::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
     connect(check, &CheckPanel::problemActivated, this, [this](KitSelector kit, int pad) {
@@ -142,6 +166,13 @@ MainWindow::~MainWindow()
     // The history goes before the buttons it updates.
     delete undo;
     undo = nullptr;
+    // Their background work reads the workspace's cache: it ends first.
+    delete clips;
+    delete shapeActions;
+    delete shapeEditor;
+    clips = nullptr;
+    shapeActions = nullptr;
+    shapeEditor = nullptr;
     delete play;
     play = nullptr;
     delete runner;
@@ -167,6 +198,7 @@ void MainWindow::setPrompter(Prompter *p)
     kits->setPrompter(p);
     pages->setPrompter(p);
     preview->setPrompter(p);
+    shapeEditor->setPrompter(p);
     runner->setPrompter(p);
     deliveryMenu->setPrompter(p);
 }

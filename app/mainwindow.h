@@ -16,6 +16,7 @@
 #include <memory>
 
 class CapacityLine;
+class ClipMarks;
 class CheckPanel;
 class DeliveryMenu;
 class GenerationRunner;
@@ -24,7 +25,10 @@ class LibraryPages;
 class PadBoard;
 class PlayMode;
 class PreviewPlayer;
+class ShapeMenu;
+class SoundEditorPanel;
 class QCloseEvent;
+class QDockWidget;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -71,6 +75,10 @@ public:
     UndoHistory *history() const { return undo; }
     WorkspaceStore *store() const { return files.get(); }
     DeliveryMenu *delivery() const { return deliveryMenu; }
+    SoundEditorPanel *soundEditor() const { return shapeEditor; }
+    QDockWidget *soundEditorDock() const { return editorDock; }
+    ShapeMenu *shapeMenu() const { return shapeActions; }
+    ClipMarks *clipMarks() const { return clips; }
 
     QString interfaceFont() const { return uiFontFamily; }
     // The status line's mark while a user file could not be written.
@@ -121,6 +129,10 @@ private:
     GenerationRunner *runner = nullptr;
     UndoHistory *undo = nullptr;
     DeliveryMenu *deliveryMenu = nullptr;
+    SoundEditorPanel *shapeEditor = nullptr;
+    QDockWidget *editorDock = nullptr;
+    ShapeMenu *shapeActions = nullptr;
+    ClipMarks *clips = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -174,13 +174,28 @@ void Workspace::apply(const Step &step, bool before)
     }
     if (side.current)
         s.current = *side.current;
-    if (side.sounds)
+    QStringList reshaped;
+    if (side.sounds) {
+        // The files whose shape the step puts back, for the views that show one.
+        const QHash<QString, SoundShape> was = soundShapes();
         s.sounds = *side.sounds;
+        const QHash<QString, SoundShape> now = soundShapes();
+        for (auto it = was.begin(); it != was.end(); ++it) {
+            if (now.value(it.key()) != it.value())
+                reshaped.append(it.key());
+        }
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            if (!was.contains(it.key()))
+                reshaped.append(it.key());
+        }
+    }
     if (side.midis)
         s.midis = *side.midis;
     if (side.files)
         s.files = *side.files;
     announce(step.parts, side.kit ? std::optional<KitSelector>(side.kit->first) : std::nullopt);
+    for (const QString &file : reshaped)
+        emit soundShapeChanged(file);
     emit edited(step.parts);
 }
 
@@ -258,7 +273,7 @@ void Workspace::preconvertSounds(const QStringList &files)
         connect(preconverter.get(), &Preconverter::failed, this, &Workspace::soundUnconvertible);
         connect(preconverter.get(), &Preconverter::converted, this, &Workspace::soundConverted);
     }
-    preconverter->add(files);
+    preconverter->add(files, soundShapes());
 }
 
 void Workspace::setUpContext(ContentContext &c) const
@@ -268,6 +283,7 @@ void Workspace::setUpContext(ContentContext &c) const
     c.tempPath = scratchPath;
     c.midiLibrary = midiLibrary();
     c.media = generationMedia;
+    c.soundShapes = soundShapes();
 }
 
 // ------------------------------------------------------------------ generation

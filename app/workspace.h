@@ -31,6 +31,7 @@
 #include "library/soundfilexml.h"
 #include "media/conversioncache.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -192,6 +193,26 @@ public:
     QPair<int, int> findEntry(bool midi, const QString &file, int group = -1) const;
     int findGroup(bool midi, const QString &key) const;
 
+    // How the sound library's `file` is shaped on its way in (every entry of
+    // the file shares one shape); the default shape when no entry has one.
+    SoundShape soundShape(const QString &file) const;
+    // Sets the shape of every sound entry of each file, as one edit;
+    // soundShapeChanged for each file whose shape changed.
+    void setSoundShapes(const QHash<QString, SoundShape> &shapes);
+    // Every shaped file of the sound library with its shape.
+    QHash<QString, SoundShape> soundShapes() const;
+    // The samples (48000 Hz mono 16-bit) of a sound file as its shape makes
+    // them, from the conversion cache or converted now (and kept there):
+    // what a play button plays and the level read-outs measure. On the
+    // owner's thread (it reads the state); for a worker thread, take
+    // soundShape(file), cache() and generationMedia.converterProgram() here
+    // and call content::shapedPcm (content/shapedsound.h) there.
+    std::optional<QByteArray> shapedSound(const QString &file, QString *error = nullptr,
+                                          const std::atomic_bool *cancel = nullptr);
+    // The size of those samples when the cache holds them; nothing (and
+    // nothing started) otherwise.
+    std::optional<qint64> convertedSoundBytes(const QString &file);
+
     // The MIDI library as generation reads it: per group, (name, reference).
     QVector<strSoundOrMidiGroup> midiLibrary() const;
     void setMidiLibrary(const QVector<strSoundOrMidiGroup> &groups);
@@ -296,6 +317,8 @@ signals:
     void libraryChanged(bool midi);
     // One name of a library list (entry -1: the group's):
     void libraryRenamed(bool midi, int group, int entry);
+    // The shape of a sound file (soundShape) changed:
+    void soundShapeChanged(const QString &file);
     // The data files loaded:
     void dataFilesChanged();
     // The outermost edit closed with these parts changed (the store writes

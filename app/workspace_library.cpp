@@ -5,6 +5,8 @@
 #include "content/exportentries.h"
 #include "content/importfile.h"
 #include "content/filereference.h"
+#include "content/shapedsound.h"
+#include "app/windowtext.h"
 #include "kits/displayname.h"
 #include "kits/padassign.h"
 #include "library/librarynaming.h"
@@ -332,4 +334,92 @@ bool Workspace::importDataFile(const QString &path, bool takePresetKits, bool ta
         sources |= kitlist::KitSource::UserKitsMarked;
     takeKits(file, sources);
     return true;
+}
+
+SoundShape Workspace::soundShape(const QString &file) const
+{
+    const QString f = file.trimmed();
+    for (const soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (const soundfilexml::strSoundItem &item : group.items) {
+            if (item.file.trimmed() == f)
+                return item.shape;
+        }
+    }
+    return SoundShape();
+}
+
+QHash<QString, SoundShape> Workspace::soundShapes() const
+{
+    QHash<QString, SoundShape> out;
+    for (const soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (const soundfilexml::strSoundItem &item : group.items) {
+            if (!item.shape.isNeutral() && !out.contains(item.file.trimmed()))
+                out.insert(item.file.trimmed(), item.shape);
+        }
+    }
+    return out;
+}
+
+void Workspace::setSoundShapes(const QHash<QString, SoundShape> &shapes)
+{
+    QHash<QString, SoundShape> wanted;
+    for (auto it = shapes.begin(); it != shapes.end(); ++it)
+        wanted.insert(it.key().trimmed(), it.value());
+    // Only the files whose entries change are announced.
+    QStringList changed;
+    for (const soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (const soundfilexml::strSoundItem &item : group.items) {
+            const QString f = item.file.trimmed();
+            const auto it = wanted.constFind(f);
+            if (it != wanted.constEnd() && item.shape != *it && !changed.contains(f))
+                changed.append(f);
+        }
+    }
+    if (changed.isEmpty())
+        return;
+    const Edit edit(*this);
+    touchLibrary(false);
+    for (soundfilexml::strSoundGroup &group : s.sounds.groups) {
+        for (soundfilexml::strSoundItem &item : group.items) {
+            const auto it = wanted.constFind(item.file.trimmed());
+            if (it != wanted.constEnd())
+                item.shape = *it;
+        }
+    }
+    emit libraryChanged(false);
+    for (const QString &f : changed)
+        emit soundShapeChanged(f);
+    // The new shapes are converted ahead of time, as new entries are.
+    QStringList onDisk;
+    for (const QString &f : changed) {
+        if (!fileref::isDataFileRef(f))
+            onDisk.append(f);
+    }
+    preconvertSounds(onDisk);
+}
+
+std::optional<QByteArray> Workspace::shapedSound(const QString &file, QString *error,
+                                                 const std::atomic_bool *cancel)
+{
+    if (!generationMedia.converterProgram) {
+        if (error)
+            *error = windowtext::tr("Missing some files for the program!");
+        return std::nullopt;
+    }
+    return content::shapedPcm(file.trimmed(), soundShape(file),
+                              {generationMedia.converterProgram(), cache(), cancel}, error);
+}
+
+std::optional<qint64> Workspace::convertedSoundBytes(const QString &file)
+{
+    ConversionCache *c = cache();
+    if (!c || !generationMedia.converterProgram)
+        return std::nullopt;
+    const QString program = generationMedia.converterProgram();
+    const auto options = content::knownShapedOptions(file.trimmed(), soundShape(file), program, *c);
+    const QString version = c->knownConverterVersion(program);
+    const QByteArray digest = c->inputDigest(file.trimmed(), true);
+    if (!options || version.isEmpty() || digest.isEmpty())
+        return std::nullopt;
+    return c->storedLength(ConversionCache::keyFromDigest(digest, version, *options));
 }

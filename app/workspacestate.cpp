@@ -121,7 +121,8 @@ bool sameLibrary(const LibraryList &a, const LibraryList &b)
         if (x.name != y.name || x.items.size() != y.items.size())
             return false;
         for (int i = 0; i < x.items.size(); ++i) {
-            if (x.items.at(i).name != y.items.at(i).name || x.items.at(i).file != y.items.at(i).file)
+            if (x.items.at(i).name != y.items.at(i).name || x.items.at(i).file != y.items.at(i).file
+                || x.items.at(i).shape != y.items.at(i).shape)
                 return false;
         }
     }

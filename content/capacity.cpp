@@ -216,11 +216,20 @@ Report compute(const Input &in, const ConvertedSize &converted, Estimates &estim
         if (fileref::isUserEntry(s.ref)) {
             bytes = storedSize(in.dataFiles, s.ref, false);
         } else {
-            if (converted)
-                bytes = converted(s.ref);
+            const auto shape = in.shapes.constFind(s.ref.trimmed());
+            const bool shaped = shape != in.shapes.constEnd() && !shape->isNeutral();
+            if (shaped && in.shapedConverted)
+                bytes = in.shapedConverted(s.ref);
             if (!bytes) {
-                exact = false;
-                bytes = estimates.bytes(s.ref);
+                // The unshaped size, cut as the trim cuts it.
+                if (converted)
+                    bytes = converted(s.ref);
+                if (!bytes) {
+                    exact = false;
+                    bytes = estimates.bytes(s.ref);
+                }
+                if (bytes && shaped)
+                    bytes = trimmedBytes(*bytes, *shape);
             }
         }
         if (!bytes) {
@@ -253,6 +262,15 @@ Report compute(const Input &in, const ConvertedSize &converted, Estimates &estim
     }
     r.fileBytes = total;
     return r;
+}
+
+qint64 trimmedBytes(qint64 bytes, const SoundShape &shape)
+{
+    // 48 samples of 2 bytes a millisecond; the trim cuts at whole samples.
+    const qint64 samples = bytes / 2;
+    const qint64 start = shape.startMs * 48;
+    const qint64 end = shape.endMs > 0 ? qMin(samples, shape.endMs * 48) : samples;
+    return qMax<qint64>(0, end - start) * 2;
 }
 
 QString sizeText(qint64 bytes)

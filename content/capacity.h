@@ -13,6 +13,7 @@
 #include "datafile/percussionpadfile.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
+#include "media/soundshape.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -47,6 +48,11 @@ struct Input {
     // Data files whose entries are copied as stored.
     const QVector<READ_PRCD_FILE> *dataFiles = nullptr;
     int maxUserKits = 20;
+    // The shapes of sound files: a shaped sound counts with its trimmed
+    // length. shapedConverted, when set, gives the exact size of a shaped
+    // sound already converted with its shape.
+    QHash<QString, SoundShape> shapes;
+    ConvertedSize shapedConverted;
     qint64 paraBytes = 16;   // PARA and INTE as a preset source file carries them
     qint64 inteBytes = 32;
     // Twins found so far: their data and entry are not counted in the size.
@@ -94,6 +100,9 @@ private:
 };
 
 Report compute(const Input &in, const ConvertedSize &converted, Estimates &estimates);
+
+// The converted size of a sound of `bytes` (unshaped) after the trim of shape.
+qint64 trimmedBytes(qint64 bytes, const SoundShape &shape);
 
 // "12.3 MiB" / "512 KiB" / "100 bytes".
 QString sizeText(qint64 bytes);

@@ -95,6 +95,9 @@ capacity::Report CapacityLine::capacityReport()
             break;
         }
     }
+    // A shaped sound counts with its shaped size.
+    in.shapes = ws.soundShapes();
+    in.shapedConverted = [this](const QString &file) { return ws.convertedSoundBytes(file); };
     return capacity::compute(in, convertedSize, capacityEstimates);
 }
 

@@ -2,6 +2,7 @@
 #include "content/collect.h"
 
 #include "content/datacopy.h"
+#include "content/shapedsound.h"
 #include "datafile/prcdbytes.h"
 #include "content/filereference.h"
 #include "media/batchconverter.h"
@@ -261,17 +262,45 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
     // below one file at a time, in order, as before.
     QVector<ConvertedSound> converted;
     QVector<int> convertedIndex(count, -1);
+    // The filters of each shaped sound; normalising measures it first.
+    QVector<QString> filters(count);
     const bool batched = c.media.converterProgram && count > 0;
+    for (int i = 0; i < count && !c.soundShapes.isEmpty(); ++i) {
+        const QString ref = c.userSoundInfo.at(i).sourceFile;
+        const auto shape = c.soundShapes.constFind(ref.trimmed());
+        if (fileref::isUserEntry(ref) || shape == c.soundShapes.constEnd() || shape->isNeutral())
+            continue;
+        if (!batched) {
+            filters[i] = soundshape::filterChain(*shape, shape->gainDb);
+            continue;
+        }
+        if (!QFileInfo(ref).isFile())
+            continue;   // the one-file conversion reports it
+        if (c.cancelRequested())
+            return false;
+        QString why;
+        const auto options = shapedOptions(ref, *shape, {c.media.converterProgram(), c.cache, c.cancel}, &why);
+        if (!options) {
+            if (!c.cancelRequested())
+                showError(c.prompter, ref + QStringLiteral(":\r\n") + why);
+            return false;
+        }
+        if (options->size() > 1 && options->at(0) == QLatin1String("-af"))
+            filters[i] = options->at(1);
+    }
     if (batched) {
         QStringList sources, targets;
+        QVector<QStringList> options;
         for (int i = 0; i < count; ++i) {
             if (fileref::isUserEntry(c.userSoundInfo.at(i).sourceFile))
                 continue;
             convertedIndex[i] = sources.size();
             sources.append(c.userSoundInfo.at(i).sourceFile);
             targets.append(tempTarget(c.tempPath, QString(), i));
+            options.append(batchconverter::conversionOptions(filters.at(i)));
         }
         SoundConversion how;
+        how.options = options;
         how.program = c.media.converterProgram();
         how.cache = c.cache;
         how.limits = c.batches;
@@ -302,7 +331,7 @@ bool collectUserSounds(ContentContext &c, ProgressSink *progress)
             const QString target = tempTarget(c.tempPath, QString(), i);
             const quint32 size = renderSound(info.sourceFile, target, 0, c.prcdFileList, c.prompter,
                                              c.media, soundUsage(c.presetKits, c.userKits, info.sourceFile),
-                                             c.cancel);
+                                             c.cancel, filters.at(i));
             if (size == 0)
                 return false;
             info.sourceFile = target;
@@ -406,7 +435,7 @@ bool collectUserMidis(ContentContext &c)
 quint32 renderSound(const QString &source, const QString &target, quint8 wave,
                     const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
                     const MediaTools &media, const QString &usage,
-                    const std::atomic_bool *cancel)
+                    const std::atomic_bool *cancel, const QString &filters)
 {
     if (!fileref::isUserEntry(source)) {
         const QFileInfo info(source);
@@ -425,6 +454,7 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
         QFile::remove(target);
         ConverterRun run;
         run.cancel = cancel;
+        run.filters = filters;
         if (media.convertAudio)
             media.convertAudio(source, target, wave != 0, run);
         else
@@ -453,6 +483,14 @@ quint32 renderSound(const QString &source, const QString &target, quint8 wave,
             QFile::remove(target);
             showError(prompter, source + QStringLiteral(":\r\n")
                                     + QCoreApplication::translate("MainWindow", "The valid data is greater than 32M bytes!")
+                                    + (usage.isEmpty() ? QString() : QStringLiteral("\r\n") + usage));
+            return 0;
+        }
+        if (!filters.isEmpty() && written.isFile() && written.size() == 0
+            && !batchconverter::reportsFailure(text)) {
+            QFile::remove(target);
+            showError(prompter, source + QStringLiteral(":\r\n")
+                                    + QCoreApplication::translate("MainWindow", "Nothing is left of the sound after its trim.")
                                     + (usage.isEmpty() ? QString() : QStringLiteral("\r\n") + usage));
             return 0;
         }

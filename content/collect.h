@@ -39,13 +39,14 @@ bool collectUserMidis(ContentContext &c);
 // shown by padsmith-tool single-track).
 QString midiErrorText(int code);
 
-// Renders one sound reference into target: raw PCM (wave 0) or a WAV file.
+// Renders one sound reference into target: raw PCM (wave 0) or a WAV file;
+// filters, when given, are the audio filters ("-af") of a shaped sound.
 // Returns the size of the data, 0 after showing a message; usage, when not
 // empty, is a line saying where the sound is used (kit and pad).
 quint32 renderSound(const QString &source, const QString &target, quint8 wave,
                     const QVector<READ_PRCD_FILE> &files, Prompter *prompter,
                     const MediaTools &media, const QString &usage = QString(),
-                    const std::atomic_bool *cancel = nullptr);
+                    const std::atomic_bool *cancel = nullptr, const QString &filters = QString());
 
 // The line naming the first kit and pad whose sound slot holds ref, empty
 // when no kit uses it.

@@ -13,7 +13,9 @@
 #include "datafile/percussionpadfile.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
+#include "media/soundshape.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -45,6 +47,9 @@ struct ContentContext {
     QVector<strSoundOrMidiGroup> midiLibrary;
     Prompter *prompter = nullptr;
     MediaTools media = MediaTools::standard();
+    // How each sound file of the library is shaped on its way in (files
+    // not here are not shaped); entries of data files are copied as stored.
+    QHash<QString, SoundShape> soundShapes;
     // Converted samples kept between runs; null converts every sound.
     ConversionCache *cache = nullptr;
     content::BatchLimits batches;

@@ -14,6 +14,7 @@ MediaTools MediaTools::standard()
         // Past this size the result would be refused anyway.
         converter.setOutputLimit(qint64(content::kMaxSoundDataSize));
         converter.setCancelFlag(run.cancel);
+        converter.setFilters(run.filters);
         if (wave)
             converter.audioConverterWaveRun(in, out, run.output);
         else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/preconverter.h"
 
+#include "content/shapedsound.h"
 #include "content/soundconversion.h"
 #include "media/batchconverter.h"
 #include "media/conversioncache.h"
@@ -39,12 +40,13 @@ Preconverter::~Preconverter()
     delete thread;
 }
 
-void Preconverter::add(const QStringList &files)
+void Preconverter::add(const QStringList &files, const QHash<QString, SoundShape> &shapes)
 {
     QMutexLocker lock(&mutex);
     for (const QString &file : files) {
-        if (!file.isEmpty() && !queue.contains(file))
-            queue.append(file);
+        const Job job(file, shapes.value(file));
+        if (!file.isEmpty() && !queue.contains(job))
+            queue.append(job);
     }
     wake.wakeAll();
 }
@@ -63,7 +65,7 @@ bool Preconverter::waitIdle(int msecs)
 void Preconverter::work()
 {
     for (;;) {
-        QStringList files;
+        QVector<Job> files;
         {
             QMutexLocker lock(&mutex);
             busy = false;
@@ -80,18 +82,32 @@ void Preconverter::work()
     }
 }
 
-void Preconverter::convert(const QStringList &files)
+void Preconverter::convert(const QVector<Job> &jobs)
 {
     const QString converter = program ? program() : QString();
     QTemporaryDir temp;
     if (converter.isEmpty() || !temp.isValid())
         return;
     QStringList sources, targets;
-    for (const QString &file : files) {
+    QVector<QStringList> options;
+    for (const Job &job : jobs) {
+        const QString &file = job.first;
         if (!QFileInfo(file).isFile())
             continue;   // a missing file is reported where it is used
+        if (stopping)
+            return;
+        // A normalised sound is measured first (the measure is kept).
+        QString why;
+        const auto shaped = content::shapedOptions(file, job.second, {converter, cache, &stopping}, &why);
+        if (!shaped) {
+            if (stopping)
+                return;
+            emit failed(file, why);
+            continue;
+        }
         sources.append(file);
         targets.append(temp.filePath(QStringLiteral("%1").arg(targets.size())));
+        options.append(*shaped);
     }
     // The generation's pipeline, one converter per core at low priority;
     // every sound is announced as soon as it is in the cache.
@@ -102,6 +118,7 @@ void Preconverter::convert(const QStringList &files)
     how.cancel = &stopping;
     how.lowPriority = true;
     how.keepCacheSize = true;
+    how.options = options;
     how.soundDone = [&](int i) { emit converted(sources.at(i)); };
     QVector<content::ConvertedSound> results;
     if (!content::convertSounds(sources, targets, how, results, {}))
@@ -113,7 +130,7 @@ void Preconverter::convert(const QStringList &files)
             continue;
         // Alone, so that the converter's reason is this file's.
         batchconverter::Run run;
-        run.start(converter, batchconverter::rawArguments({sources.at(i)}, {targets.at(i)}), true);
+        run.start(converter, batchconverter::rawArguments({sources.at(i)}, {targets.at(i)}, {options.at(i)}), true);
         while (!run.poll(50)) {
             if (stopping) {
                 run.kill();
@@ -132,8 +149,7 @@ void Preconverter::convert(const QStringList &files)
             // one-file command makes: such a file is left to generation.
             if (cache && !batchconverter::mappedExtraStreams(run.errorText())) {
                 const QString version = cache->converterVersion(converter);
-                cache->store(cache->key(sources.at(i), version, batchconverter::conversionOptions()),
-                             targets.at(i));
+                cache->store(cache->key(sources.at(i), version, options.at(i)), targets.at(i));
             }
             emit converted(sources.at(i));
         }

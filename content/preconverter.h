@@ -7,7 +7,12 @@
 // per core at low priority, so that a later generation finds them ready and
 // a file the converter cannot read is known as soon as it is added.
 
+#include "media/soundshape.h"
+
+#include <QHash>
 #include <QMutex>
+#include <QPair>
+#include <QVector>
 #include <QObject>
 #include <QStringList>
 #include <QWaitCondition>
@@ -27,8 +32,9 @@ public:
     Preconverter(ConversionCache *cache, std::function<QString()> program, QObject *parent = nullptr);
     ~Preconverter() override;
 
-    // Queues audio files (paths on disk) for conversion.
-    void add(const QStringList &files);
+    // Queues audio files (paths on disk) for conversion, each with its shape
+    // in `shapes` (a file not there is not shaped).
+    void add(const QStringList &files, const QHash<QString, SoundShape> &shapes = {});
     // Waits (without an event loop) until every queued file is done; false
     // on timeout. For tests.
     bool waitIdle(int msecs);
@@ -40,7 +46,8 @@ signals:
 
 private:
     void work();
-    void convert(const QStringList &files);
+    using Job = QPair<QString, SoundShape>;
+    void convert(const QVector<Job> &jobs);
 
     ConversionCache *cache;
     std::function<QString()> program;
@@ -48,7 +55,7 @@ private:
     QMutex mutex;
     QWaitCondition wake;
     QWaitCondition idle;
-    QStringList queue;
+    QVector<Job> queue;
     bool busy = false;
     std::atomic_bool stopping{false};
 };

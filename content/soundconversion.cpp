@@ -34,6 +34,12 @@ bool cancelled(const SoundConversion &how)
     return how.cancel && how.cancel->load();
 }
 
+QStringList optionsOf(const SoundConversion &how, int i)
+{
+    const QStringList own = how.options.value(i);
+    return own.isEmpty() ? batchconverter::conversionOptions() : own;
+}
+
 // Moves a converter's output to where the caller wants it.
 bool moveFile(const QString &from, const QString &to)
 {
@@ -117,8 +123,7 @@ private:
                     converterVersion = versionOf();
                     versionKnown = true;
                 }
-                keys[i] = ConversionCache::keyFromDigest(digests.at(i), converterVersion,
-                                                         batchconverter::conversionOptions());
+                keys[i] = ConversionCache::keyFromDigest(digests.at(i), converterVersion, optionsOf(how, i));
             }
             const auto entry = keys.at(i).isEmpty() ? std::nullopt : cache->adopt(keys.at(i), outputs.at(i));
             if (entry) {
@@ -231,7 +236,7 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
     const auto hit = [&](int i) {
         if (version.isEmpty() || digests.at(i).isEmpty())
             return false;
-        keys[i] = ConversionCache::keyFromDigest(digests.at(i), version, options);
+        keys[i] = ConversionCache::keyFromDigest(digests.at(i), version, optionsOf(how, i));
         // Its samples are checked on their way into the data file.
         const auto entry = cache->lookup(keys[i]);
         if (!entry || entry->length > qint64(how.maxSamples))
@@ -300,6 +305,7 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
         while (next < plan.size() && int(running.size()) < runs) {
             Batch batch;
             QStringList ins, outs;
+            QVector<QStringList> outOptions;
             for (int j : plan.at(next)) {
                 const int i = pending.at(j);
                 if (cache && digests.at(i).isEmpty()) {
@@ -316,13 +322,14 @@ bool convertSounds(const QStringList &sources, const QStringList &targets, const
                 batch.items.append(i);
                 ins.append(sources.at(i));
                 outs.append(outputs.at(i));
+                outOptions.append(optionsOf(how, i));
                 QFile::remove(outputs.at(i));   // an earlier run's file must not pass for this one's
             }
             ++next;
             if (batch.items.isEmpty())
                 continue;
             batch.run = std::make_unique<batchconverter::Run>();
-            batch.run->start(how.program, batchconverter::rawArguments(ins, outs), how.lowPriority);
+            batch.run->start(how.program, batchconverter::rawArguments(ins, outs, outOptions), how.lowPriority);
             running.push_back(std::move(batch));
         }
         if (cancelled(how)) {

@@ -37,6 +37,9 @@ struct SoundConversion {
     quint32 maxSamples = 0xFFFFFFFFu;           // larger results go to the one-file path
     bool lowPriority = false;                   // run the converter niced (background work)
     bool keepCacheSize = false;                 // leave trimming the cache to the generation
+    // The output options of each source (a shaped sound's filters, from
+    // content::shapedOptions); a missing or empty one converts as usual.
+    QVector<QStringList> options;
     // Called with a source's index as soon as it is done, from the calling
     // thread or the worker that stores results.
     std::function<void(int)> soundDone;

@@ -2,6 +2,8 @@
 list(APPEND PADSMITH_CORE_SOURCES
   content/contentrecords.h
   content/contentcontext.h
+  content/shapedsound.h
+  content/shapedsound.cpp
   content/filereference.h
   content/filereference.cpp
   content/mediatools.h

@@ -520,6 +520,12 @@ QMenu *PadBoard::padContextMenu(int pad)
         add(tr("Play sound A"), true, [this, pad] { previewPadSlot(pad, 0); });
     if (main && padedit::hasSoundB(p))
         add(tr("Play sound B"), true, [this, pad] { previewPadSlot(pad, 1); });
+    if (padedit::hasSoundA(p) || padedit::hasSoundB(p)) {
+        const bool a = padedit::hasSoundA(p);
+        const QString name = (a ? p.soundNameA : p.soundNameB).trimmed();
+        const QString file = (a ? p.soundFileA : p.soundFileB).trimmed();
+        add(tr("Edit sound…"), true, [this, name, file] { emit editSoundRequested(name, file); });
+    }
     if (!menu->isEmpty())
         menu->addSeparator();
     add(tr("Clear sound A"), padedit::hasSoundA(p), [this, pad] { editPad(pad, PadEdit::ClearSoundA); });

@@ -90,6 +90,8 @@ public slots:
 signals:
     // A pad's sound to play in the preview player.
     void previewRequested(const QString &name, const QString &file);
+    // A pad's sound to show in the sound editor.
+    void editSoundRequested(const QString &name, const QString &file);
     // A short message for the status line.
     void statusMessage(const QString &text);
     // Data files dropped on the board (or on a pad), to import.

@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
+#include <QSet>
 #include <QStyle>
 
 namespace {
@@ -35,6 +37,25 @@ const QIcon &twinIcon()
         painter.drawRect(9, 10, 6, 1);
         painter.drawRect(9, 13, 6, 1);
         return QIcon(pixmap);
+    }();
+    return icon;
+}
+
+// A wave cut flat at full scale, in red: the entry's result clips.
+QIcon clipIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xd3, 0x2f, 0x2f));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        p.setPen(QPen(Qt::white, 1.6));
+        p.drawPolyline(QPolygonF({QPointF(2, 8), QPointF(4, 3.5), QPointF(7, 3.5), QPointF(9, 12.5),
+                                  QPointF(12, 12.5), QPointF(14, 8)}));
+        return QIcon(pm);
     }();
     return icon;
 }
@@ -146,6 +167,8 @@ QVariant LibraryModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole: {
         if (unconvertible.contains(item.file.trimmed()))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        if (clipPeaks.contains(item.file.trimmed()))
+            return clipIcon();
         const QVariant twin = twinMark(item, role);
         if (twin.isValid())
             return twin;
@@ -154,7 +177,15 @@ QVariant LibraryModel::data(const QModelIndex &index, int role) const
     }
     case Qt::ToolTipRole: {
         const auto reason = unconvertible.constFind(item.file.trimmed());
-        return reason == unconvertible.constEnd() ? twinMark(item, role) : QVariant(*reason);
+        if (reason != unconvertible.constEnd())
+            return *reason;
+        const auto clip = clipPeaks.constFind(item.file.trimmed());
+        if (clip != clipPeaks.constEnd()) {
+            const QString clips = windowtext::tr("Clips after gain: the peak is %1 dBFS").arg(*clip, 0, 'f', 1);
+            const QVariant twin = twinMark(item, role);
+            return twin.isValid() ? clips + QLatin1Char('\n') + twin.toString() : clips;
+        }
+        return twinMark(item, role);
     }
     default:
         return QVariant();
@@ -274,6 +305,26 @@ void LibraryModel::twinsFound()
         const int n = groups().at(g).items.size();
         if (n > 0)
             emit dataChanged(entryIndex(g, 0), entryIndex(g, n - 1), {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}
+
+void LibraryModel::setClipping(const QHash<QString, double> &peaks)
+{
+    if (peaks == clipPeaks)
+        return;
+    QSet<QString> touched;
+    for (auto it = clipPeaks.begin(); it != clipPeaks.end(); ++it)
+        touched.insert(it.key());
+    for (auto it = peaks.begin(); it != peaks.end(); ++it)
+        touched.insert(it.key());
+    clipPeaks = peaks;
+    for (int g = 0; g < groups().size(); ++g) {
+        for (int e = 0; e < groups().at(g).items.size(); ++e) {
+            if (touched.contains(groups().at(g).items.at(e).file.trimmed())) {
+                const QModelIndex i = entryIndex(g, e);
+                emit dataChanged(i, i, {Qt::DecorationRole, Qt::ToolTipRole});
+            }
+        }
     }
 }
 

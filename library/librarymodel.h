@@ -44,6 +44,10 @@ public:
     // Sounds whose converted samples equal another entry's carry a mark and
     // the tool tip "Same sound as "X"" (the sound list only; else null).
     SoundTwinFinder *twinFinder() const { return twins; }
+    // Sound files whose shaped result goes above full scale, with its peak
+    // (dBFS): their entries carry a clip mark saying so.
+    void setClipping(const QHash<QString, double> &peaks);
+    const QHash<QString, double> &clipping() const { return clipPeaks; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -82,6 +86,7 @@ private:
     const bool midi;
     QHash<QString, QString> unconvertible;
     SoundTwinFinder *twins = nullptr;
+    QHash<QString, double> clipPeaks;
     bool renaming = false;
 };
 

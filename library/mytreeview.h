@@ -24,6 +24,8 @@ public:
     QAction *const add_midi;
     QAction *const del_midi;
     QAction *const export_midi;
+    // The context menu, for panels that add actions of their own.
+    QMenu *menu() const { return contextMenu; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

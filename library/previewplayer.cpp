@@ -135,6 +135,19 @@ void PreviewPlayer::playPad(const QString &name, const QString &file)
     on_btPlay_clicked();
 }
 
+void PreviewPlayer::playFile(const QString &name, const QString &wavFile)
+{
+    player->stop();
+    // Let go of the file first: it may have been written anew under the same name.
+    player->setMedia(QMediaContent());
+    showSongName(name);
+    player->setMedia(QUrl::fromLocalFile(wavFile));
+    selectedSound = wavFile;
+    loadedSound = wavFile;
+    ui->btPlay->setEnabled(true);
+    player->play();
+}
+
 void PreviewPlayer::chooseEntry(const QString &name, const QString &file, const QString &playLook)
 {
     if (name.isEmpty() || file.isEmpty()) {

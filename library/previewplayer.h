@@ -37,6 +37,9 @@ public:
 
     // A pad's sound: shown and played from its start.
     void playPad(const QString &name, const QString &file);
+    // A WAV file made elsewhere (the sound editor's shaped sound), shown
+    // under `name` and played from its start; Play plays it again.
+    void playFile(const QString &name, const QString &wavFile);
     // An entry chosen in the sound tree becomes what Play plays, with btPlay
     // in the look `playLook`.
     void chooseEntry(const QString &name, const QString &file, const QString &playLook);

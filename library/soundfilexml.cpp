@@ -11,7 +11,10 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <QLocale>
+
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -128,6 +131,9 @@ soundfilexml::ListRead soundfilexml::readListFile(const QString &path,
                 }
                 strSoundItem item;
                 soundClear(item);
+                const QXmlStreamAttributes attributes = xml.attributes();
+                item.shape = shapeFromAttributes(
+                    [&attributes](const QString &name) { return attributes.value(name).toString(); });
                 while (xml.readNextStartElement()) {
                     const bool escaped = xml.attributes().value(kEscaped) == kYes;
                     QString *value = xml.qualifiedName() == QLatin1String("name")   ? &item.name
@@ -184,6 +190,74 @@ void soundfilexml::soundClear(strSoundItem &item)
 {
     item.name = QString("");
     item.file = QString("");
+    item.shape = SoundShape();
+}
+
+namespace {
+
+const char *const kShapeTimes[] = {"startMs", "endMs", "fadeInMs", "fadeOutMs"};
+
+qint64 *shapeTime(SoundShape &shape, int i)
+{
+    qint64 *fields[] = {&shape.startMs, &shape.endMs, &shape.fadeInMs, &shape.fadeOutMs};
+    return fields[i];
+}
+
+QString shortest(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+QVector<QPair<QString, QString>> soundfilexml::shapeAttributes(const SoundShape &shape)
+{
+    QVector<QPair<QString, QString>> out;
+    SoundShape copy = shape;
+    for (int i = 0; i < 4; ++i) {
+        if (*shapeTime(copy, i) != 0)
+            out.append({QLatin1String(kShapeTimes[i]), QString::number(*shapeTime(copy, i))});
+    }
+    if (shape.gainDb != 0.0)
+        out.append({QStringLiteral("gainDb"), shortest(shape.gainDb)});
+    if (shape.channel != SoundShape::Channel::Mix)
+        out.append({QStringLiteral("channel"), soundshape::channelName(shape.channel)});
+    if (shape.normalize != SoundShape::Normalize::None) {
+        out.append({QStringLiteral("normalize"), shape.normalize == SoundShape::Normalize::Peak
+                                                     ? QStringLiteral("peak")
+                                                     : QStringLiteral("loudness")});
+        out.append({QStringLiteral("targetDb"), shortest(shape.targetDb)});
+    }
+    return out;
+}
+
+SoundShape soundfilexml::shapeFromAttributes(const std::function<QString(const QString &)> &attribute)
+{
+    SoundShape shape;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const qint64 value = attribute(QLatin1String(kShapeTimes[i])).toLongLong(&ok);
+        if (ok && value >= 0 && value <= soundshape::kMaxMs)
+            *shapeTime(shape, i) = value;
+    }
+    // A value out of range is dropped rather than carried into a conversion.
+    bool ok = false;
+    const double gain = attribute(QStringLiteral("gainDb")).toDouble(&ok);
+    if (ok && std::isfinite(gain) && std::fabs(gain) <= soundshape::kMaxGainDb)
+        shape.gainDb = gain;
+    if (const auto channel = soundshape::channelFromName(attribute(QStringLiteral("channel"))))
+        shape.channel = *channel;
+    const QString normalize = attribute(QStringLiteral("normalize"));
+    const double target = attribute(QStringLiteral("targetDb")).toDouble(&ok);
+    if (ok && std::isfinite(target) && target <= 0 && target >= soundshape::kMinTargetDb
+        && (normalize == QLatin1String("peak") || normalize == QLatin1String("loudness"))) {
+        shape.normalize = normalize == QLatin1String("peak") ? SoundShape::Normalize::Peak
+                                                             : SoundShape::Normalize::Loudness;
+        shape.targetDb = target;
+    }
+    if (shape.endMs != 0 && shape.endMs <= shape.startMs)
+        shape.endMs = 0;
+    return shape;
 }
 
 namespace {
@@ -293,6 +367,8 @@ bool soundfilexml::writeSoundFileListXml(const QString &path, const QVector<strS
         }
         for (const strSoundItem &item : group.items) {
             QDomElement sound = doc.createElement(QStringLiteral("sound"));
+            for (const auto &attribute : shapeAttributes(item.shape))
+                sound.setAttribute(attribute.first, attribute.second);
             sound.appendChild(textElement(doc, QStringLiteral("name"), item.name));
             sound.appendChild(textElement(doc, QStringLiteral("file"), item.file));
             groupElement.appendChild(sound);

@@ -4,15 +4,29 @@
 
 // Reading and writing of the library list files ("soundlist.xml", "midilist.xml").
 
+#include "media/soundshape.h"
+
 #include <QString>
+#include <QPair>
 #include <QVector>
+
+#include <functional>
 
 class soundfilexml
 {
 public:
     struct strSoundItem {
+        strSoundItem() = default;
+        strSoundItem(QString n, QString f, SoundShape s = SoundShape())
+            : name(std::move(n)), file(std::move(f)), shape(s)
+        {
+        }
         QString name;
         QString file;
+        // How the sound is shaped on its way in; the same for every entry of
+        // the file. Written as attributes of the entry's element, only those
+        // that differ from the default.
+        SoundShape shape;
     };
     struct strSoundGroup {
         QString name;
@@ -46,6 +60,12 @@ public:
     static QString escapeListText(const QString &text);
     // The reverse; a backslash that starts no escape stays as it is.
     static QString unescapeListText(const QString &text);
+
+    // The attributes of an entry's element that carry its shape, and the
+    // shape they give (an attribute that is not a usable value is left at
+    // its default).
+    static QVector<QPair<QString, QString>> shapeAttributes(const SoundShape &shape);
+    static SoundShape shapeFromAttributes(const std::function<QString(const QString &)> &attribute);
 };
 
 #endif // SOUNDFILEXML_H

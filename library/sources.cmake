@@ -21,6 +21,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   library/droppedfiles.cpp
   library/soundtwins.h
   library/soundtwins.cpp
+  library/shapeactions.h
+  library/shapeactions.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   library/librarygroupitem.h
@@ -37,4 +39,15 @@ list(APPEND PADSMITH_GUI_SOURCES
   library/previewplayer.cpp
   library/mytreeview.h
   library/mytreeview.cpp
+  library/waveformview.h
+  library/waveformview.cpp
+  library/backgroundjobs.h
+  library/soundeditorpanel.h
+  library/soundeditorpanel.cpp
+  library/clipmarks.h
+  library/clipmarks.cpp
+  library/normalisedialog.h
+  library/normalisedialog.cpp
+  library/shapemenu.h
+  library/shapemenu.cpp
 )

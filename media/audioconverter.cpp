@@ -68,8 +68,10 @@ void audioconverter::run(const QString &input, const QString &output, const QStr
 {
     delete process;
     process = new QProcess;
-    const QStringList arguments = {
-        QStringLiteral("-i"), fileArgument(input),
+    QStringList arguments = {QStringLiteral("-i"), fileArgument(input)};
+    if (!filters.isEmpty())
+        arguments << QStringLiteral("-af") << filters;
+    arguments << QStringList{
         QStringLiteral("-ar"), QStringLiteral("48000"),
         QStringLiteral("-ac"), QStringLiteral("1"),
         QStringLiteral("-f"), format,

@@ -33,6 +33,8 @@ public:
     // output removed) rather than after writing the whole output; 0, the
     // default, sets no limit.
     void setOutputLimit(qint64 limit) { outputLimit = limit; }
+    // The audio filters ("-af") of the next runs; empty: none.
+    void setFilters(const QString &chain) { filters = chain; }
     // A flag that, once true, stops the running converter (no flag: never).
     void setCancelFlag(const std::atomic_bool *flag) { cancelFlag = flag; }
     // How the last run ended.
@@ -64,6 +66,7 @@ private:
 
     QProcess *process = nullptr;
     qint64 outputLimit = 0;
+    QString filters;
     const std::atomic_bool *cancelFlag = nullptr;
     ConverterRun::End end = ConverterRun::End::Finished;
 };

@@ -17,7 +17,20 @@ QStringList conversionOptions()
             QStringLiteral("-f"), QStringLiteral("s16le")};
 }
 
+QStringList conversionOptions(const QString &chain)
+{
+    if (chain.isEmpty())
+        return conversionOptions();
+    return QStringList{QStringLiteral("-af"), chain} + conversionOptions();
+}
+
 QStringList rawArguments(const QStringList &inputs, const QStringList &outputs)
+{
+    return rawArguments(inputs, outputs, {});
+}
+
+QStringList rawArguments(const QStringList &inputs, const QStringList &outputs,
+                         const QVector<QStringList> &options)
 {
     // No progress lines: nobody reads them.
     QStringList arguments = {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
@@ -27,7 +40,8 @@ QStringList rawArguments(const QStringList &inputs, const QStringList &outputs)
     const int count = qMin(inputs.size(), outputs.size());
     for (int i = 0; i < count; ++i) {
         arguments << QStringLiteral("-map") << QStringLiteral("%1:a").arg(i);
-        arguments << conversionOptions() << audioconverter::fileArgument(outputs.at(i));
+        const QStringList own = options.value(i);
+        arguments << (own.isEmpty() ? conversionOptions() : own) << audioconverter::fileArgument(outputs.at(i));
     }
     return arguments;
 }

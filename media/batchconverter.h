@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 
@@ -20,9 +21,16 @@ namespace batchconverter {
 
 // The arguments of one run: input i is converted to outputs[i].
 QStringList rawArguments(const QStringList &inputs, const QStringList &outputs);
+// The same with the output options of each (options[i]; a missing or
+// empty one: conversionOptions()).
+QStringList rawArguments(const QStringList &inputs, const QStringList &outputs,
+                         const QVector<QStringList> &options);
 
 // The options every conversion uses, as they enter a cache key.
 QStringList conversionOptions();
+// The options of a conversion through the audio filters `chain` ("-af"
+// before the others); an empty chain gives conversionOptions() exactly.
+QStringList conversionOptions(const QString &chain);
 
 // The first line of "PROGRAM -version"; empty when the program does not run
 // or cancel becomes true first.

@@ -21,6 +21,9 @@ struct ConverterRun {
     QString output;      // the converter's standard-error text
     // Set by the caller: when it turns true the converter is stopped.
     const std::atomic_bool *cancel = nullptr;
+    // Set by the caller: the audio filters ("-af") of a shaped sound; empty
+    // converts as an unshaped sound always has.
+    QString filters;
 };
 
 namespace convertererror {

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 list(APPEND PADSMITH_CORE_SOURCES
   media/soundshape.h
+  media/soundshape.cpp
+  media/soundlevel.h
+  media/soundlevel.cpp
   media/wavehead.h
   media/wavehead.cpp
   media/audioconverter.h
@@ -20,6 +23,10 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/mididiagnostics.cpp
   media/singletrackmidi.h
   media/singletrackmidi.cpp
+  media/waveform.h
+  media/waveform.cpp
+  media/convertedpcm.h
+  media/convertedpcm.cpp
 )
 
 # The audition (playing the kit before it is written): its own library, so

@@ -2396,6 +2396,310 @@ What should be done with your changes?</source>
         <source>Same sound as &quot;%1&quot;</source>
         <translation>与“%1”相同的音色</translation>
     </message>
+    <message>
+        <source>Sound editor</source>
+        <translation>音色编辑器</translation>
+    </message>
+    <message>
+        <source>The converted sound is shorter than its record says.</source>
+        <translation>转换后的音色比其记录所示的短。</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sound after its trim.</source>
+        <translation>裁剪后声音已不剩任何内容。</translation>
+    </message>
+    <message>
+        <source>Normalise</source>
+        <translation>标准化</translation>
+    </message>
+    <message>
+        <source>Bring these sounds to one level:</source>
+        <translation>将这些音色调到统一电平：</translation>
+    </message>
+    <message>
+        <source>The selected sounds (%1)</source>
+        <translation>选中的音色（%1 个）</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit on the board</source>
+        <translation>面板上鼓组的所有音色</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit &quot;%1&quot;</source>
+        <translation>鼓组“%1”的所有音色</translation>
+    </message>
+    <message>
+        <source>Every sound of every kit</source>
+        <translation>所有鼓组的所有音色</translation>
+    </message>
+    <message>
+        <source>Peak (dBFS)</source>
+        <translation>峰值（dBFS）</translation>
+    </message>
+    <message>
+        <source>Loudness (LUFS)</source>
+        <translation>响度（LUFS）</translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation> dBFS</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source>Normalise to</source>
+        <translation>标准化方式</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Edit sound…</source>
+        <translation>编辑音色…</translation>
+    </message>
+    <message>
+        <source>Normalise…</source>
+        <translation>标准化…</translation>
+    </message>
+    <message>
+        <source>Trim silence</source>
+        <translation>裁掉静音</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after each selected sound</source>
+        <translation>裁掉每个选中音色前后的静音</translation>
+    </message>
+    <message>
+        <source>No sound of the library to normalise.</source>
+        <translation>音色库中没有可标准化的音色。</translation>
+    </message>
+    <message>
+        <source>Normalise sounds</source>
+        <translation>标准化音色</translation>
+    </message>
+    <message>
+        <source>Normalised %1 sounds.</source>
+        <translation>已标准化 %1 个音色。</translation>
+    </message>
+    <message>
+        <source>Select sounds in the library first.</source>
+        <translation>请先在音色库中选择音色。</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the sounds cannot be measured.</source>
+        <translation>没有转换缓存，无法测量这些音色。</translation>
+    </message>
+    <message>
+        <source>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</source>
+        <translation>%1 个音色正在先行转换；转换完成后请再次选择“裁掉静音”。</translation>
+    </message>
+    <message>
+        <source>Trimmed the silence of %1 sounds.</source>
+        <translation>已裁掉 %1 个音色的静音。</translation>
+    </message>
+    <message>
+        <source>Trim or fade sound</source>
+        <translation>裁剪或淡化音色</translation>
+    </message>
+    <message>
+        <source>Change gain</source>
+        <translation>更改增益</translation>
+    </message>
+    <message>
+        <source>Choose channel</source>
+        <translation>选择声道</translation>
+    </message>
+    <message>
+        <source>Normalise sound</source>
+        <translation>标准化音色</translation>
+    </message>
+    <message>
+        <source>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</source>
+        <translation>拖动黄色标记裁剪音色，拖动橙色手柄设置淡入和淡出。</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左声道</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右声道</translation>
+    </message>
+    <message>
+        <source>How a stereo sound becomes mono</source>
+        <translation>立体声音色如何变为单声道</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>The peak (dBFS) or loudness (LUFS) the sound is brought to</source>
+        <translation>音色被调整到的峰值（dBFS）或响度（LUFS）</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>声道</translation>
+    </message>
+    <message>
+        <source>Plays the sound trimmed, faded and levelled as it will be written</source>
+        <translation>按写入时的样子（裁剪、淡化、调整电平后）播放音色</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>裁掉音色前后的静音，在起音前保留 5 毫秒</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Takes the sound as it is: no trim, fades, gain or normalising</source>
+        <translation>按原样使用音色：不裁剪、不淡化、无增益、不标准化</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>比此更安静的部分视为静音</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>低于</translation>
+    </message>
+    <message>
+        <source>Choose a sound in the library to see and shape it.</source>
+        <translation>在音色库中选择一个音色即可查看和编辑它。</translation>
+    </message>
+    <message>
+        <source>Built-in sounds and sounds of a data file are used as they are.</source>
+        <translation>内置音色和数据文件中的音色按原样使用。</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the waveform cannot be shown.</source>
+        <translation>没有转换缓存，无法显示波形。</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>正在转换…</translation>
+    </message>
+    <message>
+        <source>The converted sound could not be read from the conversion cache.</source>
+        <translation>无法从转换缓存中读取转换后的音色。</translation>
+    </message>
+    <message>
+        <source>Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms</source>
+        <translation>开始 %1 秒，结束 %2 秒（共 %3 秒），淡入 %4 毫秒，淡出 %5 毫秒</translation>
+    </message>
+    <message>
+        <source>Peak: measuring…</source>
+        <translation>峰值：测量中…</translation>
+    </message>
+    <message>
+        <source>Loudness: measuring…</source>
+        <translation>响度：测量中…</translation>
+    </message>
+    <message>
+        <source>Peak: not measured</source>
+        <translation>峰值：未测量</translation>
+    </message>
+    <message>
+        <source>Loudness: not measured</source>
+        <translation>响度：未测量</translation>
+    </message>
+    <message>
+        <source>Peak: silence</source>
+        <translation>峰值：静音</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS, clips</source>
+        <translation>峰值 %1 dBFS，削波</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS</source>
+        <translation>峰值 %1 dBFS</translation>
+    </message>
+    <message>
+        <source>Loudness %1 LUFS</source>
+        <translation>响度 %1 LUFS</translation>
+    </message>
+    <message>
+        <source>Loudness: silence</source>
+        <translation>响度：静音</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>只能编辑音色库中的音色：请先将此音色加入音色库。</translation>
+    </message>
+    <message>
+        <source>The sound is not converted yet.</source>
+        <translation>该音色尚未转换。</translation>
+    </message>
+    <message>
+        <source>The sound is silent: nothing to trim.</source>
+        <translation>该音色是静音：没有可裁剪的内容。</translation>
+    </message>
+    <message>
+        <source>Reset sound</source>
+        <translation>重置音色</translation>
+    </message>
+    <message>
+        <source>Clips after gain: the peak is %1 dBFS</source>
+        <translation>加增益后削波：峰值为 %1 dBFS</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
+        <translation>声音设置 %1 必须在 0 到 %2 毫秒之间；现在是 %3。</translation>
+    </message>
+    <message>
+        <source>The end (%1 ms) is not after the start (%2 ms).</source>
+        <translation>结束点（%1 毫秒）不在开始点（%2 毫秒）之后。</translation>
+    </message>
+    <message>
+        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
+        <translation>开始点（%1 毫秒）超出了声音的结尾（%2 毫秒）。</translation>
+    </message>
+    <message>
+        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
+        <translation>增益（%1 dB）超出了正负 %2 dB 的范围。</translation>
+    </message>
+    <message>
+        <source>The normalising target (%1) must lie between %2 and 0.</source>
+        <translation>标准化目标（%1）必须在 %2 到 0 之间。</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
+        <translation>声音设置 %1 必须是 0 到 %2 之间的整数毫秒。</translation>
+    </message>
+    <message>
+        <source>The sound setting gainDb must be a number.</source>
+        <translation>声音设置 gainDb 必须是数字。</translation>
+    </message>
+    <message>
+        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
+        <translation>声音设置 channel 必须是 &quot;mix&quot;、&quot;left&quot; 或 &quot;right&quot;。</translation>
+    </message>
+    <message>
+        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
+        <translation>声音设置 normalize 必须是 {&quot;peakDb&quot;: N} 或 {&quot;lufs&quot;: N}。</translation>
+    </message>
+    <message>
+        <source>Unknown sound setting &quot;%1&quot;.</source>
+        <translation>未知的声音设置 &quot;%1&quot;。</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2548,6 +2852,57 @@ What should be done with your changes?</source>
     </message>
 </context>
 <context>
+    <name>NormaliseDialog</name>
+    <message>
+        <source>Normalise</source>
+        <translation>标准化</translation>
+    </message>
+    <message>
+        <source>Bring these sounds to one level:</source>
+        <translation>将这些音色调到统一电平：</translation>
+    </message>
+    <message>
+        <source>The selected sounds (%1)</source>
+        <translation>选中的音色（%1 个）</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit on the board</source>
+        <translation>面板上鼓组的所有音色</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit &quot;%1&quot;</source>
+        <translation>鼓组“%1”的所有音色</translation>
+    </message>
+    <message>
+        <source>Every sound of every kit</source>
+        <translation>所有鼓组的所有音色</translation>
+    </message>
+    <message>
+        <source>Peak (dBFS)</source>
+        <translation>峰值（dBFS）</translation>
+    </message>
+    <message>
+        <source>Loudness (LUFS)</source>
+        <translation>响度（LUFS）</translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation> dBFS</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source>Normalise to</source>
+        <translation>标准化方式</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+</context>
+<context>
     <name>PadBoard</name>
     <message>
         <source>Pads show: sounds</source>
@@ -2649,6 +3004,10 @@ What should be done with your changes?</source>
         <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
         <translation>歌曲只能放在 1 到 9 号打击垫上：外部触发和脚踏开关只播放音色。</translation>
     </message>
+    <message>
+        <source>Edit sound…</source>
+        <translation>编辑音色…</translation>
+    </message>
 </context>
 <context>
     <name>PlayMode</name>
@@ -2748,6 +3107,248 @@ What should be done with your changes?</source>
     <message>
         <source>Kits renamed because their names were taken: %1</source>
         <translation>因名称已被占用而重命名的套鼓：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeMenu</name>
+    <message>
+        <source>Sound editor</source>
+        <translation>音色编辑器</translation>
+    </message>
+    <message>
+        <source>Normalise…</source>
+        <translation>标准化…</translation>
+    </message>
+    <message>
+        <source>Trim silence</source>
+        <translation>裁掉静音</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after each selected sound</source>
+        <translation>裁掉每个选中音色前后的静音</translation>
+    </message>
+    <message>
+        <source>No sound of the library to normalise.</source>
+        <translation>音色库中没有可标准化的音色。</translation>
+    </message>
+    <message>
+        <source>Normalise sounds</source>
+        <translation>标准化音色</translation>
+    </message>
+    <message>
+        <source>Normalised %1 sounds.</source>
+        <translation>已标准化 %1 个音色。</translation>
+    </message>
+    <message>
+        <source>Select sounds in the library first.</source>
+        <translation>请先在音色库中选择音色。</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the sounds cannot be measured.</source>
+        <translation>没有转换缓存，无法测量这些音色。</translation>
+    </message>
+    <message>
+        <source>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</source>
+        <translation>%1 个音色正在先行转换；转换完成后请再次选择“裁掉静音”。</translation>
+    </message>
+    <message>
+        <source>Trimmed the silence of %1 sounds.</source>
+        <translation>已裁掉 %1 个音色的静音。</translation>
+    </message>
+</context>
+<context>
+    <name>SoundEditorPanel</name>
+    <message>
+        <source>Trim or fade sound</source>
+        <translation>裁剪或淡化音色</translation>
+    </message>
+    <message>
+        <source>Change gain</source>
+        <translation>更改增益</translation>
+    </message>
+    <message>
+        <source>Choose channel</source>
+        <translation>选择声道</translation>
+    </message>
+    <message>
+        <source>Normalise sound</source>
+        <translation>标准化音色</translation>
+    </message>
+    <message>
+        <source>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</source>
+        <translation>拖动黄色标记裁剪音色，拖动橙色手柄设置淡入和淡出。</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左声道</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右声道</translation>
+    </message>
+    <message>
+        <source>How a stereo sound becomes mono</source>
+        <translation>立体声音色如何变为单声道</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Peak (dBFS)</source>
+        <translation>峰值（dBFS）</translation>
+    </message>
+    <message>
+        <source>Loudness (LUFS)</source>
+        <translation>响度（LUFS）</translation>
+    </message>
+    <message>
+        <source>The peak (dBFS) or loudness (LUFS) the sound is brought to</source>
+        <translation>音色被调整到的峰值（dBFS）或响度（LUFS）</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>声道</translation>
+    </message>
+    <message>
+        <source>Normalise</source>
+        <translation>标准化</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Plays the sound trimmed, faded and levelled as it will be written</source>
+        <translation>按写入时的样子（裁剪、淡化、调整电平后）播放音色</translation>
+    </message>
+    <message>
+        <source>Trim silence</source>
+        <translation>裁掉静音</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>裁掉音色前后的静音，在起音前保留 5 毫秒</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Takes the sound as it is: no trim, fades, gain or normalising</source>
+        <translation>按原样使用音色：不裁剪、不淡化、无增益、不标准化</translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation> dBFS</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>比此更安静的部分视为静音</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>低于</translation>
+    </message>
+    <message>
+        <source>Sound editor</source>
+        <translation>音色编辑器</translation>
+    </message>
+    <message>
+        <source>Choose a sound in the library to see and shape it.</source>
+        <translation>在音色库中选择一个音色即可查看和编辑它。</translation>
+    </message>
+    <message>
+        <source>Built-in sounds and sounds of a data file are used as they are.</source>
+        <translation>内置音色和数据文件中的音色按原样使用。</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the waveform cannot be shown.</source>
+        <translation>没有转换缓存，无法显示波形。</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>正在转换…</translation>
+    </message>
+    <message>
+        <source>The converted sound could not be read from the conversion cache.</source>
+        <translation>无法从转换缓存中读取转换后的音色。</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source>Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms</source>
+        <translation>开始 %1 秒，结束 %2 秒（共 %3 秒），淡入 %4 毫秒，淡出 %5 毫秒</translation>
+    </message>
+    <message>
+        <source>Peak: measuring…</source>
+        <translation>峰值：测量中…</translation>
+    </message>
+    <message>
+        <source>Loudness: measuring…</source>
+        <translation>响度：测量中…</translation>
+    </message>
+    <message>
+        <source>Peak: not measured</source>
+        <translation>峰值：未测量</translation>
+    </message>
+    <message>
+        <source>Loudness: not measured</source>
+        <translation>响度：未测量</translation>
+    </message>
+    <message>
+        <source>Peak: silence</source>
+        <translation>峰值：静音</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS, clips</source>
+        <translation>峰值 %1 dBFS，削波</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS</source>
+        <translation>峰值 %1 dBFS</translation>
+    </message>
+    <message>
+        <source>Loudness %1 LUFS</source>
+        <translation>响度 %1 LUFS</translation>
+    </message>
+    <message>
+        <source>Loudness: silence</source>
+        <translation>响度：静音</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>只能编辑音色库中的音色：请先将此音色加入音色库。</translation>
+    </message>
+    <message>
+        <source>The sound is not converted yet.</source>
+        <translation>该音色尚未转换。</translation>
+    </message>
+    <message>
+        <source>The sound is silent: nothing to trim.</source>
+        <translation>该音色是静音：没有可裁剪的内容。</translation>
+    </message>
+    <message>
+        <source>Reset sound</source>
+        <translation>重置音色</translation>
+    </message>
+    <message>
+        <source>Play error!</source>
+        <translation>播放错误！</translation>
     </message>
 </context>
 <context>
@@ -2928,6 +3529,66 @@ What should be done with your changes?</source>
     <message>
         <source>Same sound as &quot;%1&quot;</source>
         <translation>与“%1”相同的音色</translation>
+    </message>
+    <message>
+        <source>Missing some files for the program!</source>
+        <translation>程序缺少部分文件！</translation>
+    </message>
+    <message>
+        <source>Clips after gain: the peak is %1 dBFS</source>
+        <translation>加增益后削波：峰值为 %1 dBFS</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
+        <translation>声音设置 %1 必须在 0 到 %2 毫秒之间；现在是 %3。</translation>
+    </message>
+    <message>
+        <source>The end (%1 ms) is not after the start (%2 ms).</source>
+        <translation>结束点（%1 毫秒）不在开始点（%2 毫秒）之后。</translation>
+    </message>
+    <message>
+        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
+        <translation>开始点（%1 毫秒）超出了声音的结尾（%2 毫秒）。</translation>
+    </message>
+    <message>
+        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
+        <translation>增益（%1 dB）超出了正负 %2 dB 的范围。</translation>
+    </message>
+    <message>
+        <source>The normalising target (%1) must lie between %2 and 0.</source>
+        <translation>标准化目标（%1）必须在 %2 到 0 之间。</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
+        <translation>声音设置 %1 必须是 0 到 %2 之间的整数毫秒。</translation>
+    </message>
+    <message>
+        <source>The sound setting gainDb must be a number.</source>
+        <translation>声音设置 gainDb 必须是数字。</translation>
+    </message>
+    <message>
+        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
+        <translation>声音设置 channel 必须是 &quot;mix&quot;、&quot;left&quot; 或 &quot;right&quot;。</translation>
+    </message>
+    <message>
+        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
+        <translation>声音设置 normalize 必须是 {&quot;peakDb&quot;: N} 或 {&quot;lufs&quot;: N}。</translation>
+    </message>
+    <message>
+        <source>Unknown sound setting &quot;%1&quot;.</source>
+        <translation>未知的声音设置 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>The file cannot be converted.</source>
+        <translation>无法转换该文件。</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary directory!</source>
+        <translation>创建临时目录失败！</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sound after its trim.</source>
+        <translation>裁剪后声音已不剩任何内容。</translation>
     </message>
 </context>
 </TS>

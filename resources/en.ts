@@ -2396,6 +2396,310 @@ What should be done with your changes?</translation>
         <source>Same sound as &quot;%1&quot;</source>
         <translation>Same sound as &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Sound editor</source>
+        <translation>Sound editor</translation>
+    </message>
+    <message>
+        <source>The converted sound is shorter than its record says.</source>
+        <translation>The converted sound is shorter than its record says.</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sound after its trim.</source>
+        <translation>Nothing is left of the sound after its trim.</translation>
+    </message>
+    <message>
+        <source>Normalise</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>Bring these sounds to one level:</source>
+        <translation>Bring these sounds to one level:</translation>
+    </message>
+    <message>
+        <source>The selected sounds (%1)</source>
+        <translation>The selected sounds (%1)</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit on the board</source>
+        <translation>Every sound of the kit on the board</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit &quot;%1&quot;</source>
+        <translation>Every sound of the kit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Every sound of every kit</source>
+        <translation>Every sound of every kit</translation>
+    </message>
+    <message>
+        <source>Peak (dBFS)</source>
+        <translation>Peak (dBFS)</translation>
+    </message>
+    <message>
+        <source>Loudness (LUFS)</source>
+        <translation>Loudness (LUFS)</translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation> dBFS</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source>Normalise to</source>
+        <translation>Normalise to</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Edit sound…</source>
+        <translation>Edit sound…</translation>
+    </message>
+    <message>
+        <source>Normalise…</source>
+        <translation>Normalise…</translation>
+    </message>
+    <message>
+        <source>Trim silence</source>
+        <translation>Trim silence</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after each selected sound</source>
+        <translation>Trims the silence before and after each selected sound</translation>
+    </message>
+    <message>
+        <source>No sound of the library to normalise.</source>
+        <translation>No sound of the library to normalise.</translation>
+    </message>
+    <message>
+        <source>Normalise sounds</source>
+        <translation>Normalise sounds</translation>
+    </message>
+    <message>
+        <source>Normalised %1 sounds.</source>
+        <translation>Normalised %1 sounds.</translation>
+    </message>
+    <message>
+        <source>Select sounds in the library first.</source>
+        <translation>Select sounds in the library first.</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the sounds cannot be measured.</source>
+        <translation>Without the conversion cache the sounds cannot be measured.</translation>
+    </message>
+    <message>
+        <source>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</source>
+        <translation>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</translation>
+    </message>
+    <message>
+        <source>Trimmed the silence of %1 sounds.</source>
+        <translation>Trimmed the silence of %1 sounds.</translation>
+    </message>
+    <message>
+        <source>Trim or fade sound</source>
+        <translation>Trim or fade sound</translation>
+    </message>
+    <message>
+        <source>Change gain</source>
+        <translation>Change gain</translation>
+    </message>
+    <message>
+        <source>Choose channel</source>
+        <translation>Choose channel</translation>
+    </message>
+    <message>
+        <source>Normalise sound</source>
+        <translation>Normalise sound</translation>
+    </message>
+    <message>
+        <source>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</source>
+        <translation>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>How a stereo sound becomes mono</source>
+        <translation>How a stereo sound becomes mono</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>The peak (dBFS) or loudness (LUFS) the sound is brought to</source>
+        <translation>The peak (dBFS) or loudness (LUFS) the sound is brought to</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Plays the sound trimmed, faded and levelled as it will be written</source>
+        <translation>Plays the sound trimmed, faded and levelled as it will be written</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>Trims the silence before and after the sound, keeping 5 ms before the hit</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Takes the sound as it is: no trim, fades, gain or normalising</source>
+        <translation>Takes the sound as it is: no trim, fades, gain or normalising</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>What is quieter than this counts as silence</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>under</translation>
+    </message>
+    <message>
+        <source>Choose a sound in the library to see and shape it.</source>
+        <translation>Choose a sound in the library to see and shape it.</translation>
+    </message>
+    <message>
+        <source>Built-in sounds and sounds of a data file are used as they are.</source>
+        <translation>Built-in sounds and sounds of a data file are used as they are.</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the waveform cannot be shown.</source>
+        <translation>Without the conversion cache the waveform cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Converting…</translation>
+    </message>
+    <message>
+        <source>The converted sound could not be read from the conversion cache.</source>
+        <translation>The converted sound could not be read from the conversion cache.</translation>
+    </message>
+    <message>
+        <source>Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms</source>
+        <translation>Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms</translation>
+    </message>
+    <message>
+        <source>Peak: measuring…</source>
+        <translation>Peak: measuring…</translation>
+    </message>
+    <message>
+        <source>Loudness: measuring…</source>
+        <translation>Loudness: measuring…</translation>
+    </message>
+    <message>
+        <source>Peak: not measured</source>
+        <translation>Peak: not measured</translation>
+    </message>
+    <message>
+        <source>Loudness: not measured</source>
+        <translation>Loudness: not measured</translation>
+    </message>
+    <message>
+        <source>Peak: silence</source>
+        <translation>Peak: silence</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS, clips</source>
+        <translation>Peak %1 dBFS, clips</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS</source>
+        <translation>Peak %1 dBFS</translation>
+    </message>
+    <message>
+        <source>Loudness %1 LUFS</source>
+        <translation>Loudness %1 LUFS</translation>
+    </message>
+    <message>
+        <source>Loudness: silence</source>
+        <translation>Loudness: silence</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>Only sounds of the library can be shaped: add this sound to the library first.</translation>
+    </message>
+    <message>
+        <source>The sound is not converted yet.</source>
+        <translation>The sound is not converted yet.</translation>
+    </message>
+    <message>
+        <source>The sound is silent: nothing to trim.</source>
+        <translation>The sound is silent: nothing to trim.</translation>
+    </message>
+    <message>
+        <source>Reset sound</source>
+        <translation>Reset sound</translation>
+    </message>
+    <message>
+        <source>Clips after gain: the peak is %1 dBFS</source>
+        <translation>Clips after gain: the peak is %1 dBFS</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
+        <translation>The sound setting %1 must lie between 0 and %2 ms; it is %3.</translation>
+    </message>
+    <message>
+        <source>The end (%1 ms) is not after the start (%2 ms).</source>
+        <translation>The end (%1 ms) is not after the start (%2 ms).</translation>
+    </message>
+    <message>
+        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
+        <translation>The start (%1 ms) is past the end of the sound (%2 ms).</translation>
+    </message>
+    <message>
+        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
+        <translation>The gain (%1 dB) is beyond %2 dB either way.</translation>
+    </message>
+    <message>
+        <source>The normalising target (%1) must lie between %2 and 0.</source>
+        <translation>The normalising target (%1) must lie between %2 and 0.</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
+        <translation>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</translation>
+    </message>
+    <message>
+        <source>The sound setting gainDb must be a number.</source>
+        <translation>The sound setting gainDb must be a number.</translation>
+    </message>
+    <message>
+        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
+        <translation>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</translation>
+    </message>
+    <message>
+        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
+        <translation>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</translation>
+    </message>
+    <message>
+        <source>Unknown sound setting &quot;%1&quot;.</source>
+        <translation>Unknown sound setting &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -2548,6 +2852,57 @@ What should be done with your changes?</translation>
     </message>
 </context>
 <context>
+    <name>NormaliseDialog</name>
+    <message>
+        <source>Normalise</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>Bring these sounds to one level:</source>
+        <translation>Bring these sounds to one level:</translation>
+    </message>
+    <message>
+        <source>The selected sounds (%1)</source>
+        <translation>The selected sounds (%1)</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit on the board</source>
+        <translation>Every sound of the kit on the board</translation>
+    </message>
+    <message>
+        <source>Every sound of the kit &quot;%1&quot;</source>
+        <translation>Every sound of the kit &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Every sound of every kit</source>
+        <translation>Every sound of every kit</translation>
+    </message>
+    <message>
+        <source>Peak (dBFS)</source>
+        <translation>Peak (dBFS)</translation>
+    </message>
+    <message>
+        <source>Loudness (LUFS)</source>
+        <translation>Loudness (LUFS)</translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation> dBFS</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source>Normalise to</source>
+        <translation>Normalise to</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+</context>
+<context>
     <name>PadBoard</name>
     <message>
         <source>Pads show: sounds</source>
@@ -2649,6 +3004,10 @@ What should be done with your changes?</translation>
         <source>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</source>
         <translation>A song goes on pads 1 to 9 only: external inputs and foot switches play sounds.</translation>
     </message>
+    <message>
+        <source>Edit sound…</source>
+        <translation>Edit sound…</translation>
+    </message>
 </context>
 <context>
     <name>PlayMode</name>
@@ -2748,6 +3107,248 @@ What should be done with your changes?</translation>
     <message>
         <source>Kits renamed because their names were taken: %1</source>
         <translation>Kits renamed because their names were taken: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeMenu</name>
+    <message>
+        <source>Sound editor</source>
+        <translation>Sound editor</translation>
+    </message>
+    <message>
+        <source>Normalise…</source>
+        <translation>Normalise…</translation>
+    </message>
+    <message>
+        <source>Trim silence</source>
+        <translation>Trim silence</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after each selected sound</source>
+        <translation>Trims the silence before and after each selected sound</translation>
+    </message>
+    <message>
+        <source>No sound of the library to normalise.</source>
+        <translation>No sound of the library to normalise.</translation>
+    </message>
+    <message>
+        <source>Normalise sounds</source>
+        <translation>Normalise sounds</translation>
+    </message>
+    <message>
+        <source>Normalised %1 sounds.</source>
+        <translation>Normalised %1 sounds.</translation>
+    </message>
+    <message>
+        <source>Select sounds in the library first.</source>
+        <translation>Select sounds in the library first.</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the sounds cannot be measured.</source>
+        <translation>Without the conversion cache the sounds cannot be measured.</translation>
+    </message>
+    <message>
+        <source>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</source>
+        <translation>%1 sounds are converted first; choose &quot;Trim silence&quot; again when they are ready.</translation>
+    </message>
+    <message>
+        <source>Trimmed the silence of %1 sounds.</source>
+        <translation>Trimmed the silence of %1 sounds.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundEditorPanel</name>
+    <message>
+        <source>Trim or fade sound</source>
+        <translation>Trim or fade sound</translation>
+    </message>
+    <message>
+        <source>Change gain</source>
+        <translation>Change gain</translation>
+    </message>
+    <message>
+        <source>Choose channel</source>
+        <translation>Choose channel</translation>
+    </message>
+    <message>
+        <source>Normalise sound</source>
+        <translation>Normalise sound</translation>
+    </message>
+    <message>
+        <source>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</source>
+        <translation>Drag the yellow markers to trim the sound, the orange handles to fade it in and out.</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>How a stereo sound becomes mono</source>
+        <translation>How a stereo sound becomes mono</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Peak (dBFS)</source>
+        <translation>Peak (dBFS)</translation>
+    </message>
+    <message>
+        <source>Loudness (LUFS)</source>
+        <translation>Loudness (LUFS)</translation>
+    </message>
+    <message>
+        <source>The peak (dBFS) or loudness (LUFS) the sound is brought to</source>
+        <translation>The peak (dBFS) or loudness (LUFS) the sound is brought to</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Normalise</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Plays the sound trimmed, faded and levelled as it will be written</source>
+        <translation>Plays the sound trimmed, faded and levelled as it will be written</translation>
+    </message>
+    <message>
+        <source>Trim silence</source>
+        <translation>Trim silence</translation>
+    </message>
+    <message>
+        <source>Trims the silence before and after the sound, keeping 5 ms before the hit</source>
+        <translation>Trims the silence before and after the sound, keeping 5 ms before the hit</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Takes the sound as it is: no trim, fades, gain or normalising</source>
+        <translation>Takes the sound as it is: no trim, fades, gain or normalising</translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation> dBFS</translation>
+    </message>
+    <message>
+        <source>What is quieter than this counts as silence</source>
+        <translation>What is quieter than this counts as silence</translation>
+    </message>
+    <message>
+        <source>under</source>
+        <translation>under</translation>
+    </message>
+    <message>
+        <source>Sound editor</source>
+        <translation>Sound editor</translation>
+    </message>
+    <message>
+        <source>Choose a sound in the library to see and shape it.</source>
+        <translation>Choose a sound in the library to see and shape it.</translation>
+    </message>
+    <message>
+        <source>Built-in sounds and sounds of a data file are used as they are.</source>
+        <translation>Built-in sounds and sounds of a data file are used as they are.</translation>
+    </message>
+    <message>
+        <source>Without the conversion cache the waveform cannot be shown.</source>
+        <translation>Without the conversion cache the waveform cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Converting…</source>
+        <translation>Converting…</translation>
+    </message>
+    <message>
+        <source>The converted sound could not be read from the conversion cache.</source>
+        <translation>The converted sound could not be read from the conversion cache.</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source>Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms</source>
+        <translation>Start %1 s, end %2 s of %3 s, fade in %4 ms, fade out %5 ms</translation>
+    </message>
+    <message>
+        <source>Peak: measuring…</source>
+        <translation>Peak: measuring…</translation>
+    </message>
+    <message>
+        <source>Loudness: measuring…</source>
+        <translation>Loudness: measuring…</translation>
+    </message>
+    <message>
+        <source>Peak: not measured</source>
+        <translation>Peak: not measured</translation>
+    </message>
+    <message>
+        <source>Loudness: not measured</source>
+        <translation>Loudness: not measured</translation>
+    </message>
+    <message>
+        <source>Peak: silence</source>
+        <translation>Peak: silence</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS, clips</source>
+        <translation>Peak %1 dBFS, clips</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS</source>
+        <translation>Peak %1 dBFS</translation>
+    </message>
+    <message>
+        <source>Loudness %1 LUFS</source>
+        <translation>Loudness %1 LUFS</translation>
+    </message>
+    <message>
+        <source>Loudness: silence</source>
+        <translation>Loudness: silence</translation>
+    </message>
+    <message>
+        <source>Only sounds of the library can be shaped: add this sound to the library first.</source>
+        <translation>Only sounds of the library can be shaped: add this sound to the library first.</translation>
+    </message>
+    <message>
+        <source>The sound is not converted yet.</source>
+        <translation>The sound is not converted yet.</translation>
+    </message>
+    <message>
+        <source>The sound is silent: nothing to trim.</source>
+        <translation>The sound is silent: nothing to trim.</translation>
+    </message>
+    <message>
+        <source>Reset sound</source>
+        <translation>Reset sound</translation>
+    </message>
+    <message>
+        <source>Play error!</source>
+        <translation>Play error!</translation>
     </message>
 </context>
 <context>
@@ -2928,6 +3529,66 @@ What should be done with your changes?</translation>
     <message>
         <source>Same sound as &quot;%1&quot;</source>
         <translation>Same sound as &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Missing some files for the program!</source>
+        <translation>Missing some files for the program!</translation>
+    </message>
+    <message>
+        <source>Clips after gain: the peak is %1 dBFS</source>
+        <translation>Clips after gain: the peak is %1 dBFS</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must lie between 0 and %2 ms; it is %3.</source>
+        <translation>The sound setting %1 must lie between 0 and %2 ms; it is %3.</translation>
+    </message>
+    <message>
+        <source>The end (%1 ms) is not after the start (%2 ms).</source>
+        <translation>The end (%1 ms) is not after the start (%2 ms).</translation>
+    </message>
+    <message>
+        <source>The start (%1 ms) is past the end of the sound (%2 ms).</source>
+        <translation>The start (%1 ms) is past the end of the sound (%2 ms).</translation>
+    </message>
+    <message>
+        <source>The gain (%1 dB) is beyond %2 dB either way.</source>
+        <translation>The gain (%1 dB) is beyond %2 dB either way.</translation>
+    </message>
+    <message>
+        <source>The normalising target (%1) must lie between %2 and 0.</source>
+        <translation>The normalising target (%1) must lie between %2 and 0.</translation>
+    </message>
+    <message>
+        <source>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</source>
+        <translation>The sound setting %1 must be a whole number of milliseconds between 0 and %2.</translation>
+    </message>
+    <message>
+        <source>The sound setting gainDb must be a number.</source>
+        <translation>The sound setting gainDb must be a number.</translation>
+    </message>
+    <message>
+        <source>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</source>
+        <translation>The sound setting channel must be &quot;mix&quot;, &quot;left&quot; or &quot;right&quot;.</translation>
+    </message>
+    <message>
+        <source>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</source>
+        <translation>The sound setting normalize must be {&quot;peakDb&quot;: N} or {&quot;lufs&quot;: N}.</translation>
+    </message>
+    <message>
+        <source>Unknown sound setting &quot;%1&quot;.</source>
+        <translation>Unknown sound setting &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file cannot be converted.</source>
+        <translation>The file cannot be converted.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary directory!</source>
+        <translation>Failed to create temporary directory!</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the sound after its trim.</source>
+        <translation>Nothing is left of the sound after its trim.</translation>
     </message>
 </context>
 </TS>

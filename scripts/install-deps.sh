@@ -11,7 +11,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   libzip-dev libicu-dev
   ffmpeg sox abcmidi midicsv python3-mido
-  librtmidi-dev pulseaudio pulseaudio-utils jackd2
+  librtmidi-dev libebur128-dev pulseaudio pulseaudio-utils jackd2
   xvfb xdotool x11-utils imagemagick
   fonts-wqy-microhei
   qttranslations5-l10n help2man

@@ -9,6 +9,8 @@
 
 #include "app/workspace.h"
 #include "content/generate.h"
+#include "content/shapedsound.h"
+#include "library/librarynaming.h"
 #include "library/latinname.h"
 
 #include <QDir>
@@ -96,6 +98,29 @@ void reportLatinNames(const Project &project)
     }
 }
 
+// A trim that starts at or past the end of its sound is refused before
+// anything is written; the sound's length is that of its plain conversion.
+bool checkTrims(const QString &projectFile, const Project &project, Workspace &workspace)
+{
+    for (auto it = project.soundShapes.begin(); it != project.soundShapes.end(); ++it) {
+        if (it.value().startMs == 0)
+            continue;
+        QString why;
+        const auto plain = content::shapedPcm(it.key(), SoundShape(),
+                                              {workspace.generationMedia.converterProgram(), workspace.cache()}, &why);
+        if (!plain) {
+            tool::printError(QStringLiteral("%1: %2").arg(it.key(), why));
+            return false;
+        }
+        const QString problem = soundshape::problem(it.value(), plain->size() / 96);
+        if (!problem.isEmpty()) {
+            tool::printError(QStringLiteral("%1: %2: %3").arg(projectFile, project.shapeGivenAt.value(it.key()), problem));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int runBuild(const QStringList &args)
@@ -141,9 +166,19 @@ int runBuild(const QStringList &args)
     state.kits.presetKitFile = project.presetSource;
     state.kits.maxUserKits = quint8(project.maxUserKits());
     state.files = project.prcdFileList();
+    // The shaped files as sound-library entries, where generation finds their shapes.
+    if (!project.soundShapes.isEmpty()) {
+        soundfilexml::strSoundGroup shaped;
+        shaped.name = QStringLiteral("Project sounds");
+        for (auto it = project.soundShapes.begin(); it != project.soundShapes.end(); ++it)
+            shaped.items.append({libraryname::nameFromFile(it.key()), it.key(), it.value()});
+        state.sounds.groups.append(shaped);
+    }
     workspace.loadState(state);
     workspace.setMidiLibrary(project.midiLibrary);
     workspace.setCacheEnabled(!parser.isSet(noCache));
+    if (!checkTrims(parsed.positional.at(0), project, workspace))
+        return tool::ExitUsage;
 
     reportLatinNames(project);
     ProgressLine progress(out);

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -348,14 +349,29 @@ private:
             return;
         }
         QString given, text;
+        std::optional<SoundShape> shape;
         if (v.isString()) {
             text = v.toString();
         } else if (v.isObject()) {
             const QJsonObject o = v.toObject();
-            checkKeys(o, {"name", "file"}, where);
+            if (midi)
+                checkKeys(o, {"name", "file"}, where);
+            else
+                checkKeys(o, {"name", "file", "shape"}, where);
             text = string(o.value(QLatin1String("file")), where + QStringLiteral(".file"));
             if (o.contains(QLatin1String("name")))
                 given = string(o.value(QLatin1String("name")), where + QStringLiteral(".name"));
+            if (o.contains(QLatin1String("shape")) && ok()) {
+                const QString shapeWhere = where + QStringLiteral(".shape");
+                QString why;
+                const auto read = o.value(QLatin1String("shape")).isObject()
+                                      ? soundshape::fromJson(o.value(QLatin1String("shape")).toObject(), &why)
+                                      : std::nullopt;
+                if (!read)
+                    fail(shapeWhere, why.isEmpty() ? QStringLiteral("expected an object") : why);
+                else
+                    shape = *read;
+            }
         } else {
             fail(where, QStringLiteral("expected a file reference or {\"name\": NAME, \"file\": REFERENCE}"));
         }
@@ -365,6 +381,21 @@ private:
         const QString reference = entryReference(text, where, midi, &madeName);
         if (!ok())
             return;
+        if (!midi && shape && !shape->isNeutral()) {
+            // Every slot of a file plays the same converted sound.
+            const QString shapeWhere = where + QStringLiteral(".shape");
+            if (fileref::isDataFileRef(reference)) {
+                fail(shapeWhere, QStringLiteral("an entry of a data file is copied as stored and takes no shape"));
+                return;
+            }
+            const auto known = project.soundShapes.constFind(reference);
+            if (known != project.soundShapes.constEnd() && *known != *shape) {
+                fail(shapeWhere, QStringLiteral("%1 has another shape at %2").arg(reference, project.shapeGivenAt.value(reference)));
+                return;
+            }
+            project.soundShapes.insert(reference, *shape);
+            project.shapeGivenAt.insert(reference, shapeWhere);
+        }
         *file = reference;
         *name = given.isEmpty() ? madeName : given;
         *ref = prcd::kNoRef;   // numbered by the collection

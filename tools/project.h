@@ -11,7 +11,9 @@
 #include "content/contentrecords.h"
 #include "kits/soundkit.h"
 #include "library/libraryrecords.h"
+#include "media/soundshape.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -23,6 +25,10 @@ struct Project {
     QVector<soundKit> presetKits;
     QVector<soundKit> userKits;
     QVector<strSoundOrMidiGroup> midiLibrary;
+    // The shapes the sound slots give their files ("shape"), with where in
+    // the project each was given.
+    QHash<QString, SoundShape> soundShapes;
+    QHash<QString, QString> shapeGivenAt;
     // Every data file the project names, read as the import reads it, in the
     // order they were first named (the preset source first).
     std::vector<std::unique_ptr<LoadedPrcd>> dataFiles;

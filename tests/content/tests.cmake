@@ -71,6 +71,20 @@ padsmith_add_test(tst_capacity
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_capacity.cpp
   LIBS content_testsupport)
 
+# Sound settings as records: list files, the tool's form, the workspace's edit and undo.
+padsmith_add_test(tst_soundshape
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_soundshape.cpp
+  LIBS content_testsupport)
+
+# Shaped sounds through the real converter: byte identity with the hand
+# command, normalising targets, the cache, generation and the capacity figure.
+padsmith_add_test(tst_shapedconversion
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shapedconversion.cpp
+  LIBS content_testsupport)
+if(TARGET padsmith-tool)
+  add_dependencies(tst_shapedconversion padsmith-tool)
+endif()
+
 # Built, not run as a test: the cost of the capacity line for a full project.
 add_executable(bench_capacity ${CMAKE_CURRENT_LIST_DIR}/bench_capacity.cpp)
 target_link_libraries(bench_capacity PRIVATE content_testsupport)

@@ -5,7 +5,7 @@
 // "samples/kick.wav" and a song "songs/beat.mid". Whatever it accepts is a
 // set of kits the generation can take: names within the kit rule, every
 // reference to a data file naming one that was read, and no more kits than
-// a data file holds.
+// a data file holds, and sound shapes within their ranges.
 
 #include "app/scriptedprompter.h"
 #include "content/filereference.h"
@@ -81,6 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(project.maxUserKits() >= 1 && project.maxUserKits() <= 50);
     checkKits(project, project.presetKits);
     checkKits(project, project.userKits);
+    // Every shape accepted is one the converter can be given: within its
+    // ranges, of a file on disk.
+    for (auto it = project.soundShapes.begin(); it != project.soundShapes.end(); ++it) {
+        require(soundshape::problem(it.value()).isEmpty());
+        require(!fileref::isDataFileRef(it.key()));
+        require(project.shapeGivenAt.contains(it.key()));
+    }
     (void)project.prcdFileList();
     return 0;
 }

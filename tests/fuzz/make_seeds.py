@@ -304,6 +304,18 @@ PROJECTS = {
     "minimal.json": {"userKits": [{"name": "A"}]},
     "preset-from.json": {"presetKits": [{"from": {"file": "stock.prcd", "preset": 2}, "name": "P2"}]},
     "bad-name.json": {"userKits": [{"name": "-bad name-"}]},
+    "shaped.json": {
+        "userKits": [
+            {"name": "Shaped",
+             "pads": {"PAD1": {"soundA": {"file": "samples/kick.wav",
+                                          "shape": {"startMs": 5, "endMs": 400, "fadeInMs": 2, "fadeOutMs": 30,
+                                                    "gainDb": -3.5, "channel": "left",
+                                                    "normalize": {"lufs": -18}}}},
+                      "PAD2": {"soundA": {"file": "samples/kick.wav", "shape": {"normalize": {"peakDb": -1}}}},
+                      "PAD3": {"soundB": {"name": "Cut", "file": "samples/kick.wav",
+                                          "shape": {"startMs": 500, "endMs": 100}}}}},
+        ],
+    },
 }
 
 

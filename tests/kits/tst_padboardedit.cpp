@@ -196,7 +196,7 @@ void TestPadBoardEdit::contextMenu()
     fillBoard();
     std::unique_ptr<QMenu> menu(w->window().board()->padContextMenu(0));
     QCOMPARE(actionTexts(menu.get()),
-             QStringList({"Play sound A", "Play sound B", "-", "Clear sound A", "Clear sound B",
+             QStringList({"Play sound A", "Play sound B", "Edit sound…", "-", "Clear sound A", "Clear sound B",
                           "Clear song", "Clear pad", "-", "Copy pad", "Paste pad(off)"}));
     // An empty pad offers the same edits, none of them possible yet.
     menu.reset(w->window().board()->padContextMenu(5));

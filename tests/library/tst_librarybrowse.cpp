@@ -227,8 +227,10 @@ private slots:
         bool menuShown = false;
         QTimer::singleShot(50, [&]() {
             if (QWidget *menu = QApplication::activePopupWidget()) {
-                menuShown = menu->actions().size() == 7
-                            && menu->actions().at(1)->text() == QLatin1String("delet sound group/sound");
+                // The six library actions, then the sound editor's three.
+                menuShown = menu->actions().size() == 11
+                            && menu->actions().at(1)->text() == QLatin1String("delet sound group/sound")
+                            && menu->actions().at(9)->text() == QStringLiteral("Normalise…");
                 menu->close();
             }
         });

@@ -3,6 +3,8 @@
 set(MEDIA_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 padsmith_add_test(tst_wavehead SOURCES ${MEDIA_TEST_DIR}/tst_wavehead.cpp)
+# The sound editor's waveform, silence and level core.
+padsmith_add_test(tst_waveform SOURCES ${MEDIA_TEST_DIR}/tst_waveform.cpp)
 padsmith_add_test(tst_audioconverter SOURCES ${MEDIA_TEST_DIR}/tst_audioconverter.cpp)
 padsmith_add_test(tst_midiengine SOURCES ${MEDIA_TEST_DIR}/tst_midiengine.cpp
   ${MEDIA_TEST_DIR}/midibytes.h)
