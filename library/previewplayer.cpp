@@ -137,15 +137,15 @@ void PreviewPlayer::playPad(const QString &name, const QString &file)
 
 void PreviewPlayer::playFile(const QString &name, const QString &wavFile)
 {
-    player->stop();
+    media()->stop();
     // Let go of the file first: it may have been written anew under the same name.
-    player->setMedia(QMediaContent());
+    media()->setMedia(QMediaContent());
     showSongName(name);
-    player->setMedia(QUrl::fromLocalFile(wavFile));
+    media()->setMedia(QUrl::fromLocalFile(wavFile));
     selectedSound = wavFile;
     loadedSound = wavFile;
     ui->btPlay->setEnabled(true);
-    player->play();
+    media()->play();
 }
 
 void PreviewPlayer::chooseEntry(const QString &name, const QString &file, const QString &playLook)
