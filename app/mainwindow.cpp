@@ -117,17 +117,9 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     });
     connect(runner, &GenerationRunner::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
 
-    // Sounds already in the conversion cache count with their exact size on
-    // the capacity line; the others are estimated.
-    capacity->setConvertedSizeLookup([this](const QString &file) -> std::optional<qint64> {
-        ConversionCache *converted = ws->cache();
-        if (!converted || !ws->generationMedia.converterProgram)
-            return std::nullopt;
-        return converted->cachedSampleBytes(file, ws->generationMedia.converterProgram());
-    });
     // Sounds found to be twins are written once, and counted once in the size.
     SoundTwinFinder *twins = pages->panel(false)->model()->twinFinder();
-    capacity->setSameSoundsLookup([twins](const QString &ref) { return twins->twinsOf(ref); });
+    capacity->setTwinsLookup([twins] { return twins->allTwins(); });
     connect(twins, &SoundTwinFinder::twinsChanged, capacity, &CapacityLine::scheduleCapacityLine);
 
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:white;}"));

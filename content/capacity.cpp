@@ -7,14 +7,22 @@
 #include "content/collect.h"
 #include "content/filereference.h"
 
+#include "media/audioconverter.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace capacity {
 
@@ -140,7 +148,83 @@ void dropLaterTwins(QVector<Collected> &sounds, const SameSounds &sameSounds)
 
 } // namespace
 
-std::optional<qint64> estimateConvertedBytes(const QString &path)
+// The exact length of an MP3 whose first frame carries an encoder's
+// Xing/Info tag with the LAME extension (LAME, and ffmpeg's own encoder):
+// its frame count less the encoder's delay and padding, as the decoder
+// gives it. The container's duration counts that delay and padding too.
+std::optional<qint64> mp3Bytes(const QString &path)
+{
+    QFile f;
+    if (regularfile::open(f, path) != regularfile::Status::Opened)
+        return std::nullopt;
+    QByteArray d = f.read(10);
+    qint64 at = 0;
+    if (d.size() == 10 && d.startsWith("ID3")) {
+        const auto b = [&](int i) { return qint64(uchar(d.at(i)) & 0x7F); };
+        at = 10 + ((b(6) << 21) | (b(7) << 14) | (b(8) << 7) | b(9));
+    }
+    if (!f.seek(at))
+        return std::nullopt;
+    d = f.read(4 + 32 + 8 + 4 + 4 + 100 + 4 + 24);
+    const auto u = [&](int i) { return i < d.size() ? uint(uchar(d.at(i))) : 0u; };
+    if (d.size() < 4 || u(0) != 0xFF || (u(1) & 0xE0) != 0xE0 || ((u(1) >> 1) & 3) != 1)
+        return std::nullopt;   // not an MPEG audio layer III frame
+    const uint version = (u(1) >> 3) & 3;   // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    static const int rates[3] = {44100, 48000, 32000};
+    const uint rateIndex = (u(2) >> 2) & 3;
+    if (version == 1 || rateIndex == 3)
+        return std::nullopt;
+    const int rate = rates[rateIndex] / (version == 3 ? 1 : version == 2 ? 2 : 4);
+    const bool mono = ((u(3) >> 6) & 3) == 3;
+    const int side = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    int p = 4 + side;
+    if (d.size() < p + 8 || (d.mid(p, 4) != "Xing" && d.mid(p, 4) != "Info"))
+        return std::nullopt;
+    const auto be32 = [&](int i) { return (u(i) << 24) | (u(i + 1) << 16) | (u(i + 2) << 8) | u(i + 3); };
+    const uint flags = be32(p + 4);
+    p += 8;
+    if (!(flags & 1))
+        return std::nullopt;
+    const qint64 frames = be32(p);
+    p += 4;
+    p += (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
+    if (d.size() < p + 24)
+        return std::nullopt;
+    const qint64 delay = (u(p + 21) << 4) | (u(p + 22) >> 4);
+    const qint64 padding = ((u(p + 22) & 0x0F) << 8) | u(p + 23);
+    const qint64 samples = frames * (version == 3 ? 1152 : 576) - delay - padding;
+    if (frames <= 0 || samples <= 0)
+        return std::nullopt;
+    return (samples * 48000 + rate - 1) / rate * 2;
+}
+
+std::optional<qint64> durationBytes(const QString &path)
+{
+    // ffprobe comes with the converter: beside it, else on PATH.
+    const QFileInfo converter(audioconverter::converterProgram());
+    QString probe = converter.dir().filePath(QStringLiteral("ffprobe"));
+    if (!QFileInfo(probe).isExecutable())
+        probe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (probe.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(probe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                    QStringLiteral("format=duration"), QStringLiteral("-of"),
+                    QStringLiteral("default=noprint_wrappers=1:nokey=1"), audioconverter::fileArgument(path)});
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double seconds = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !ok || seconds <= 0
+        || seconds > 24 * 3600)
+        return std::nullopt;
+    return qint64(seconds * 48000 + 0.5) * 2;
+}
+
+std::optional<qint64> estimateConvertedBytes(const QString &path, bool probeDuration)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -150,20 +234,43 @@ std::optional<qint64> estimateConvertedBytes(const QString &path)
         if (const std::optional<qint64> b = wavBytes(path))
             return b;
     }
+    if (suffix == QLatin1String("mp3")) {
+        if (const std::optional<qint64> b = mp3Bytes(path))
+            return b;
+    }
+    // The duration as the container gives it, at 96,000 bytes a second.
+    if (probeDuration) {
+        if (const std::optional<qint64> b = durationBytes(path))
+            return b;
+    }
     const qint64 seconds1000 = info.size() * 8 * 1000 / typicalBitRate(suffix);
     return seconds1000 * kPcmBytesPerSecond / 1000;
 }
 
+QByteArray fileStamp(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    // Size, modification and status-change times in nanoseconds (UTC, no
+    // time zone involved), device and inode.
+    const auto ns = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    return QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(ns(st.st_mtim)) + ' '
+           + QByteArray::number(ns(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_dev)) + ' '
+           + QByteArray::number(quint64(st.st_ino));
+}
+
 std::optional<qint64> Estimates::bytes(const QString &path)
 {
-    const QFileInfo info(path);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.lastModified();
+    const QByteArray stamp = fileStamp(path);
+    QMutexLocker lock(&mutex);
     const auto it = known.constFind(path);
-    if (it != known.constEnd() && it->size == size && it->modified == modified)
+    if (it != known.constEnd() && it->stamp == stamp)
         return it->bytes;
-    const std::optional<qint64> b = estimateConvertedBytes(path);
-    known.insert(path, Known{size, modified, b});
+    lock.unlock();
+    const std::optional<qint64> b = stamp.isEmpty() ? std::nullopt : estimateConvertedBytes(path, probe);
+    lock.relock();
+    known.insert(path, Known{stamp, b});
     return b;
 }
 

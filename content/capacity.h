@@ -15,7 +15,7 @@
 #include "library/libraryrecords.h"
 #include "media/soundshape.h"
 
-#include <QDateTime>
+#include <QMutex>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -79,24 +79,34 @@ struct Report {
 };
 
 // The estimated converted size of an audio file on disk: from the header of
-// a WAV file, else from the file size and a typical bit rate of its format.
-// Nothing when the file cannot be read.
-std::optional<qint64> estimateConvertedBytes(const QString &path);
+// a WAV file, else from its duration as the container gives it (ffprobe,
+// with probeDuration) at 96,000 bytes a second, else from the file size and
+// a typical bit rate of its format. Nothing when the file cannot be read.
+std::optional<qint64> estimateConvertedBytes(const QString &path, bool probeDuration = true);
 
-// Estimates kept per file while its size and time stamp stay the same, so
-// that a live display does not read every header again.
+// The file's size, times (nanoseconds, UTC) and identity, as one value that
+// changes whenever the file does; empty when it cannot be looked at.
+QByteArray fileStamp(const QString &path);
+
+// Estimates kept per file while its stamp stays the same, so that a live
+// display does not read every header or start ffprobe again. Safe to use
+// from several threads.
 class Estimates
 {
 public:
+    // Without probing, durations come from the file size (for callers on
+    // the window's thread, which must not wait for ffprobe).
+    explicit Estimates(bool probeDurations = true) : probe(probeDurations) {}
     std::optional<qint64> bytes(const QString &path);
 
 private:
     struct Known {
-        qint64 size;
-        QDateTime modified;
+        QByteArray stamp;
         std::optional<qint64> bytes;
     };
+    QMutex mutex;
     QHash<QString, Known> known;
+    bool probe;
 };
 
 Report compute(const Input &in, const ConvertedSize &converted, Estimates &estimates);

@@ -50,15 +50,24 @@ CapacityLine::CapacityLine(Ui::MainWindow *ui, Workspace &workspace, QWidget *wi
     grid->setColumnStretch(3, 1);
     ui->verticalLayout_3->addWidget(capacityLine.line);
 
+    counter = new CapacityCounter(this);
+    connect(counter, &CapacityCounter::counted, this, &CapacityLine::show);
     capacityTimer = new QTimer(this);
     capacityTimer->setSingleShot(true);
     capacityTimer->setInterval(0);
-    connect(capacityTimer, &QTimer::timeout, this, &CapacityLine::updateCapacityLine);
+    connect(capacityTimer, &QTimer::timeout, this, [this] { counter->request(job()); });
     // Whatever the workspace changes counts; a sound converted ahead of
     // time now counts with its exact size.
     connect(&ws, &Workspace::edited, this, &CapacityLine::scheduleCapacityLine);
-    connect(&ws, &Workspace::soundConverted, this, &CapacityLine::scheduleCapacityLine);
-    updateCapacityLine();
+    connect(&ws, &Workspace::soundConverted, this, [this](const QString &file) {
+        counter->forget(file);
+        scheduleCapacityLine();
+    });
+    // The state at start, counted as it is (the check names what it finds
+    // then without telling it again).
+    CapacityCounter::Job first = job();
+    first.atStart = true;
+    counter->request(std::move(first));
 }
 
 void CapacityLine::setConvertedSizeLookup(capacity::ConvertedSize lookup)
@@ -67,9 +76,9 @@ void CapacityLine::setConvertedSizeLookup(capacity::ConvertedSize lookup)
     scheduleCapacityLine();
 }
 
-void CapacityLine::setSameSoundsLookup(capacity::SameSounds lookup)
+void CapacityLine::setTwinsLookup(std::function<QHash<QString, QStringList>()> lookup)
 {
-    sameSounds = std::move(lookup);
+    twins = std::move(lookup);
     scheduleCapacityLine();
 }
 
@@ -78,32 +87,50 @@ void CapacityLine::scheduleCapacityLine()
     capacityTimer->start();
 }
 
-capacity::Report CapacityLine::capacityReport()
+// Copies of the records (shared until the window changes them): the count
+// runs while the window goes on.
+CapacityCounter::Job CapacityLine::job()
 {
-    capacity::Input in;
-    in.presetKits = &ws.presetKits();
-    in.userKits = &ws.userKits();
-    in.dataFiles = &ws.prcdFileList();
-    in.maxUserKits = ws.maxUserKits();
-    in.midiLibrary = ws.midiLibrary();
-    in.sameSounds = sameSounds;
+    CapacityCounter::Job j;
+    j.presetKits = ws.presetKits();
+    j.userKits = ws.userKits();
+    j.dataFiles = ws.prcdFileList();
+    j.soundGroups = ws.soundGroups();
+    j.midiGroups = ws.midiGroups();
+    j.midiLibrary = ws.midiLibrary();
+    j.shapes = ws.soundShapes();
+    j.presetKitFile = ws.presetKitFile();
+    j.maxUserKits = ws.maxUserKits();
+    if (twins)
+        j.twins = twins();
     // A preset source carries its own PARA and INTE chunks into the file.
     for (const READ_PRCD_FILE &f : ws.prcdFileList()) {
         if (!ws.presetKitFile().isEmpty() && f.fileName == ws.presetKitFile()) {
-            in.paraBytes = qMax<qint64>(16, f.content.paraSize);
-            in.inteBytes = qMax<qint64>(32, f.content.inteSize);
+            j.paraBytes = qMax<qint64>(16, f.content.paraSize);
+            j.inteBytes = qMax<qint64>(32, f.content.inteSize);
             break;
         }
     }
-    // A shaped sound counts with its shaped size.
-    in.shapes = ws.soundShapes();
-    in.shapedConverted = [this](const QString &file) { return ws.convertedSoundBytes(file); };
-    return capacity::compute(in, convertedSize, capacityEstimates);
+    j.cache = ws.cache();
+    j.converterProgram = ws.generationMedia.converterProgram;
+    j.convertedOverride = convertedSize;
+    return j;
+}
+
+CapacityCounter::Result CapacityLine::countNow()
+{
+    return counter->countNow(job());
 }
 
 void CapacityLine::updateCapacityLine()
 {
-    const capacity::Report r = capacityReport();
+    capacityTimer->stop();
+    show(countNow());
+}
+
+void CapacityLine::show(const CapacityCounter::Result &result)
+{
+    const capacity::Report &r = result.report;
     setFigure(capacityLine.sounds, tr("Sounds %1 of %2").arg(r.sounds).arg(capacity::kSoundLimit),
               r.soundsOver(),
               tr("Generation will refuse: a data file holds at most %1 sounds.").arg(capacity::kSoundLimit),
@@ -137,4 +164,5 @@ void CapacityLine::updateCapacityLine()
                       .arg(r.largestName),
                   tr("Largest sound: %1").arg(r.largestName));
     }
+    emit counted(result);
 }

@@ -5,12 +5,16 @@
 // The capacity line under the pad board: how many sounds, songs and kits
 // the data file will hold against its limits, its size and the largest
 // sound, each figure red with the reason in its tool tip when generation
-// would refuse it. It counts again after every edit of the workspace.
+// would refuse it. It counts again after every edit of the workspace, off
+// the window's thread, and shows the newest count.
 
 #include "app/workspace.h"
 #include "content/capacity.h"
+#include "content/capacitycounter.h"
 
 #include <QObject>
+
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -37,24 +41,33 @@ public:
     };
     const Labels &labels() const { return capacityLine; }
 
-    // Where the line learns the converted size of an audio file already
-    // converted (the conversion cache); without it sizes are estimated.
+    // Instead of the conversion cache (tests): the converted size of an
+    // audio file already converted; without it sizes are estimated. Called
+    // on the counting thread.
     void setConvertedSizeLookup(capacity::ConvertedSize lookup);
-    capacity::Report capacityReport();
-    const capacity::ConvertedSize &convertedSizeLookup() const { return convertedSize; }
     // Where the line learns which sounds are known twins (written once).
-    void setSameSoundsLookup(capacity::SameSounds lookup);
-    capacity::Estimates &estimates() { return capacityEstimates; }
-    // Counts now (changes schedule it on their own).
+    void setTwinsLookup(std::function<QHash<QString, QStringList>()> lookup);
+    // The figures and the set check of the workspace as it is now, counted
+    // in the calling thread.
+    CapacityCounter::Result countNow();
+    capacity::Report capacityReport() { return countNow().report; }
+    // Counts now and shows it (changes schedule a count on their own).
     void updateCapacityLine();
     void scheduleCapacityLine();
 
+signals:
+    // Every count shown, with the set check's problems.
+    void counted(const CapacityCounter::Result &result);
+
 private:
+    CapacityCounter::Job job();
+    void show(const CapacityCounter::Result &result);
+
     Workspace &ws;
     Labels capacityLine;
     capacity::ConvertedSize convertedSize;
-    capacity::SameSounds sameSounds;
-    capacity::Estimates capacityEstimates;
+    std::function<QHash<QString, QStringList>()> twins;
+    CapacityCounter *counter = nullptr;
     QTimer *capacityTimer = nullptr;
 };
 

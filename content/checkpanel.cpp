@@ -53,32 +53,20 @@ CheckPanel::CheckPanel(Ui::MainWindow *ui, Workspace &workspace, CapacityLine *l
     connect(problemList, &QListWidget::itemClicked, this, &CheckPanel::activate);
     connect(problemList, &QListWidget::itemActivated, this, &CheckPanel::activate);
 
-    timer = new QTimer(this);
-    timer->setSingleShot(true);
-    // After the capacity line, whose figures the check uses.
-    timer->setInterval(50);
-    connect(timer, &QTimer::timeout, this, &CheckPanel::runCheck);
-    connect(&ws, &Workspace::edited, this, &CheckPanel::schedule);
-    connect(&ws, &Workspace::soundConverted, this, &CheckPanel::schedule);
-    runCheck();
-}
-
-void CheckPanel::schedule()
-{
-    timer->start();
+    // The capacity line counts the check with its figures, after every edit.
+    connect(capacity, &CapacityLine::counted, this,
+            [this](const CapacityCounter::Result &result) { take(result.problems, result.atStart); });
 }
 
 QVector<setcheck::Problem> CheckPanel::runCheck()
 {
-    timer->stop();
-    setcheck::Input in;
-    in.presetKits = &ws.presetKits();
-    in.userKits = &ws.userKits();
-    in.soundGroups = &ws.soundGroups();
-    in.midiGroups = &ws.midiGroups();
-    in.presetKitFile = ws.presetKitFile();
-    in.report = capacity->capacityReport();
-    found = setcheck::check(in, capacity->convertedSizeLookup(), capacity->estimates());
+    take(capacity->countNow().problems, false);
+    return found;
+}
+
+void CheckPanel::take(const QVector<setcheck::Problem> &problems, bool atStart)
+{
+    found = problems;
     // Told once, when the name comes in; names already there at start are
     // in the list.
     QString told;
@@ -89,11 +77,9 @@ QVector<setcheck::Problem> CheckPanel::runCheck()
         if (told.isEmpty())
             told = p.text;
     }
-    if (!firstRun && !told.isEmpty())
+    if (!atStart && !told.isEmpty())
         emit statusMessage(told);
-    firstRun = false;
     show();
-    return found;
 }
 
 QString CheckPanel::problemLine(const setcheck::Problem &p)

@@ -51,7 +51,8 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    void schedule();
+    // The problems of the newest count: shown, and new foreign names told.
+    void take(const QVector<setcheck::Problem> &problems, bool atStart);
     void show();
     void activate(QListWidgetItem *item);
 
@@ -62,10 +63,8 @@ private:
     QLabel *summaryLabel = nullptr;
     QToolButton *toggleButton = nullptr;
     QListWidget *problemList = nullptr;
-    QTimer *timer = nullptr;
     bool expanded = false;
     QSet<QString> namesTold;
-    bool firstRun = true;
 };
 
 #endif // CHECKPANEL_H

@@ -30,6 +30,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   content/capacity.cpp
   content/setcheck.h
   content/setcheck.cpp
+  content/capacitycounter.h
+  content/capacitycounter.cpp
 )
 list(APPEND PADSMITH_GUI_SOURCES
   content/capacityline.h

@@ -52,6 +52,7 @@ public:
 
     // The other references whose samples equal ref's, in list order.
     QStringList twinsOf(const QString &ref) const { return twins.value(ref); }
+    const QHash<QString, QStringList> &allTwins() const { return twins; }
     // Searches now rather than after the usual short wait.
     void refresh();
     // Waits (without an event loop) until no search is under way or

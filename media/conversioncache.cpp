@@ -504,6 +504,7 @@ std::optional<ConversionCache::Entry> ConversionCache::adopt(const QString &key,
             QFile::remove(temporary);
         return std::nullopt;
     }
+    changes.fetch_add(1, std::memory_order_relaxed);
     Entry e;
     e.path = path;
     e.length = length;

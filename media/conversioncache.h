@@ -122,6 +122,10 @@ public:
     // converted yet. Reads the file to hash it, converts nothing.
     std::optional<qint64> cachedSampleBytes(const QString &file, const QString &program) const;
 
+    // Grows with every entry stored by this object, so that a figure taken
+    // from what the cache did not hold yet can tell it may have come since.
+    quint64 changeCount() const { return changes.load(std::memory_order_relaxed); }
+
     // A 128-bit checksum of data, as 32 hexadecimal digits.
     static QByteArray checksum(const char *data, qint64 size);
 
@@ -143,6 +147,7 @@ private:
     mutable bool memoLoaded = false;
     mutable bool memoChanged = false;
     mutable bool indexDamaged = false;
+    mutable std::atomic<quint64> changes{0};
 };
 
 #endif // CONVERSIONCACHE_H

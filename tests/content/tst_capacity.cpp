@@ -10,6 +10,8 @@
 #include "prcdfixture.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QtEndian>
@@ -58,6 +60,8 @@ class TestCapacity : public QObject
 private slots:
     void estimates_data();
     void estimates();
+    void durationEstimates_data();
+    void durationEstimates();
     void sizeMatchesGeneratedFile();
     void twinsCountedOnceInTheSize();
     void limits();
@@ -100,6 +104,46 @@ void TestCapacity::estimates()
     QVERIFY(writeAll(path, bytes.left(bytes.size() / 2)));
     QCOMPARE(cache.bytes(path), capacity::estimateConvertedBytes(path));
     QVERIFY(cache.bytes(path).value_or(expected) < expected);
+}
+
+// A compressed sound not yet converted is estimated from its duration as
+// the container gives it: within 2 % of what the converter makes of it.
+void TestCapacity::durationEstimates_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("codec");
+    QTest::addColumn<int>("seconds");
+    for (const int seconds : {1, 30, 300}) {
+        QTest::addRow("mp3 %d s", seconds) << "mp3" << QStringList{"-c:a", "libmp3lame", "-b:a", "128k"} << seconds;
+        QTest::addRow("ogg %d s", seconds) << "ogg" << QStringList{"-c:a", "libvorbis", "-q:a", "3"} << seconds;
+        QTest::addRow("flac %d s", seconds) << "flac" << QStringList{"-c:a", "flac"} << seconds;
+    }
+}
+
+void TestCapacity::durationEstimates()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, codec);
+    QFETCH(int, seconds);
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty() || QStandardPaths::findExecutable("ffprobe").isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed");
+    QTemporaryDir dir;
+    const QString source = dir.filePath("s." + suffix);
+    QStringList make{"-v", "error", "-f", "lavfi", "-i",
+                     QStringLiteral("sine=frequency=330:sample_rate=44100:duration=%1").arg(seconds), "-ac", "2"};
+    make << codec << source;
+    QCOMPARE(QProcess::execute("ffmpeg", make), 0);
+    const QString pcm = dir.filePath("s.pcm");
+    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-i", source, "-ar", "48000", "-ac", "1", "-f", "s16le",
+                                          pcm}),
+             0);
+    const qint64 converted = QFileInfo(pcm).size();
+    const std::optional<qint64> estimate = capacity::estimateConvertedBytes(source);
+    QVERIFY(estimate.has_value());
+    const double off = std::abs(double(*estimate - converted)) / double(converted);
+    qInfo("%s: estimated %lld, converted %lld (%.2f %%)", qPrintable(source.section('/', -1)),
+          static_cast<long long>(*estimate), static_cast<long long>(converted), off * 100);
+    QVERIFY2(off <= 0.02, qPrintable(QStringLiteral("%1 % off").arg(off * 100)));
 }
 
 void TestCapacity::sizeMatchesGeneratedFile()
