@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class AppMenu;
 class CapacityLine;
 class CheckPanel;
 class DeliveryMenu;
@@ -71,6 +72,7 @@ public:
     UndoHistory *history() const { return undo; }
     WorkspaceStore *store() const { return files.get(); }
     DeliveryMenu *delivery() const { return deliveryMenu; }
+    AppMenu *appMenu() const { return menu; }
 
     QString interfaceFont() const { return uiFontFamily; }
     // The status line's mark while a user file could not be written.
@@ -93,6 +95,8 @@ protected:
 
 private:
     void initDisplay();
+    // Names for screen readers and the Tab order.
+    void initKeyboard();
     void saveFailed(const QString &file, const QString &reason);
     void fileSaved();
     // Asks what to do with changes the data folder did not take; false keeps
@@ -121,6 +125,7 @@ private:
     GenerationRunner *runner = nullptr;
     UndoHistory *undo = nullptr;
     DeliveryMenu *deliveryMenu = nullptr;
+    AppMenu *menu = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -337,7 +337,7 @@ void TestPadBoardEdit::capacityLine()
     });
     mw.capacityLine()->updateCapacityLine();
     QVERIFY(mw.capacityLine()->labels().largest->property("over").toBool());
-    QVERIFY(mw.capacityLine()->labels().largest->styleSheet().contains("#FF4040"));
+    QVERIFY(mw.capacityLine()->labels().largest->styleSheet().contains("#FF8080"));
     QCOMPARE(mw.capacityLine()->labels().largest->toolTip(),
              QStringLiteral("Generation will refuse \"Snare\": a sound may have at most 32 MiB once converted."));
     trigger(0, "Clear sound B");
