@@ -37,6 +37,7 @@ void nameControls(Ui::MainWindow *ui)
         name(w, tr("Show sounds"), tr("Shows the sound library, and the sounds on the pads"));
     for (QWidget *w : {static_cast<QWidget *>(ui->btMidi), static_cast<QWidget *>(ui->btMidi_2)})
         name(w, tr("Show MIDI songs"), tr("Shows the MIDI library, and the songs on the pads"));
+    name(ui->stackedWidget_SoundMidi, tr("Library"), tr("The sound library or the MIDI library, as chosen above"));
     name(ui->btSoundAdd, tr("New sound group"), tr("Adds a group to the sound library"));
     name(ui->btSoundImport, tr("Add sound files"), tr("Adds sound files or the sounds of a data file to the library"));
     name(ui->btSoundRemove, tr("Delete sounds"), tr("Deletes the selected sounds or groups from the library"));

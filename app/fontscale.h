@@ -2,9 +2,9 @@
 #ifndef FONTSCALE_H
 #define FONTSCALE_H
 
-// The window's fonts were drawn for a 9 pt desktop font; a larger desktop
-// font grows them all in proportion, so that large text stays large
-// everywhere (never smaller than drawn).
+// The window's fonts were drawn for the common desktop sizes (up to about
+// 12 pt); a larger desktop font grows them all in proportion, so that large
+// text stays large everywhere (never smaller than drawn).
 
 #include <QApplication>
 #include <QFont>
@@ -14,7 +14,7 @@ namespace fontscale {
 inline qreal factor()
 {
     const qreal desktop = QApplication::font().pointSizeF();
-    return desktop > 9.0 ? desktop / 9.0 : 1.0;
+    return desktop > 12.5 ? desktop / 12.0 : 1.0;
 }
 
 inline QFont font(const QString &family, qreal designPoints, int weight = QFont::Normal)

@@ -153,6 +153,7 @@ int main(int argc, char *argv[])
     // The editor's state; the window shows and edits it.
     Workspace workspace;
     MainWindow w(&workspace);
+    windowstate::fitFirstScreen(w);
     windowstate::restore(w);
     w.show();
     QTimer::singleShot(0, &w, [&w, adopted, line] {

@@ -201,6 +201,15 @@ void MainWindow::initDisplay()
 
     ui->labelKitName->setFont(fontscale::font(uiFontFamily, 20));
 
+    // Buttons with a text are never squeezed below it: the layout gives way instead.
+    for (QWidget *w : {static_cast<QWidget *>(ui->btKitImport), static_cast<QWidget *>(ui->btKitConfigClear),
+                       static_cast<QWidget *>(ui->btKitCreate), findChild<QWidget *>(QStringLiteral("btDelivery")),
+                       static_cast<QWidget *>(ui->btYinSe), static_cast<QWidget *>(ui->btMidi),
+                       static_cast<QWidget *>(ui->btYinSe_2), static_cast<QWidget *>(ui->btMidi_2)}) {
+        if (w)
+            w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    }
+
     const QFont listFont = fontscale::font(uiFontFamily, 12);
     ui->treeViewKitList->setFont(listFont);
     ui->treeViewSoundList->setFont(listFont);

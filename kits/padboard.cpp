@@ -154,8 +154,13 @@ void PadBoard::initPadDisplayStyle()
                 label->setPalette(palette);
                 label->setAttribute(Qt::WA_TranslucentBackground);
             }
+            // Room for the three lines of names, however large the font.
+            w.group->setMinimumHeight(3 * QFontMetrics(font).height() + 12);
         } else if (w.labB) {
             w.labB->setFont(fontscale::font(padFontFamily, 11));
+            const int line = QFontMetrics(w.labB->font()).height() + 14;
+            w.group->setMinimumHeight(qMax(w.group->minimumHeight(), line));
+            w.group->setMaximumHeight(qMax(w.group->maximumHeight(), line));
             w.labB->setPalette(palette);
             w.labB->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             w.labB->setAttribute(Qt::WA_TranslucentBackground);
@@ -441,7 +446,8 @@ int PadBoard::padBeside(int pad, int key) const
         const QPoint d = centre(p) - from;
         const int along = d.x() * step.x() + d.y() * step.y();
         const int across = qAbs(d.x() * step.y() + d.y() * step.x());
-        if (along <= 0)
+        // Only pads within 45 degrees of the key's direction.
+        if (along <= 0 || across > along)
             continue;
         // Straight ahead first: a pad off to the side counts as farther.
         const int score = along + 3 * across;

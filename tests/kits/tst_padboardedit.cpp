@@ -516,12 +516,12 @@ void TestPadBoardEdit::libraryDeleteKeyAndPlayerName()
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     mw.library()->searchSoundPlay();
     QCOMPARE(mw.widgets()->labSong->toolTip(), QStringLiteral("snare"));
-    // Delete removes the selection after the specified confirmation.
+    // Delete removes the selection after a confirmation that names it.
     w->prompter.buttonAnswers.enqueue(Prompter::Yes);
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Delete);
     QCOMPARE(w->prompter.lastMessage().title, QStringLiteral("Delete"));
-    QCOMPARE(w->prompter.lastMessage().text, QStringLiteral("Are you sure to delete it?"));
+    QCOMPARE(w->prompter.lastMessage().text, QStringLiteral("Delete \"snare\"?"));
     QCOMPARE(modeltext::rows(soundGroup("G")), 1);
     // The player no longer names the removed entry.
     QVERIFY(mw.widgets()->labSong->text().isEmpty());
