@@ -114,7 +114,6 @@ int main(int argc, char *argv[])
     // screen's factor is used as it is (1.25, 1.5): rounded up to 2, a 150 %
     // desktop would get a window too big for its screen.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("padsmith"));

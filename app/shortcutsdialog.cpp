@@ -24,7 +24,6 @@ ShortcutsDialog::ShortcutsDialog(QWidget *window) : QDialog(window)
     list->setHeaderLabels({tr("Keys"), tr("Action")});
     list->setRootIsDecorated(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     auto add = [this](const QString &keys, const QString &what) { new QTreeWidgetItem(list, {keys, what}); };
     // The window's actions, with the keys they have now.
@@ -57,10 +56,15 @@ ShortcutsDialog::ShortcutsDialog(QWidget *window) : QDialog(window)
     layout->addWidget(buttons);
     // Wide enough for every row as the font draws it.
     const QFontMetrics fm(list->font());
-    int widest = 0;
-    for (const auto &row : rows())
-        widest = qMax(widest, fm.horizontalAdvance(row.first) + fm.horizontalAdvance(row.second));
-    resize(widest + 8 * fm.averageCharWidth(), (list->topLevelItemCount() + 4) * (fm.height() + 6));
+    int keys = fm.horizontalAdvance(list->headerItem()->text(0));
+    int actions = fm.horizontalAdvance(list->headerItem()->text(1));
+    for (const auto &row : rows()) {
+        keys = qMax(keys, fm.horizontalAdvance(row.first));
+        actions = qMax(actions, fm.horizontalAdvance(row.second));
+    }
+    const int margins = 8 * fm.averageCharWidth();
+    list->setColumnWidth(0, keys + margins / 2);
+    resize(keys + actions + 2 * margins, (list->topLevelItemCount() + 4) * (fm.height() + 6));
 }
 
 QList<QPair<QString, QString>> ShortcutsDialog::rows() const

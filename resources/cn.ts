@@ -2812,6 +2812,14 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
         <source>Length</source>
         <translation>时长</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>音色库或 MIDI 库，由上方按钮选择</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -3554,6 +3562,14 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
     <message>
         <source>Length</source>
         <translation>时长</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>音色库或 MIDI 库，由上方按钮选择</translation>
     </message>
 </context>
 <context>

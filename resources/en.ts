@@ -2812,6 +2812,14 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
         <source>Length</source>
         <translation>Length</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>The sound library or the MIDI library, as chosen above</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -3554,6 +3562,14 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
     <message>
         <source>Length</source>
         <translation>Length</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>The sound library or the MIDI library, as chosen above</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 // and Quit (Ctrl+Q).
 
 #include "app/appmenu.h"
+#include "app/qtprompter.h"
 #include "app/shortcutsdialog.h"
 #include "app/version.h"
 #include "kits/kitwindow.h"
@@ -14,6 +15,8 @@
 #include <QTreeWidget>
 
 #include <QAction>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
@@ -36,6 +39,13 @@ QString writeDataFile(const QString &path, const QByteArray &kitName)
     f.userKits = {FixtureKit{kitName, {}}};
     f.sounds = {{"Stored", QByteArray(960, '\0')}};
     return testsupport::writeAll(path, buildPrcd(f)) ? path : QString();
+}
+
+QString picturePath(const QString &name)
+{
+    const QString dir = QStringLiteral(PADSMITH_BINARY_DIR "/a11y-pictures");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -157,7 +167,18 @@ private slots:
                 QVERIFY2(listed, qPrintable(key.toString()));
             }
         }
-        QVERIFY(dialog->width() >= dialog->table()->header()->sectionSize(0));
+        // Nothing in it is cut.
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTreeWidget *table = dialog->table();
+        const QFontMetrics fm(table->font());
+        for (int r = 0; r < table->topLevelItemCount(); ++r) {
+            for (int c = 0; c < 2; ++c) {
+                const QString text = table->topLevelItem(r)->text(c);
+                const int room = table->visualItemRect(table->topLevelItem(r)).width();
+                const int cell = c == 0 ? table->columnWidth(0) : room - table->columnWidth(0);
+                QVERIFY2(cell >= fm.horizontalAdvance(text) + 6, qPrintable(text));
+            }
+        }
     }
 
     void about()
@@ -171,6 +192,43 @@ private slots:
         QVERIFY(box.text.contains(QLatin1String("GPL-3.0-or-later")));
         QVERIFY(box.text.contains(QLatin1String("Qt")));
         QCOMPARE(box.extra, QStringLiteral("About Qt|Close"));
+    }
+
+    // Pictures of the menu, the shortcuts window and the About box as the
+    // window shows them, in the build folder's a11y-pictures/.
+    void pictures()
+    {
+        KitWindow w;
+        w->resize(1280, 800);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        QToolButton *button = w->appMenu()->button();
+        QMenu *menu = w->appMenu()->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(menu->grab().save(picturePath(QStringLiteral("menu.png"))));
+        menu->hide();
+
+        w->appMenu()->showShortcuts();
+        auto *dialog = w->findChild<ShortcutsDialog *>();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(dialog->grab().save(picturePath(QStringLiteral("shortcuts.png"))));
+        dialog->close();
+
+        QtPrompter real(&w.window());
+        w->appMenu()->setPrompter(&real);
+        bool saved = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            saved = box->grab().save(picturePath(QStringLiteral("about.png")));
+            box->reject();
+        });
+        poll.start(50);
+        w->appMenu()->showAbout();
+        QVERIFY(saved);
     }
 };
 
