@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -142,7 +143,8 @@ private slots:
     void contrastUnderPalettes_data()
     {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light") << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QTest::newRow("light") << fusion->standardPalette();
         QTest::newRow("dark") << darkPalette();
         QTest::newRow("high contrast") << highContrast(Qt::black, Qt::white, Qt::yellow);
         QTest::newRow("high contrast light") << highContrast(Qt::white, Qt::black, QColor(0, 0, 160));
