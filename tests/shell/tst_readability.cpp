@@ -22,6 +22,7 @@
 #include <QTextDocumentFragment>
 #include <QtMath>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <cmath>
 #include <functional>
@@ -62,6 +63,31 @@ double textContrast(QWidget *window, QWidget *widget, const std::function<void(b
                 best = qMax(best, contrast(a, b));
         }
     }
+    return best;
+}
+
+// The contrast of a list row's text: its most common colour is the ground,
+// the pixel farthest from it the text.
+double rowContrast(QWidget *window, QAbstractItemView *view, const QModelIndex &index)
+{
+    const QRect cell = view->visualRect(index);
+    const QRect place(view->viewport()->mapTo(window, cell.topLeft()), cell.size());
+    const QImage row = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x)
+            ++counts[row.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrast(it.key(), ground));
     return best;
 }
 
@@ -198,6 +224,14 @@ private slots:
                 else
                     bar->clearMessage();
             });
+            // The kit shown, selected in the list.
+            QTreeView *kits = w.ui()->treeViewKitList;
+            for (int column = 0; column < 2; ++column) {
+                const QModelIndex cell = kits->currentIndex().sibling(kits->currentIndex().row(), column);
+                const double c = rowContrast(&w.window(), kits, cell);
+                if (c < 4.5)
+                    poor << QStringLiteral("selected kit \"%1\" %2:1").arg(cell.data().toString()).arg(c, 0, 'f', 2);
+            }
             QVERIFY2(poor.isEmpty(), qPrintable(QStringLiteral("below 4.5:1: ") + poor.join(QStringLiteral(", "))));
             // The hint, the kit's name, the pads' names and the buttons were all read.
             QVERIFY2(measured > 20, qPrintable(QString::number(measured)));
