@@ -111,9 +111,11 @@ int main(int argc, char *argv[])
     }
 #endif
 
-    // High-DPI scaling is set up before the application object exists.
-    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "2.0");
+    // High-DPI scaling is set up before the application object exists. The
+    // screen's factor is used as it is (1.25, 1.5): rounded up to 2, a 150 %
+    // desktop would get a window too big for its screen.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("padsmith"));
     QApplication::setDesktopFileName(QStringLiteral("padsmith"));
@@ -161,6 +163,7 @@ int main(int argc, char *argv[])
     // The editor's state; the window shows and edits it.
     Workspace workspace;
     MainWindow w(&workspace);
+    windowstate::fitFirstScreen(w);
     windowstate::restore(w);
     w.show();
     QTimer::singleShot(0, &w, [&w, adopted, line] {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 
+#include "app/appmenu.h"
+#include "app/accessiblenames.h"
 #include "app/datalocation.h"
+#include "app/fontscale.h"
 #include "app/qtprompter.h"
 #include "app/startup.h"
 #include "app/undohistory.h"
@@ -12,6 +15,7 @@
 #include "content/generationrunner.h"
 #include "delivery/deliverymenu.h"
 #include "kits/kitlistpanel.h"
+#include "kits/padassign.h"
 #include "kits/padboard.h"
 #include "kits/playmode.h"
 #include "library/droppedfiles.h"
@@ -91,8 +95,10 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     shapeActions = new ShapeMenu(*ws, ui->treeViewSoundList, this);
     shapeActions->addActionsTo(ui->treeViewSoundList->menu());
     clips = new ClipMarks(*ws, pages->panel(false)->model(), this);
+    menu = new AppMenu(this, ui->horizontalLayout_2, *ws, [this](const QString &file) { kits->importDataFile(file); });
     setPrompter(prompter);
     initDisplay();
+    initKeyboard();
 
     padBoard->setLibraries(pages->panel(false), pages->panel(true));
     connect(padBoard, &PadBoard::previewRequested, preview, &PreviewPlayer::playPad);
@@ -122,7 +128,8 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     capacity->setTwinsLookup([twins] { return twins->allTwins(); });
     connect(twins, &SoundTwinFinder::twinsChanged, capacity, &CapacityLine::scheduleCapacityLine);
 
-    statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:white;}"));
+    // Hints are read on the window's own dark ground, whatever the desktop's palette.
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar{color:white; background:#353535;}"));
     statusBar()->setSizeGripEnabled(false);
     // A save that fails is never silent: told once, marked until a save works.
     notSaved = new QLabel(tr("Not saved"), this);
@@ -193,29 +200,57 @@ void MainWindow::setPrompter(Prompter *p)
     shapeEditor->setPrompter(p);
     runner->setPrompter(p);
     deliveryMenu->setPrompter(p);
+    menu->setPrompter(p);
+}
+
+void MainWindow::initKeyboard()
+{
+    accessiblenames::nameControls(ui);
+    // Tab goes as the eye does: the kit list, the board, the library, the player.
+    auto named = [this](const char *name) { return findChild<QWidget *>(QLatin1String(name)); };
+    QList<QWidget *> chain{ui->checkBox_PersetKit, ui->checkBox_UserKit, ui->btKitImport, ui->treeViewKitList,
+                           ui->btKitAdd,           ui->btKitRemove,      ui->btKitUp,     ui->btKitDown,
+                           named("btPlayMode"),    named("btMidiInput"), menu->button()};
+    for (int p = 0; p < padassign::kPadCount; ++p)
+        chain << padBoard->padWidgetOf(p).group;
+    chain << ui->btKitConfigClear << ui->btUndo << ui->btRedo << ui->btKitCreate << named("btDelivery")
+          << ui->lineEdit << ui->btFindPrevious << ui->btFindNext << ui->btYinSe << ui->btMidi << ui->btSoundAdd
+          << ui->btSoundImport << ui->btSoundRemove << ui->treeViewSoundList << ui->btYinSe_2 << ui->btMidi_2
+          << ui->btMidiAdd << ui->btMidiImport << ui->btMidiRemove << ui->treeViewMidiList << ui->btPlay
+          << ui->btStop << ui->horizontalSliderPlay;
+    accessiblenames::setTabChain(chain);
 }
 
 void MainWindow::initDisplay()
 {
-    const QFont captionFont(uiFontFamily, 10, QFont::Bold);
+    const QFont captionFont = fontscale::font(uiFontFamily, 10, QFont::Bold);
     for (QWidget *w : {static_cast<QWidget *>(ui->labExtTrig1), static_cast<QWidget *>(ui->labExtTrig2),
                        static_cast<QWidget *>(ui->labExtTrig3), static_cast<QWidget *>(ui->labExtTrig4),
                        static_cast<QWidget *>(ui->labFootSw1), static_cast<QWidget *>(ui->labFootSw2)})
         w->setFont(captionFont);
 
-    const QFont panelFont(uiFontFamily, 10, QFont::Normal);
+    const QFont panelFont = fontscale::font(uiFontFamily, 10);
     ui->groupBox->setFont(panelFont);
     ui->groupBox_3->setFont(panelFont);
     ui->stackedWidget_SoundMidi->setFont(panelFont);
 
-    const QFont kitFilterFont(uiFontFamily, 12, QFont::Normal);
+    const QFont kitFilterFont = fontscale::font(uiFontFamily, 12);
     ui->checkBox_PersetKit->setFont(kitFilterFont);
     ui->checkBox_UserKit->setFont(kitFilterFont);
     ui->btKitImport->setFont(kitFilterFont);
 
-    ui->labelKitName->setFont(QFont(uiFontFamily, 20, QFont::Normal));
+    ui->labelKitName->setFont(fontscale::font(uiFontFamily, 20));
 
-    const QFont listFont(uiFontFamily, 12, QFont::Normal);
+    // Buttons with a text are never squeezed below it: the layout gives way instead.
+    for (QWidget *w : {static_cast<QWidget *>(ui->btKitImport), static_cast<QWidget *>(ui->btKitConfigClear),
+                       static_cast<QWidget *>(ui->btKitCreate), findChild<QWidget *>(QStringLiteral("btDelivery")),
+                       static_cast<QWidget *>(ui->btYinSe), static_cast<QWidget *>(ui->btMidi),
+                       static_cast<QWidget *>(ui->btYinSe_2), static_cast<QWidget *>(ui->btMidi_2)}) {
+        if (w)
+            w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    }
+
+    const QFont listFont = fontscale::font(uiFontFamily, 12);
     ui->treeViewKitList->setFont(listFont);
     ui->treeViewSoundList->setFont(listFont);
     ui->treeViewMidiList->setFont(listFont);

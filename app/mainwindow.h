@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class AppMenu;
 class CapacityLine;
 class ClipMarks;
 class CheckPanel;
@@ -79,6 +80,7 @@ public:
     QDockWidget *soundEditorDock() const { return editorDock; }
     ShapeMenu *shapeMenu() const { return shapeActions; }
     ClipMarks *clipMarks() const { return clips; }
+    AppMenu *appMenu() const { return menu; }
 
     QString interfaceFont() const { return uiFontFamily; }
     // The status line's mark while a user file could not be written.
@@ -101,6 +103,8 @@ protected:
 
 private:
     void initDisplay();
+    // Names for screen readers and the Tab order.
+    void initKeyboard();
     void saveFailed(const QString &file, const QString &reason);
     void fileSaved();
     // Asks what to do with changes the data folder did not take; false keeps
@@ -133,6 +137,7 @@ private:
     QDockWidget *editorDock = nullptr;
     ShapeMenu *shapeActions = nullptr;
     ClipMarks *clips = nullptr;
+    AppMenu *menu = nullptr;
 };
 
 #endif // MAINWINDOW_H

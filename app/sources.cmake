@@ -37,6 +37,13 @@ list(APPEND PADSMITH_GUI_SOURCES
   app/mainwindow.h
   app/mainwindow.cpp
   app/mainwindow.ui
+  app/accessiblenames.h
+  app/accessiblenames.cpp
+  app/appmenu.h
+  app/appmenu.cpp
+  app/fontscale.h
+  app/shortcutsdialog.h
+  app/shortcutsdialog.cpp
   app/qtprompter.cpp
   app/undohistory.h
   app/undohistory.cpp

@@ -89,8 +89,14 @@ void UndoHistory::updateControls()
     undoButton->setEnabled(canUndo);
     redoButton->setEnabled(canRedo);
     // The tool tips name the edit the button takes back or makes again.
-    undoButton->setToolTip(undoStack->canUndo() ? tr("Undo: %1").arg(undoStack->undoText())
-                                                : tr("Nothing to undo"));
-    redoButton->setToolTip(undoStack->canRedo() ? tr("Redo: %1").arg(undoStack->redoText())
-                                                : tr("Nothing to redo"));
+    // ... and the key that does the same.
+    const auto withKey = [](const QString &tip, const QAction *action) {
+        return QStringLiteral("%1 (%2)").arg(tip, action->shortcut().toString(QKeySequence::NativeText));
+    };
+    undoButton->setToolTip(withKey(undoStack->canUndo() ? tr("Undo: %1").arg(undoStack->undoText())
+                                                        : tr("Nothing to undo"),
+                                   undoAction));
+    redoButton->setToolTip(withKey(undoStack->canRedo() ? tr("Redo: %1").arg(undoStack->redoText())
+                                                        : tr("Nothing to redo"),
+                                   redoAction));
 }

@@ -32,6 +32,14 @@ bool fitsAScreen(const QSize &size, const QList<QRect> &screens)
     return false;
 }
 
+void fitFirstScreen(MainWindow &w, const QList<QRect> &screens)
+{
+    if (screens.isEmpty() || fitsAScreen(w.size(), screens.mid(0, 1)))
+        return;
+    const QSize room = screens.first().size() * 0.9;
+    w.resize(w.size().boundedTo(room).expandedTo(w.minimumSizeHint()));
+}
+
 void restore(MainWindow &w, const QList<QRect> &screens)
 {
     const QByteArray geometry = datalocation::settings()->value(kGeometry).toByteArray();

@@ -20,6 +20,11 @@ QList<QRect> availableScreens();
 // True when a window of size fits inside one of screens.
 bool fitsAScreen(const QSize &size, const QList<QRect> &screens);
 
+// The form's size is a first size for a large screen; on a smaller (or a
+// scaled) one the window is made to fit the first of screens, down to its
+// minimum size.
+void fitFirstScreen(MainWindow &w, const QList<QRect> &screens = availableScreens());
+
 // Puts the window where it was when it last closed (nothing on a first run),
 // when that size fits one of screens; otherwise the window keeps its size.
 void restore(MainWindow &w, const QList<QRect> &screens = availableScreens());

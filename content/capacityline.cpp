@@ -12,8 +12,8 @@ using windowtext::tr;
 
 namespace {
 
-const char *const kFigureStyle = "QLabel{color:white; font-size:12px;}";
-const char *const kFigureOverStyle = "QLabel{color:#FF4040; font-size:12px; font-weight:bold;}";
+const char *const kFigureStyle = "QLabel{color:white;}";
+const char *const kFigureOverStyle = "QLabel{color:#FF8080; font-weight:bold;}";
 
 void setFigure(QLabel *label, const QString &text, bool over, const QString &refusal,
                const QString &normalTip)

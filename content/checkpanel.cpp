@@ -17,9 +17,9 @@ using windowtext::tr;
 
 namespace {
 
-const char *const kClearStyle = "QLabel{color:white; font-size:12px;}";
-const char *const kErrorStyle = "QLabel{color:#FF4040; font-size:12px; font-weight:bold;}";
-const char *const kWarningStyle = "QLabel{color:#FFC040; font-size:12px;}";
+const char *const kClearStyle = "QLabel{color:white;}";
+const char *const kErrorStyle = "QLabel{color:#FF8080; font-weight:bold;}";
+const char *const kWarningStyle = "QLabel{color:#FFC040;}";
 
 } // namespace
 
@@ -37,14 +37,14 @@ CheckPanel::CheckPanel(Ui::MainWindow *ui, Workspace &workspace, CapacityLine *l
     summaryLabel = new QLabel(stripWidget);
     toggleButton = new QToolButton(stripWidget);
     toggleButton->setAutoRaise(true);
-    toggleButton->setStyleSheet(QStringLiteral("QToolButton{color:white; font-size:12px; text-decoration:underline;}"));
+    toggleButton->setStyleSheet(QStringLiteral("QToolButton{color:white; text-decoration:underline;}"));
     row->addWidget(summaryLabel);
     row->addWidget(toggleButton);
     row->addStretch(1);
     column->addLayout(row);
     problemList = new QListWidget(stripWidget);
     problemList->setMaximumHeight(140);
-    problemList->setStyleSheet(QStringLiteral("QListWidget{color:white; background:#303030; font-size:12px;}"));
+    problemList->setStyleSheet(QStringLiteral("QListWidget{color:white; background:#303030;}"));
     problemList->hide();
     column->addWidget(problemList);
     ui->verticalLayout_3->addWidget(stripWidget);

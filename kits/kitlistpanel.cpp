@@ -136,8 +136,16 @@ void KitListPanel::on_btKitRemove_clicked()
 {
     const Workspace::Edit edit(ws, tr("Remove kit"));
     const QModelIndex current = ui->treeViewKitList->currentIndex();
-    const int answer =
-        prompter->warning(tr("Delete"), tr("Are you sure to Delete?"), Prompter::Yes | Prompter::No);
+    // The question names what goes: the kit, or the whole group.
+    QString question;
+    if (!current.parent().isValid()) {
+        const QModelIndex group = current.isValid() ? current.sibling(current.row(), 0) : kitModel->groupIndex(true);
+        question = tr("Delete every kit of \"%1\"?").arg(group.data().toString());
+    } else {
+        const soundKit *kit = ws.kitAt(kitModel->kitOf(current));
+        question = tr("Delete kit \"%1\"?").arg(kit ? kit->name : current.data().toString());
+    }
+    const int answer = prompter->warning(tr("Delete"), question, Prompter::Yes | Prompter::No);
 
     if (!current.parent().isValid()) {
         if (answer != Prompter::Yes)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kits/padboard.h"
 
+#include "app/fontscale.h"
 #include "app/windowtext.h"
+#include "content/setcheck.h"
 #include "kits/padassign.h"
 #include "library/droppedfiles.h"
 #include "library/librarynaming.h"
@@ -139,13 +141,12 @@ void PadBoard::initPadWidgetPoint()
 
 void PadBoard::initPadDisplayStyle()
 {
-    QFont font(padFontFamily);
     QPalette palette;
     palette.setColor(QPalette::WindowText, Qt::white);
     for (int p = 0; p < padassign::kPadCount; ++p) {
         const PAD_WIDGET &w = padWidget[p];
         if (padassign::isMainPad(p)) {
-            font.setPointSize(14);
+            const QFont font = fontscale::font(padFontFamily, 14);
             for (QLabel *label : {w.labA, w.labB, w.labC}) {
                 if (!label)
                     continue;
@@ -153,9 +154,13 @@ void PadBoard::initPadDisplayStyle()
                 label->setPalette(palette);
                 label->setAttribute(Qt::WA_TranslucentBackground);
             }
+            // Room for the three lines of names, however large the font.
+            w.group->setMinimumHeight(3 * QFontMetrics(font).height() + 12);
         } else if (w.labB) {
-            font.setPointSize(11);
-            w.labB->setFont(font);
+            w.labB->setFont(fontscale::font(padFontFamily, 11));
+            const int line = QFontMetrics(w.labB->font()).height() + 14;
+            w.group->setMinimumHeight(qMax(w.group->minimumHeight(), line));
+            w.group->setMaximumHeight(qMax(w.group->maximumHeight(), line));
             w.labB->setPalette(palette);
             w.labB->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             w.labB->setAttribute(Qt::WA_TranslucentBackground);
@@ -181,6 +186,9 @@ void PadBoard::initExtras()
         if (!box)
             continue;
         box->setFocusPolicy(Qt::StrongFocus);
+        box->setAccessibleDescription(
+            tr("Space or Enter plays the pad, the arrow keys go to the next pad, Delete clears it, "
+               "the menu key opens its menu"));
         box->installEventFilter(this);
         // Names never widen a pad, and so never the window: they are elided.
         for (QLabel *label : {padWidget[p].labA, padWidget[p].labB, padWidget[p].labC}) {
@@ -220,7 +228,7 @@ void PadBoard::initExtras()
     boardPageLabel = new QLabel(ui->middle_widget);
     boardPageLabel->setObjectName(QStringLiteral("boardPageLabel"));
     boardPageLabel->setAlignment(Qt::AlignCenter);
-    boardPageLabel->setStyleSheet(QStringLiteral("color:#C8C8C8; font-size:12px; padding:2px;"));
+    boardPageLabel->setStyleSheet(QStringLiteral("color:#C8C8C8; padding:2px;"));
     const int boardRow = ui->verticalLayout_3->indexOf(ui->groupPadGroup);
     ui->verticalLayout_3->insertWidget(boardRow < 0 ? 1 : boardRow, boardPageLabel);
     auto updatePageName = [this] {
@@ -321,6 +329,7 @@ void PadBoard::dispPad(const soundKit *kit, int pad)
     const PAD_WIDGET &w = padWidget[pad];
     if (!w.group || !w.labB)
         return;
+    w.group->setAccessibleName(padAccessibleName(kit, pad));
     const int iconPoints = w.labB->fontInfo().pointSize();
     const QString icon = noteIcon(iconPoints);
     showPadExtras(kit, pad);
@@ -386,13 +395,68 @@ void PadBoard::dispPadList()
     for (int p = 0; p < padassign::kPadCount; ++p) {
         showPadExtras(nullptr, p);
         const PAD_WIDGET &w = padWidget[p];
-        if (w.group)
+        if (w.group) {
             setFrame(w.group, padassign::isMainPad(p) ? kFrameNone : kFrameExNone);
+            w.group->setAccessibleName(padAccessibleName(nullptr, p));
+        }
         for (QLabel *label : {w.labA, w.labB, w.labC}) {
             if (label)
                 label->clear();
         }
     }
+}
+
+// What a screen reader says of a pad: which pad, and what it holds on the page shown.
+QString PadBoard::padAccessibleName(const soundKit *kit, int pad) const
+{
+    const QString which = setcheck::padLabel(pad);
+    if (!kit)
+        return tr("%1: empty").arg(which);
+    const PAD_SETTING &s = kit->pad[pad];
+    if (!soundPage())
+        return s.midiName.isEmpty() ? tr("%1: no song").arg(which) : tr("%1: song %2").arg(which, s.midiName);
+    if (!s.soundNameA.isEmpty() && !s.soundNameB.isEmpty())
+        return tr("%1: sound A %2, sound B %3").arg(which, s.soundNameA, s.soundNameB);
+    const QString one = s.soundNameA + s.soundNameB;
+    return one.isEmpty() ? tr("%1: no sound").arg(which) : tr("%1: sound %2").arg(which, one);
+}
+
+// The pad an arrow key moves to from `pad`: the nearest one on that side,
+// as the pads lie on the screen; -1 for other keys or at the edge.
+int PadBoard::padBeside(int pad, int key) const
+{
+    QPoint step;
+    switch (key) {
+    case Qt::Key_Left: step = QPoint(-1, 0); break;
+    case Qt::Key_Right: step = QPoint(1, 0); break;
+    case Qt::Key_Up: step = QPoint(0, -1); break;
+    case Qt::Key_Down: step = QPoint(0, 1); break;
+    default: return -1;
+    }
+    const auto centre = [this](int p) {
+        const QGroupBox *box = padWidget[p].group;
+        return box->mapTo(window, box->rect().center());
+    };
+    const QPoint from = centre(pad);
+    int best = -1;
+    int bestScore = 0;
+    for (int p = 0; p < padassign::kPadCount; ++p) {
+        if (p == pad || !padWidget[p].group || !padWidget[p].group->isVisible())
+            continue;
+        const QPoint d = centre(p) - from;
+        const int along = d.x() * step.x() + d.y() * step.y();
+        const int across = qAbs(d.x() * step.y() + d.y() * step.x());
+        // Only pads within 45 degrees of the key's direction.
+        if (along <= 0 || across > along)
+            continue;
+        // Straight ahead first: a pad off to the side counts as farther.
+        const int score = along + 3 * across;
+        if (best < 0 || score < bestScore) {
+            best = p;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 void PadBoard::redrawKit(KitSelector kit)
@@ -655,9 +719,16 @@ bool PadBoard::padEvent(int pad, QEvent *event)
             editPad(pad, PadEdit::ClearPage);
             return true;
         }
-        if (e->key() == Qt::Key_Space) {
+        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             previewPad(pad);
             return true;
+        }
+        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+            const int next = padBeside(pad, e->key());
+            if (next >= 0) {
+                padWidget[next].group->setFocus(Qt::TabFocusReason);
+                return true;
+            }
         }
         if (e->matches(QKeySequence::Copy)) {
             copyPad(pad);

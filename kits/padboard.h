@@ -114,6 +114,8 @@ private:
     bool entryDropEvent(QWidget *frame, QEvent *event);
     bool fileDragEvent(QWidget *frame, QEvent *event);
     void previewPadSlot(int pad, int slot);
+    QString padAccessibleName(const soundKit *kit, int pad) const;
+    int padBeside(int pad, int key) const;
 
     Ui::MainWindow *ui;
     Workspace &ws;

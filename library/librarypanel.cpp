@@ -340,12 +340,28 @@ void LibraryPanel::addFiles()
 
 // -------------------------------------------------------------------- removal
 
+// The delete confirmation names what goes: a group with everything in it,
+// or the entries (the first three, and how many more).
+QString LibraryPanel::removalQuestion(const QVector<libraryremoval::SelectedRow> &rows, const QStringList &names)
+{
+    if (rows.size() == 1 && rows.first().entryRow < 0)
+        return tr("Delete the group \"%1\" and everything in it?").arg(names.value(0));
+    QStringList shown;
+    for (const QString &name : names.mid(0, 3))
+        shown << QStringLiteral("\"%1\"").arg(name);
+    const QString list = shown.join(QStringLiteral(", "));
+    if (names.size() <= 3)
+        return tr("Delete %1?").arg(list);
+    return tr("Delete %1 and %2 more?").arg(list).arg(names.size() - 3);
+}
+
 void LibraryPanel::removeSelection()
 {
     const Workspace::Edit edit(ws, midi ? tr("Remove songs") : tr("Remove sounds"));
     // One row per selected row, in the order the selection model reports them.
     QVector<libraryremoval::SelectedRow> rows;
     QList<QPair<int, int>> seen;
+    QStringList names;
     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     for (const QModelIndex &index : selected) {
         const QModelIndex parent = index.parent();
@@ -354,6 +370,7 @@ void LibraryPanel::removeSelection()
         if (seen.contains(key))
             continue;
         seen.append(key);
+        names.append(index.sibling(index.row(), 0).data().toString());
         rows.append({key.first, key.second,
                      parent.isValid() ? index.sibling(index.row(), 1).data().toString() : QString()});
     }
@@ -371,7 +388,7 @@ void LibraryPanel::removeSelection()
         return;
     }
     const Prompter::Box box = midi ? Prompter::Box::Information : Prompter::Box::Warning;
-    if (prompter->message(box, tr("Delete"), tr("Are you sure to delete it?"), Prompter::Yes | Prompter::No)
+    if (prompter->message(box, tr("Delete"), removalQuestion(rows, names), Prompter::Yes | Prompter::No)
         != Prompter::Yes)
         return;
 

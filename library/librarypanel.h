@@ -8,6 +8,7 @@
 
 #include "app/workspace.h"
 #include "library/librarymodel.h"
+#include "library/removalplan.h"
 
 #include <QObject>
 #include <QSet>
@@ -78,6 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QString removalQuestion(const QVector<libraryremoval::SelectedRow> &rows, const QStringList &names);
     void pressed(const QModelIndex &index);
     void startEntryDrag();
     bool addDataFile(const QString &path);

@@ -19,7 +19,8 @@ MyTreeView::MyTreeView(QWidget *parent)
       export_midi(new QAction(QCoreApplication::translate("MainWindow", "export midi"), this))
 {
     contextMenu = new QMenu(this);
-    contextMenu->setFixedWidth(200);
+    // At least as wide as it was drawn, wider for a large font.
+    contextMenu->setMinimumWidth(200);
     contextMenu->addAction(add_sound);
     contextMenu->addAction(del_sound);
     contextMenu->addAction(export_sound);

@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppMenu</name>
+    <message>
+        <source>Menu: recent files, shortcuts, help, about, quit</source>
+        <translation>菜单：最近的文件、快捷键、帮助、关于、退出</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Recent data files, the data folder, keyboard shortcuts, help, about Padsmith and quit</source>
+        <translation>最近的数据文件、数据文件夹、键盘快捷键、帮助、关于 Padsmith 和退出</translation>
+    </message>
+    <message>
+        <source>Recent data files</source>
+        <translation>最近的数据文件</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>打开数据文件夹</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About Padsmith</source>
+        <translation>关于 Padsmith</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>No data file imported yet</source>
+        <translation>尚未导入数据文件</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the list.</source>
+        <translation>%1 已不存在，已从列表中移除。</translation>
+    </message>
+    <message>
+        <source>No program could open %1.</source>
+        <translation>没有程序能打开 %1。</translation>
+    </message>
+    <message>
+        <source>The handbook is not installed.</source>
+        <translation>手册未安装。</translation>
+    </message>
+    <message>
+        <source>Padsmith %1
+
+Prepares the kits, sounds and MIDI songs of an electronic percussion pad, and the data file that carries them to the instrument.
+
+Copyright 2026 The Padsmith developers.
+Padsmith is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with NO WARRANTY.
+
+Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMidi; sets are packed with libzip.</source>
+        <translation>Padsmith %1
+
+为电子打击垫准备鼓组、音色和 MIDI 歌曲，并生成把它们带到乐器上的数据文件。
+
+版权所有 2026 Padsmith 开发者。
+Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）发布，不提供任何担保。
+
+致谢：基于 Qt 构建；音色由 FFmpeg 转换；MIDI 输入使用 RtMidi；套装由 libzip 打包。</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>关于 Qt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>CapacityLine</name>
     <message>
         <source>Sounds %1 of %2</source>
@@ -320,7 +401,7 @@
     </message>
     <message>
         <source>Are you sure to Delete?</source>
-        <translation>确定要删除吗？</translation>
+        <translation type="vanished">确定要删除吗？</translation>
     </message>
     <message>
         <source>Only the user drum kit can be deleted!</source>
@@ -367,6 +448,14 @@ Cancel: import nothing</source>
 是：替换其鼓组
 否：再次添加
 取消：不导入</translation>
+    </message>
+    <message>
+        <source>Delete every kit of &quot;%1&quot;?</source>
+        <translation>删除“%1”中的所有鼓组？</translation>
+    </message>
+    <message>
+        <source>Delete kit &quot;%1&quot;?</source>
+        <translation>删除鼓组“%1”？</translation>
     </message>
 </context>
 <context>
@@ -527,7 +616,7 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Are you sure to delete it?</source>
-        <translation>确定要删除它吗？</translation>
+        <translation type="vanished">确定要删除它吗？</translation>
     </message>
     <message>
         <source>Output</source>
@@ -560,6 +649,18 @@ Cancel: import nothing</source>
     <message>
         <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
         <translation>歌曲不能试听：乐器会用自己的音色演奏它们。</translation>
+    </message>
+    <message>
+        <source>Delete the group &quot;%1&quot; and everything in it?</source>
+        <translation>删除分组“%1”及其中的全部内容？</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>删除 %1？</translation>
+    </message>
+    <message>
+        <source>Delete %1 and %2 more?</source>
+        <translation>删除 %1 以及另外 %2 项？</translation>
     </message>
 </context>
 <context>
@@ -762,11 +863,11 @@ Cancel: import nothing</source>
     </message>
     <message>
         <source>Are you sure to Delete?</source>
-        <translation>确定要删除吗？</translation>
+        <translation type="vanished">确定要删除吗？</translation>
     </message>
     <message>
         <source>Are you sure to delete it?</source>
-        <translation>确定要删除它吗？</translation>
+        <translation type="vanished">确定要删除它吗？</translation>
     </message>
     <message>
         <source>Can&apos;t open this file!</source>
@@ -2700,6 +2801,448 @@ What should be done with your changes?</source>
         <source>Unknown sound setting &quot;%1&quot;.</source>
         <translation>未知的声音设置 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>Menu: recent files, shortcuts, help, about, quit</source>
+        <translation>菜单：最近的文件、快捷键、帮助、关于、退出</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Recent data files, the data folder, keyboard shortcuts, help, about Padsmith and quit</source>
+        <translation>最近的数据文件、数据文件夹、键盘快捷键、帮助、关于 Padsmith 和退出</translation>
+    </message>
+    <message>
+        <source>Recent data files</source>
+        <translation>最近的数据文件</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>打开数据文件夹</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About Padsmith</source>
+        <translation>关于 Padsmith</translation>
+    </message>
+    <message>
+        <source>No data file imported yet</source>
+        <translation>尚未导入数据文件</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the list.</source>
+        <translation>%1 已不存在，已从列表中移除。</translation>
+    </message>
+    <message>
+        <source>No program could open %1.</source>
+        <translation>没有程序能打开 %1。</translation>
+    </message>
+    <message>
+        <source>The handbook is not installed.</source>
+        <translation>手册未安装。</translation>
+    </message>
+    <message>
+        <source>Padsmith %1
+
+Prepares the kits, sounds and MIDI songs of an electronic percussion pad, and the data file that carries them to the instrument.
+
+Copyright 2026 The Padsmith developers.
+Padsmith is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with NO WARRANTY.
+
+Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMidi; sets are packed with libzip.</source>
+        <translation>Padsmith %1
+
+为电子打击垫准备鼓组、音色和 MIDI 歌曲，并生成把它们带到乐器上的数据文件。
+
+版权所有 2026 Padsmith 开发者。
+Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）发布，不提供任何担保。
+
+致谢：基于 Qt 构建；音色由 FFmpeg 转换；MIDI 输入使用 RtMidi；套装由 libzip 打包。</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>关于 Qt</translation>
+    </message>
+    <message>
+        <source>Delete every kit of &quot;%1&quot;?</source>
+        <translation>删除“%1”中的所有鼓组？</translation>
+    </message>
+    <message>
+        <source>Delete kit &quot;%1&quot;?</source>
+        <translation>删除鼓组“%1”？</translation>
+    </message>
+    <message>
+        <source>Delete the group &quot;%1&quot; and everything in it?</source>
+        <translation>删除分组“%1”及其中的全部内容？</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>删除 %1？</translation>
+    </message>
+    <message>
+        <source>Delete %1 and %2 more?</source>
+        <translation>删除 %1 以及另外 %2 项？</translation>
+    </message>
+    <message>
+        <source>Space or Enter plays the pad, the arrow keys go to the next pad, Delete clears it, the menu key opens its menu</source>
+        <translation>空格键或回车键播放打击垫，方向键移到相邻的打击垫，Delete 键清除它，菜单键打开它的菜单</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1：空</translation>
+    </message>
+    <message>
+        <source>%1: no song</source>
+        <translation>%1：没有歌曲</translation>
+    </message>
+    <message>
+        <source>%1: song %2</source>
+        <translation>%1：歌曲 %2</translation>
+    </message>
+    <message>
+        <source>%1: sound A %2, sound B %3</source>
+        <translation>%1：音色 A %2，音色 B %3</translation>
+    </message>
+    <message>
+        <source>%1: no sound</source>
+        <translation>%1：没有音色</translation>
+    </message>
+    <message>
+        <source>%1: sound %2</source>
+        <translation>%1：音色 %2</translation>
+    </message>
+    <message>
+        <source>Each row: the keys, then what they do</source>
+        <translation>每行：按键及其作用</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>作用</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next control, previous control</source>
+        <translation>下一个控件、上一个控件</translation>
+    </message>
+    <message>
+        <source>Arrow keys (on a pad)</source>
+        <translation>方向键（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Go to the pad beside</source>
+        <translation>移到相邻的打击垫</translation>
+    </message>
+    <message>
+        <source>Space or Enter (on a pad)</source>
+        <translation>空格键或回车键（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Play the pad&apos;s sound</source>
+        <translation>播放打击垫的音色</translation>
+    </message>
+    <message>
+        <source>Delete (on a pad)</source>
+        <translation>Delete（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Clear the pad&apos;s sounds or song</source>
+        <translation>清除打击垫的音色或歌曲</translation>
+    </message>
+    <message>
+        <source> (on a pad)</source>
+        <translation>（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Copy the pad</source>
+        <translation>复制打击垫</translation>
+    </message>
+    <message>
+        <source>Paste onto the pad</source>
+        <translation>粘贴到打击垫</translation>
+    </message>
+    <message>
+        <source>Menu key</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>The context menu of a pad or a list entry</source>
+        <translation>打击垫或列表项的右键菜单</translation>
+    </message>
+    <message>
+        <source>Enter (in the search field)</source>
+        <translation>回车键（在搜索框中）</translation>
+    </message>
+    <message>
+        <source>Find the next match</source>
+        <translation>查找下一个匹配项</translation>
+    </message>
+    <message>
+        <source>Keypad 7 8 9 / 4 5 6 / 1 2 3 (play mode)</source>
+        <translation>小键盘 7 8 9 / 4 5 6 / 1 2 3（演奏模式）</translation>
+    </message>
+    <message>
+        <source>Play PAD1-9</source>
+        <translation>演奏 PAD1-9</translation>
+    </message>
+    <message>
+        <source>Q W E R (play mode)</source>
+        <translation>Q W E R（演奏模式）</translation>
+    </message>
+    <message>
+        <source>Play EXT TRIG1-4</source>
+        <translation>演奏 EXT TRIG1-4</translation>
+    </message>
+    <message>
+        <source>Z X (play mode)</source>
+        <translation>Z X（演奏模式）</translation>
+    </message>
+    <message>
+        <source>Play FOOT SW1-2</source>
+        <translation>演奏 FOOT SW1-2</translation>
+    </message>
+    <message>
+        <source>Import preset kits</source>
+        <translation>导入预置鼓组</translation>
+    </message>
+    <message>
+        <source>Import takes the preset kits of the data file</source>
+        <translation>导入时包含数据文件中的预置鼓组</translation>
+    </message>
+    <message>
+        <source>Import user kits</source>
+        <translation>导入用户鼓组</translation>
+    </message>
+    <message>
+        <source>Import takes the user kits of the data file</source>
+        <translation>导入时包含数据文件中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Import data file</source>
+        <translation>导入数据文件</translation>
+    </message>
+    <message>
+        <source>Imports the kits and library entries of a .prcd data file</source>
+        <translation>导入 .prcd 数据文件中的鼓组和库条目</translation>
+    </message>
+    <message>
+        <source>Kit list</source>
+        <translation>鼓组列表</translation>
+    </message>
+    <message>
+        <source>The preset and user kits; the selected kit is shown on the pads</source>
+        <translation>预置鼓组和用户鼓组；选中的鼓组显示在打击垫上</translation>
+    </message>
+    <message>
+        <source>New kit</source>
+        <translation>新建鼓组</translation>
+    </message>
+    <message>
+        <source>Adds a user kit</source>
+        <translation>添加一个用户鼓组</translation>
+    </message>
+    <message>
+        <source>Delete kit</source>
+        <translation>删除鼓组</translation>
+    </message>
+    <message>
+        <source>Deletes the selected user kit</source>
+        <translation>删除选中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Move kit up</source>
+        <translation>上移鼓组</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit up the list</source>
+        <translation>在列表中上移选中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Move kit down</source>
+        <translation>下移鼓组</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit down the list</source>
+        <translation>在列表中下移选中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Clear all pads</source>
+        <translation>清除所有打击垫</translation>
+    </message>
+    <message>
+        <source>Clears every pad of the kit on the board</source>
+        <translation>清除当前鼓组的每个打击垫</translation>
+    </message>
+    <message>
+        <source>Takes back the last edit (Ctrl+Z)</source>
+        <translation>撤销上一次编辑（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>Makes the last undone edit again (Ctrl+Shift+Z)</source>
+        <translation>重做上一次撤销的编辑（Ctrl+Shift+Z）</translation>
+    </message>
+    <message>
+        <source>Export data file</source>
+        <translation>生成数据文件</translation>
+    </message>
+    <message>
+        <source>Generates the data file for the instrument</source>
+        <translation>为乐器生成数据文件</translation>
+    </message>
+    <message>
+        <source>Search the library</source>
+        <translation>搜索库</translation>
+    </message>
+    <message>
+        <source>Type a name and press Enter to find it in the library</source>
+        <translation>输入名称并按回车键在库中查找</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>查找上一个</translation>
+    </message>
+    <message>
+        <source>Goes to the previous entry that matches the search</source>
+        <translation>转到上一个匹配的条目</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Goes to the next entry that matches the search</source>
+        <translation>转到下一个匹配的条目</translation>
+    </message>
+    <message>
+        <source>Show sounds</source>
+        <translation>显示音色</translation>
+    </message>
+    <message>
+        <source>Shows the sound library, and the sounds on the pads</source>
+        <translation>显示音色库以及打击垫上的音色</translation>
+    </message>
+    <message>
+        <source>Show MIDI songs</source>
+        <translation>显示 MIDI 歌曲</translation>
+    </message>
+    <message>
+        <source>Shows the MIDI library, and the songs on the pads</source>
+        <translation>显示 MIDI 库以及打击垫上的歌曲</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>音色库或 MIDI 库，由上方按钮选择</translation>
+    </message>
+    <message>
+        <source>New sound group</source>
+        <translation>新建音色分组</translation>
+    </message>
+    <message>
+        <source>Adds a group to the sound library</source>
+        <translation>在音色库中添加分组</translation>
+    </message>
+    <message>
+        <source>Add sound files</source>
+        <translation>添加音色文件</translation>
+    </message>
+    <message>
+        <source>Adds sound files or the sounds of a data file to the library</source>
+        <translation>把音色文件或数据文件中的音色添加到库中</translation>
+    </message>
+    <message>
+        <source>Delete sounds</source>
+        <translation>删除音色</translation>
+    </message>
+    <message>
+        <source>Deletes the selected sounds or groups from the library</source>
+        <translation>从库中删除选中的音色或分组</translation>
+    </message>
+    <message>
+        <source>Sound library</source>
+        <translation>音色库</translation>
+    </message>
+    <message>
+        <source>Sound groups and their sounds; drag a sound onto a pad, or copy it and paste it on a pad</source>
+        <translation>音色分组及其音色；把音色拖到打击垫上，或复制后粘贴到打击垫上</translation>
+    </message>
+    <message>
+        <source>New MIDI group</source>
+        <translation>新建 MIDI 分组</translation>
+    </message>
+    <message>
+        <source>Adds a group to the MIDI library</source>
+        <translation>在 MIDI 库中添加分组</translation>
+    </message>
+    <message>
+        <source>Add MIDI files</source>
+        <translation>添加 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>Adds MIDI files or the songs of a data file to the library</source>
+        <translation>把 MIDI 文件或数据文件中的歌曲添加到库中</translation>
+    </message>
+    <message>
+        <source>Delete songs</source>
+        <translation>删除歌曲</translation>
+    </message>
+    <message>
+        <source>Deletes the selected songs or groups from the library</source>
+        <translation>从库中删除选中的歌曲或分组</translation>
+    </message>
+    <message>
+        <source>MIDI library</source>
+        <translation>MIDI 库</translation>
+    </message>
+    <message>
+        <source>MIDI groups and their songs; drag a song onto a pad</source>
+        <translation>MIDI 分组及其歌曲；把歌曲拖到打击垫上</translation>
+    </message>
+    <message>
+        <source>Plays or pauses the selected sound or song</source>
+        <translation>播放或暂停选中的音色或歌曲</translation>
+    </message>
+    <message>
+        <source>Stops the preview</source>
+        <translation>停止试听</translation>
+    </message>
+    <message>
+        <source>Playing position</source>
+        <translation>播放位置</translation>
+    </message>
+    <message>
+        <source>Where the preview is in the sound or song</source>
+        <translation>试听在音色或歌曲中的位置</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>已播放时间</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -3008,6 +3551,34 @@ What should be done with your changes?</source>
         <source>Edit sound…</source>
         <translation>编辑音色…</translation>
     </message>
+    <message>
+        <source>Space or Enter plays the pad, the arrow keys go to the next pad, Delete clears it, the menu key opens its menu</source>
+        <translation>空格键或回车键播放打击垫，方向键移到相邻的打击垫，Delete 键清除它，菜单键打开它的菜单</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1：空</translation>
+    </message>
+    <message>
+        <source>%1: no song</source>
+        <translation>%1：没有歌曲</translation>
+    </message>
+    <message>
+        <source>%1: song %2</source>
+        <translation>%1：歌曲 %2</translation>
+    </message>
+    <message>
+        <source>%1: sound A %2, sound B %3</source>
+        <translation>%1：音色 A %2，音色 B %3</translation>
+    </message>
+    <message>
+        <source>%1: no sound</source>
+        <translation>%1：没有音色</translation>
+    </message>
+    <message>
+        <source>%1: sound %2</source>
+        <translation>%1：音色 %2</translation>
+    </message>
 </context>
 <context>
     <name>PlayMode</name>
@@ -3154,6 +3725,113 @@ What should be done with your changes?</source>
     <message>
         <source>Trimmed the silence of %1 sounds.</source>
         <translation>已裁掉 %1 个音色的静音。</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Each row: the keys, then what they do</source>
+        <translation>每行：按键及其作用</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>作用</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next control, previous control</source>
+        <translation>下一个控件、上一个控件</translation>
+    </message>
+    <message>
+        <source>Arrow keys (on a pad)</source>
+        <translation>方向键（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Go to the pad beside</source>
+        <translation>移到相邻的打击垫</translation>
+    </message>
+    <message>
+        <source>Space or Enter (on a pad)</source>
+        <translation>空格键或回车键（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Play the pad&apos;s sound</source>
+        <translation>播放打击垫的音色</translation>
+    </message>
+    <message>
+        <source>Delete (on a pad)</source>
+        <translation>Delete（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Clear the pad&apos;s sounds or song</source>
+        <translation>清除打击垫的音色或歌曲</translation>
+    </message>
+    <message>
+        <source> (on a pad)</source>
+        <translation>（在打击垫上）</translation>
+    </message>
+    <message>
+        <source>Copy the pad</source>
+        <translation>复制打击垫</translation>
+    </message>
+    <message>
+        <source>Paste onto the pad</source>
+        <translation>粘贴到打击垫</translation>
+    </message>
+    <message>
+        <source>Menu key</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>The context menu of a pad or a list entry</source>
+        <translation>打击垫或列表项的右键菜单</translation>
+    </message>
+    <message>
+        <source>Enter (in the search field)</source>
+        <translation>回车键（在搜索框中）</translation>
+    </message>
+    <message>
+        <source>Find the next match</source>
+        <translation>查找下一个匹配项</translation>
+    </message>
+    <message>
+        <source>Keypad 7 8 9 / 4 5 6 / 1 2 3 (play mode)</source>
+        <translation>小键盘 7 8 9 / 4 5 6 / 1 2 3（演奏模式）</translation>
+    </message>
+    <message>
+        <source>Play PAD1-9</source>
+        <translation>演奏 PAD1-9</translation>
+    </message>
+    <message>
+        <source>Q W E R (play mode)</source>
+        <translation>Q W E R（演奏模式）</translation>
+    </message>
+    <message>
+        <source>Play EXT TRIG1-4</source>
+        <translation>演奏 EXT TRIG1-4</translation>
+    </message>
+    <message>
+        <source>Z X (play mode)</source>
+        <translation>Z X（演奏模式）</translation>
+    </message>
+    <message>
+        <source>Play FOOT SW1-2</source>
+        <translation>演奏 FOOT SW1-2</translation>
     </message>
 </context>
 <context>
@@ -3376,6 +4054,249 @@ What should be done with your changes?</source>
     <message>
         <source>Nothing to redo</source>
         <translation>没有可重做的操作</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenames</name>
+    <message>
+        <source>Import preset kits</source>
+        <translation>导入预置鼓组</translation>
+    </message>
+    <message>
+        <source>Import takes the preset kits of the data file</source>
+        <translation>导入时包含数据文件中的预置鼓组</translation>
+    </message>
+    <message>
+        <source>Import user kits</source>
+        <translation>导入用户鼓组</translation>
+    </message>
+    <message>
+        <source>Import takes the user kits of the data file</source>
+        <translation>导入时包含数据文件中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Import data file</source>
+        <translation>导入数据文件</translation>
+    </message>
+    <message>
+        <source>Imports the kits and library entries of a .prcd data file</source>
+        <translation>导入 .prcd 数据文件中的鼓组和库条目</translation>
+    </message>
+    <message>
+        <source>Kit list</source>
+        <translation>鼓组列表</translation>
+    </message>
+    <message>
+        <source>The preset and user kits; the selected kit is shown on the pads</source>
+        <translation>预置鼓组和用户鼓组；选中的鼓组显示在打击垫上</translation>
+    </message>
+    <message>
+        <source>New kit</source>
+        <translation>新建鼓组</translation>
+    </message>
+    <message>
+        <source>Adds a user kit</source>
+        <translation>添加一个用户鼓组</translation>
+    </message>
+    <message>
+        <source>Delete kit</source>
+        <translation>删除鼓组</translation>
+    </message>
+    <message>
+        <source>Deletes the selected user kit</source>
+        <translation>删除选中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Move kit up</source>
+        <translation>上移鼓组</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit up the list</source>
+        <translation>在列表中上移选中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Move kit down</source>
+        <translation>下移鼓组</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit down the list</source>
+        <translation>在列表中下移选中的用户鼓组</translation>
+    </message>
+    <message>
+        <source>Clear all pads</source>
+        <translation>清除所有打击垫</translation>
+    </message>
+    <message>
+        <source>Clears every pad of the kit on the board</source>
+        <translation>清除当前鼓组的每个打击垫</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Takes back the last edit (Ctrl+Z)</source>
+        <translation>撤销上一次编辑（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Makes the last undone edit again (Ctrl+Shift+Z)</source>
+        <translation>重做上一次撤销的编辑（Ctrl+Shift+Z）</translation>
+    </message>
+    <message>
+        <source>Export data file</source>
+        <translation>生成数据文件</translation>
+    </message>
+    <message>
+        <source>Generates the data file for the instrument</source>
+        <translation>为乐器生成数据文件</translation>
+    </message>
+    <message>
+        <source>Search the library</source>
+        <translation>搜索库</translation>
+    </message>
+    <message>
+        <source>Type a name and press Enter to find it in the library</source>
+        <translation>输入名称并按回车键在库中查找</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>查找上一个</translation>
+    </message>
+    <message>
+        <source>Goes to the previous entry that matches the search</source>
+        <translation>转到上一个匹配的条目</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Goes to the next entry that matches the search</source>
+        <translation>转到下一个匹配的条目</translation>
+    </message>
+    <message>
+        <source>Show sounds</source>
+        <translation>显示音色</translation>
+    </message>
+    <message>
+        <source>Shows the sound library, and the sounds on the pads</source>
+        <translation>显示音色库以及打击垫上的音色</translation>
+    </message>
+    <message>
+        <source>Show MIDI songs</source>
+        <translation>显示 MIDI 歌曲</translation>
+    </message>
+    <message>
+        <source>Shows the MIDI library, and the songs on the pads</source>
+        <translation>显示 MIDI 库以及打击垫上的歌曲</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>音色库或 MIDI 库，由上方按钮选择</translation>
+    </message>
+    <message>
+        <source>New sound group</source>
+        <translation>新建音色分组</translation>
+    </message>
+    <message>
+        <source>Adds a group to the sound library</source>
+        <translation>在音色库中添加分组</translation>
+    </message>
+    <message>
+        <source>Add sound files</source>
+        <translation>添加音色文件</translation>
+    </message>
+    <message>
+        <source>Adds sound files or the sounds of a data file to the library</source>
+        <translation>把音色文件或数据文件中的音色添加到库中</translation>
+    </message>
+    <message>
+        <source>Delete sounds</source>
+        <translation>删除音色</translation>
+    </message>
+    <message>
+        <source>Deletes the selected sounds or groups from the library</source>
+        <translation>从库中删除选中的音色或分组</translation>
+    </message>
+    <message>
+        <source>Sound library</source>
+        <translation>音色库</translation>
+    </message>
+    <message>
+        <source>Sound groups and their sounds; drag a sound onto a pad, or copy it and paste it on a pad</source>
+        <translation>音色分组及其音色；把音色拖到打击垫上，或复制后粘贴到打击垫上</translation>
+    </message>
+    <message>
+        <source>New MIDI group</source>
+        <translation>新建 MIDI 分组</translation>
+    </message>
+    <message>
+        <source>Adds a group to the MIDI library</source>
+        <translation>在 MIDI 库中添加分组</translation>
+    </message>
+    <message>
+        <source>Add MIDI files</source>
+        <translation>添加 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>Adds MIDI files or the songs of a data file to the library</source>
+        <translation>把 MIDI 文件或数据文件中的歌曲添加到库中</translation>
+    </message>
+    <message>
+        <source>Delete songs</source>
+        <translation>删除歌曲</translation>
+    </message>
+    <message>
+        <source>Deletes the selected songs or groups from the library</source>
+        <translation>从库中删除选中的歌曲或分组</translation>
+    </message>
+    <message>
+        <source>MIDI library</source>
+        <translation>MIDI 库</translation>
+    </message>
+    <message>
+        <source>MIDI groups and their songs; drag a song onto a pad</source>
+        <translation>MIDI 分组及其歌曲；把歌曲拖到打击垫上</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Plays or pauses the selected sound or song</source>
+        <translation>播放或暂停选中的音色或歌曲</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stops the preview</source>
+        <translation>停止试听</translation>
+    </message>
+    <message>
+        <source>Playing position</source>
+        <translation>播放位置</translation>
+    </message>
+    <message>
+        <source>Where the preview is in the sound or song</source>
+        <translation>试听在音色或歌曲中的位置</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>已播放时间</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>时长</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AppMenu</name>
+    <message>
+        <source>Menu: recent files, shortcuts, help, about, quit</source>
+        <translation>Menu: recent files, shortcuts, help, about, quit</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Recent data files, the data folder, keyboard shortcuts, help, about Padsmith and quit</source>
+        <translation>Recent data files, the data folder, keyboard shortcuts, help, about Padsmith and quit</translation>
+    </message>
+    <message>
+        <source>Recent data files</source>
+        <translation>Recent data files</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>Open data folder</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About Padsmith</source>
+        <translation>About Padsmith</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>No data file imported yet</source>
+        <translation>No data file imported yet</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the list.</source>
+        <translation>%1 is no longer there; it is taken off the list.</translation>
+    </message>
+    <message>
+        <source>No program could open %1.</source>
+        <translation>No program could open %1.</translation>
+    </message>
+    <message>
+        <source>The handbook is not installed.</source>
+        <translation>The handbook is not installed.</translation>
+    </message>
+    <message>
+        <source>Padsmith %1
+
+Prepares the kits, sounds and MIDI songs of an electronic percussion pad, and the data file that carries them to the instrument.
+
+Copyright 2026 The Padsmith developers.
+Padsmith is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with NO WARRANTY.
+
+Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMidi; sets are packed with libzip.</source>
+        <translation>Padsmith %1
+
+Prepares the kits, sounds and MIDI songs of an electronic percussion pad, and the data file that carries them to the instrument.
+
+Copyright 2026 The Padsmith developers.
+Padsmith is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with NO WARRANTY.
+
+Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMidi; sets are packed with libzip.</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CapacityLine</name>
     <message>
         <source>Sounds %1 of %2</source>
@@ -320,7 +401,7 @@
     </message>
     <message>
         <source>Are you sure to Delete?</source>
-        <translation>Are you sure to Delete?</translation>
+        <translation type="vanished">Are you sure to Delete?</translation>
     </message>
     <message>
         <source>Only the user drum kit can be deleted!</source>
@@ -367,6 +448,14 @@ Cancel: import nothing</source>
 Yes: Replace its kits
 No: Add again
 Cancel: import nothing</translation>
+    </message>
+    <message>
+        <source>Delete every kit of &quot;%1&quot;?</source>
+        <translation>Delete every kit of &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete kit &quot;%1&quot;?</source>
+        <translation>Delete kit &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -527,7 +616,7 @@ Cancel: import nothing</translation>
     </message>
     <message>
         <source>Are you sure to delete it?</source>
-        <translation>Are you sure to delete it?</translation>
+        <translation type="vanished">Are you sure to delete it?</translation>
     </message>
     <message>
         <source>Output</source>
@@ -560,6 +649,18 @@ Cancel: import nothing</translation>
     <message>
         <source>Songs are not previewed: the instrument plays them with its own sounds.</source>
         <translation>Songs are not previewed: the instrument plays them with its own sounds.</translation>
+    </message>
+    <message>
+        <source>Delete the group &quot;%1&quot; and everything in it?</source>
+        <translation>Delete the group &quot;%1&quot; and everything in it?</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>Delete %1 and %2 more?</source>
+        <translation>Delete %1 and %2 more?</translation>
     </message>
 </context>
 <context>
@@ -774,7 +875,7 @@ Cancel: import nothing</translation>
     </message>
     <message>
         <source>Are you sure to Delete?</source>
-        <translation>Are you sure to Delete?</translation>
+        <translation type="vanished">Are you sure to Delete?</translation>
     </message>
     <message>
         <source>Only the user drum kit can be deleted!</source>
@@ -890,7 +991,7 @@ Cancel: import nothing</translation>
     </message>
     <message>
         <source>Are you sure to delete it?</source>
-        <translation>Are you sure to delete it?</translation>
+        <translation type="vanished">Are you sure to delete it?</translation>
     </message>
     <message>
         <source>Play</source>
@@ -2700,6 +2801,448 @@ What should be done with your changes?</translation>
         <source>Unknown sound setting &quot;%1&quot;.</source>
         <translation>Unknown sound setting &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Menu: recent files, shortcuts, help, about, quit</source>
+        <translation>Menu: recent files, shortcuts, help, about, quit</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Recent data files, the data folder, keyboard shortcuts, help, about Padsmith and quit</source>
+        <translation>Recent data files, the data folder, keyboard shortcuts, help, about Padsmith and quit</translation>
+    </message>
+    <message>
+        <source>Recent data files</source>
+        <translation>Recent data files</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>Open data folder</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About Padsmith</source>
+        <translation>About Padsmith</translation>
+    </message>
+    <message>
+        <source>No data file imported yet</source>
+        <translation>No data file imported yet</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the list.</source>
+        <translation>%1 is no longer there; it is taken off the list.</translation>
+    </message>
+    <message>
+        <source>No program could open %1.</source>
+        <translation>No program could open %1.</translation>
+    </message>
+    <message>
+        <source>The handbook is not installed.</source>
+        <translation>The handbook is not installed.</translation>
+    </message>
+    <message>
+        <source>Padsmith %1
+
+Prepares the kits, sounds and MIDI songs of an electronic percussion pad, and the data file that carries them to the instrument.
+
+Copyright 2026 The Padsmith developers.
+Padsmith is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with NO WARRANTY.
+
+Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMidi; sets are packed with libzip.</source>
+        <translation>Padsmith %1
+
+Prepares the kits, sounds and MIDI songs of an electronic percussion pad, and the data file that carries them to the instrument.
+
+Copyright 2026 The Padsmith developers.
+Padsmith is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with NO WARRANTY.
+
+Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMidi; sets are packed with libzip.</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>Delete every kit of &quot;%1&quot;?</source>
+        <translation>Delete every kit of &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete kit &quot;%1&quot;?</source>
+        <translation>Delete kit &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete the group &quot;%1&quot; and everything in it?</source>
+        <translation>Delete the group &quot;%1&quot; and everything in it?</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>Delete %1 and %2 more?</source>
+        <translation>Delete %1 and %2 more?</translation>
+    </message>
+    <message>
+        <source>Space or Enter plays the pad, the arrow keys go to the next pad, Delete clears it, the menu key opens its menu</source>
+        <translation>Space or Enter plays the pad, the arrow keys go to the next pad, Delete clears it, the menu key opens its menu</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>%1: no song</source>
+        <translation>%1: no song</translation>
+    </message>
+    <message>
+        <source>%1: song %2</source>
+        <translation>%1: song %2</translation>
+    </message>
+    <message>
+        <source>%1: sound A %2, sound B %3</source>
+        <translation>%1: sound A %2, sound B %3</translation>
+    </message>
+    <message>
+        <source>%1: no sound</source>
+        <translation>%1: no sound</translation>
+    </message>
+    <message>
+        <source>%1: sound %2</source>
+        <translation>%1: sound %2</translation>
+    </message>
+    <message>
+        <source>Each row: the keys, then what they do</source>
+        <translation>Each row: the keys, then what they do</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next control, previous control</source>
+        <translation>Next control, previous control</translation>
+    </message>
+    <message>
+        <source>Arrow keys (on a pad)</source>
+        <translation>Arrow keys (on a pad)</translation>
+    </message>
+    <message>
+        <source>Go to the pad beside</source>
+        <translation>Go to the pad beside</translation>
+    </message>
+    <message>
+        <source>Space or Enter (on a pad)</source>
+        <translation>Space or Enter (on a pad)</translation>
+    </message>
+    <message>
+        <source>Play the pad&apos;s sound</source>
+        <translation>Play the pad&apos;s sound</translation>
+    </message>
+    <message>
+        <source>Delete (on a pad)</source>
+        <translation>Delete (on a pad)</translation>
+    </message>
+    <message>
+        <source>Clear the pad&apos;s sounds or song</source>
+        <translation>Clear the pad&apos;s sounds or song</translation>
+    </message>
+    <message>
+        <source> (on a pad)</source>
+        <translation> (on a pad)</translation>
+    </message>
+    <message>
+        <source>Copy the pad</source>
+        <translation>Copy the pad</translation>
+    </message>
+    <message>
+        <source>Paste onto the pad</source>
+        <translation>Paste onto the pad</translation>
+    </message>
+    <message>
+        <source>Menu key</source>
+        <translation>Menu key</translation>
+    </message>
+    <message>
+        <source>The context menu of a pad or a list entry</source>
+        <translation>The context menu of a pad or a list entry</translation>
+    </message>
+    <message>
+        <source>Enter (in the search field)</source>
+        <translation>Enter (in the search field)</translation>
+    </message>
+    <message>
+        <source>Find the next match</source>
+        <translation>Find the next match</translation>
+    </message>
+    <message>
+        <source>Keypad 7 8 9 / 4 5 6 / 1 2 3 (play mode)</source>
+        <translation>Keypad 7 8 9 / 4 5 6 / 1 2 3 (play mode)</translation>
+    </message>
+    <message>
+        <source>Play PAD1-9</source>
+        <translation>Play PAD1-9</translation>
+    </message>
+    <message>
+        <source>Q W E R (play mode)</source>
+        <translation>Q W E R (play mode)</translation>
+    </message>
+    <message>
+        <source>Play EXT TRIG1-4</source>
+        <translation>Play EXT TRIG1-4</translation>
+    </message>
+    <message>
+        <source>Z X (play mode)</source>
+        <translation>Z X (play mode)</translation>
+    </message>
+    <message>
+        <source>Play FOOT SW1-2</source>
+        <translation>Play FOOT SW1-2</translation>
+    </message>
+    <message>
+        <source>Import preset kits</source>
+        <translation>Import preset kits</translation>
+    </message>
+    <message>
+        <source>Import takes the preset kits of the data file</source>
+        <translation>Import takes the preset kits of the data file</translation>
+    </message>
+    <message>
+        <source>Import user kits</source>
+        <translation>Import user kits</translation>
+    </message>
+    <message>
+        <source>Import takes the user kits of the data file</source>
+        <translation>Import takes the user kits of the data file</translation>
+    </message>
+    <message>
+        <source>Import data file</source>
+        <translation>Import data file</translation>
+    </message>
+    <message>
+        <source>Imports the kits and library entries of a .prcd data file</source>
+        <translation>Imports the kits and library entries of a .prcd data file</translation>
+    </message>
+    <message>
+        <source>Kit list</source>
+        <translation>Kit list</translation>
+    </message>
+    <message>
+        <source>The preset and user kits; the selected kit is shown on the pads</source>
+        <translation>The preset and user kits; the selected kit is shown on the pads</translation>
+    </message>
+    <message>
+        <source>New kit</source>
+        <translation>New kit</translation>
+    </message>
+    <message>
+        <source>Adds a user kit</source>
+        <translation>Adds a user kit</translation>
+    </message>
+    <message>
+        <source>Delete kit</source>
+        <translation>Delete kit</translation>
+    </message>
+    <message>
+        <source>Deletes the selected user kit</source>
+        <translation>Deletes the selected user kit</translation>
+    </message>
+    <message>
+        <source>Move kit up</source>
+        <translation>Move kit up</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit up the list</source>
+        <translation>Moves the selected user kit up the list</translation>
+    </message>
+    <message>
+        <source>Move kit down</source>
+        <translation>Move kit down</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit down the list</source>
+        <translation>Moves the selected user kit down the list</translation>
+    </message>
+    <message>
+        <source>Clear all pads</source>
+        <translation>Clear all pads</translation>
+    </message>
+    <message>
+        <source>Clears every pad of the kit on the board</source>
+        <translation>Clears every pad of the kit on the board</translation>
+    </message>
+    <message>
+        <source>Takes back the last edit (Ctrl+Z)</source>
+        <translation>Takes back the last edit (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Makes the last undone edit again (Ctrl+Shift+Z)</source>
+        <translation>Makes the last undone edit again (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Export data file</source>
+        <translation>Export data file</translation>
+    </message>
+    <message>
+        <source>Generates the data file for the instrument</source>
+        <translation>Generates the data file for the instrument</translation>
+    </message>
+    <message>
+        <source>Search the library</source>
+        <translation>Search the library</translation>
+    </message>
+    <message>
+        <source>Type a name and press Enter to find it in the library</source>
+        <translation>Type a name and press Enter to find it in the library</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>Goes to the previous entry that matches the search</source>
+        <translation>Goes to the previous entry that matches the search</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Goes to the next entry that matches the search</source>
+        <translation>Goes to the next entry that matches the search</translation>
+    </message>
+    <message>
+        <source>Show sounds</source>
+        <translation>Show sounds</translation>
+    </message>
+    <message>
+        <source>Shows the sound library, and the sounds on the pads</source>
+        <translation>Shows the sound library, and the sounds on the pads</translation>
+    </message>
+    <message>
+        <source>Show MIDI songs</source>
+        <translation>Show MIDI songs</translation>
+    </message>
+    <message>
+        <source>Shows the MIDI library, and the songs on the pads</source>
+        <translation>Shows the MIDI library, and the songs on the pads</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>The sound library or the MIDI library, as chosen above</translation>
+    </message>
+    <message>
+        <source>New sound group</source>
+        <translation>New sound group</translation>
+    </message>
+    <message>
+        <source>Adds a group to the sound library</source>
+        <translation>Adds a group to the sound library</translation>
+    </message>
+    <message>
+        <source>Add sound files</source>
+        <translation>Add sound files</translation>
+    </message>
+    <message>
+        <source>Adds sound files or the sounds of a data file to the library</source>
+        <translation>Adds sound files or the sounds of a data file to the library</translation>
+    </message>
+    <message>
+        <source>Delete sounds</source>
+        <translation>Delete sounds</translation>
+    </message>
+    <message>
+        <source>Deletes the selected sounds or groups from the library</source>
+        <translation>Deletes the selected sounds or groups from the library</translation>
+    </message>
+    <message>
+        <source>Sound library</source>
+        <translation>Sound library</translation>
+    </message>
+    <message>
+        <source>Sound groups and their sounds; drag a sound onto a pad, or copy it and paste it on a pad</source>
+        <translation>Sound groups and their sounds; drag a sound onto a pad, or copy it and paste it on a pad</translation>
+    </message>
+    <message>
+        <source>New MIDI group</source>
+        <translation>New MIDI group</translation>
+    </message>
+    <message>
+        <source>Adds a group to the MIDI library</source>
+        <translation>Adds a group to the MIDI library</translation>
+    </message>
+    <message>
+        <source>Add MIDI files</source>
+        <translation>Add MIDI files</translation>
+    </message>
+    <message>
+        <source>Adds MIDI files or the songs of a data file to the library</source>
+        <translation>Adds MIDI files or the songs of a data file to the library</translation>
+    </message>
+    <message>
+        <source>Delete songs</source>
+        <translation>Delete songs</translation>
+    </message>
+    <message>
+        <source>Deletes the selected songs or groups from the library</source>
+        <translation>Deletes the selected songs or groups from the library</translation>
+    </message>
+    <message>
+        <source>MIDI library</source>
+        <translation>MIDI library</translation>
+    </message>
+    <message>
+        <source>MIDI groups and their songs; drag a song onto a pad</source>
+        <translation>MIDI groups and their songs; drag a song onto a pad</translation>
+    </message>
+    <message>
+        <source>Plays or pauses the selected sound or song</source>
+        <translation>Plays or pauses the selected sound or song</translation>
+    </message>
+    <message>
+        <source>Stops the preview</source>
+        <translation>Stops the preview</translation>
+    </message>
+    <message>
+        <source>Playing position</source>
+        <translation>Playing position</translation>
+    </message>
+    <message>
+        <source>Where the preview is in the sound or song</source>
+        <translation>Where the preview is in the sound or song</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -3008,6 +3551,34 @@ What should be done with your changes?</translation>
         <source>Edit sound…</source>
         <translation>Edit sound…</translation>
     </message>
+    <message>
+        <source>Space or Enter plays the pad, the arrow keys go to the next pad, Delete clears it, the menu key opens its menu</source>
+        <translation>Space or Enter plays the pad, the arrow keys go to the next pad, Delete clears it, the menu key opens its menu</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>%1: no song</source>
+        <translation>%1: no song</translation>
+    </message>
+    <message>
+        <source>%1: song %2</source>
+        <translation>%1: song %2</translation>
+    </message>
+    <message>
+        <source>%1: sound A %2, sound B %3</source>
+        <translation>%1: sound A %2, sound B %3</translation>
+    </message>
+    <message>
+        <source>%1: no sound</source>
+        <translation>%1: no sound</translation>
+    </message>
+    <message>
+        <source>%1: sound %2</source>
+        <translation>%1: sound %2</translation>
+    </message>
 </context>
 <context>
     <name>PlayMode</name>
@@ -3154,6 +3725,113 @@ What should be done with your changes?</translation>
     <message>
         <source>Trimmed the silence of %1 sounds.</source>
         <translation>Trimmed the silence of %1 sounds.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Each row: the keys, then what they do</source>
+        <translation>Each row: the keys, then what they do</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next control, previous control</source>
+        <translation>Next control, previous control</translation>
+    </message>
+    <message>
+        <source>Arrow keys (on a pad)</source>
+        <translation>Arrow keys (on a pad)</translation>
+    </message>
+    <message>
+        <source>Go to the pad beside</source>
+        <translation>Go to the pad beside</translation>
+    </message>
+    <message>
+        <source>Space or Enter (on a pad)</source>
+        <translation>Space or Enter (on a pad)</translation>
+    </message>
+    <message>
+        <source>Play the pad&apos;s sound</source>
+        <translation>Play the pad&apos;s sound</translation>
+    </message>
+    <message>
+        <source>Delete (on a pad)</source>
+        <translation>Delete (on a pad)</translation>
+    </message>
+    <message>
+        <source>Clear the pad&apos;s sounds or song</source>
+        <translation>Clear the pad&apos;s sounds or song</translation>
+    </message>
+    <message>
+        <source> (on a pad)</source>
+        <translation> (on a pad)</translation>
+    </message>
+    <message>
+        <source>Copy the pad</source>
+        <translation>Copy the pad</translation>
+    </message>
+    <message>
+        <source>Paste onto the pad</source>
+        <translation>Paste onto the pad</translation>
+    </message>
+    <message>
+        <source>Menu key</source>
+        <translation>Menu key</translation>
+    </message>
+    <message>
+        <source>The context menu of a pad or a list entry</source>
+        <translation>The context menu of a pad or a list entry</translation>
+    </message>
+    <message>
+        <source>Enter (in the search field)</source>
+        <translation>Enter (in the search field)</translation>
+    </message>
+    <message>
+        <source>Find the next match</source>
+        <translation>Find the next match</translation>
+    </message>
+    <message>
+        <source>Keypad 7 8 9 / 4 5 6 / 1 2 3 (play mode)</source>
+        <translation>Keypad 7 8 9 / 4 5 6 / 1 2 3 (play mode)</translation>
+    </message>
+    <message>
+        <source>Play PAD1-9</source>
+        <translation>Play PAD1-9</translation>
+    </message>
+    <message>
+        <source>Q W E R (play mode)</source>
+        <translation>Q W E R (play mode)</translation>
+    </message>
+    <message>
+        <source>Play EXT TRIG1-4</source>
+        <translation>Play EXT TRIG1-4</translation>
+    </message>
+    <message>
+        <source>Z X (play mode)</source>
+        <translation>Z X (play mode)</translation>
+    </message>
+    <message>
+        <source>Play FOOT SW1-2</source>
+        <translation>Play FOOT SW1-2</translation>
     </message>
 </context>
 <context>
@@ -3376,6 +4054,249 @@ What should be done with your changes?</translation>
     <message>
         <source>Nothing to redo</source>
         <translation>Nothing to redo</translation>
+    </message>
+</context>
+<context>
+    <name>accessiblenames</name>
+    <message>
+        <source>Import preset kits</source>
+        <translation>Import preset kits</translation>
+    </message>
+    <message>
+        <source>Import takes the preset kits of the data file</source>
+        <translation>Import takes the preset kits of the data file</translation>
+    </message>
+    <message>
+        <source>Import user kits</source>
+        <translation>Import user kits</translation>
+    </message>
+    <message>
+        <source>Import takes the user kits of the data file</source>
+        <translation>Import takes the user kits of the data file</translation>
+    </message>
+    <message>
+        <source>Import data file</source>
+        <translation>Import data file</translation>
+    </message>
+    <message>
+        <source>Imports the kits and library entries of a .prcd data file</source>
+        <translation>Imports the kits and library entries of a .prcd data file</translation>
+    </message>
+    <message>
+        <source>Kit list</source>
+        <translation>Kit list</translation>
+    </message>
+    <message>
+        <source>The preset and user kits; the selected kit is shown on the pads</source>
+        <translation>The preset and user kits; the selected kit is shown on the pads</translation>
+    </message>
+    <message>
+        <source>New kit</source>
+        <translation>New kit</translation>
+    </message>
+    <message>
+        <source>Adds a user kit</source>
+        <translation>Adds a user kit</translation>
+    </message>
+    <message>
+        <source>Delete kit</source>
+        <translation>Delete kit</translation>
+    </message>
+    <message>
+        <source>Deletes the selected user kit</source>
+        <translation>Deletes the selected user kit</translation>
+    </message>
+    <message>
+        <source>Move kit up</source>
+        <translation>Move kit up</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit up the list</source>
+        <translation>Moves the selected user kit up the list</translation>
+    </message>
+    <message>
+        <source>Move kit down</source>
+        <translation>Move kit down</translation>
+    </message>
+    <message>
+        <source>Moves the selected user kit down the list</source>
+        <translation>Moves the selected user kit down the list</translation>
+    </message>
+    <message>
+        <source>Clear all pads</source>
+        <translation>Clear all pads</translation>
+    </message>
+    <message>
+        <source>Clears every pad of the kit on the board</source>
+        <translation>Clears every pad of the kit on the board</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Takes back the last edit (Ctrl+Z)</source>
+        <translation>Takes back the last edit (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Makes the last undone edit again (Ctrl+Shift+Z)</source>
+        <translation>Makes the last undone edit again (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Export data file</source>
+        <translation>Export data file</translation>
+    </message>
+    <message>
+        <source>Generates the data file for the instrument</source>
+        <translation>Generates the data file for the instrument</translation>
+    </message>
+    <message>
+        <source>Search the library</source>
+        <translation>Search the library</translation>
+    </message>
+    <message>
+        <source>Type a name and press Enter to find it in the library</source>
+        <translation>Type a name and press Enter to find it in the library</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>Goes to the previous entry that matches the search</source>
+        <translation>Goes to the previous entry that matches the search</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Goes to the next entry that matches the search</source>
+        <translation>Goes to the next entry that matches the search</translation>
+    </message>
+    <message>
+        <source>Show sounds</source>
+        <translation>Show sounds</translation>
+    </message>
+    <message>
+        <source>Shows the sound library, and the sounds on the pads</source>
+        <translation>Shows the sound library, and the sounds on the pads</translation>
+    </message>
+    <message>
+        <source>Show MIDI songs</source>
+        <translation>Show MIDI songs</translation>
+    </message>
+    <message>
+        <source>Shows the MIDI library, and the songs on the pads</source>
+        <translation>Shows the MIDI library, and the songs on the pads</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>The sound library or the MIDI library, as chosen above</source>
+        <translation>The sound library or the MIDI library, as chosen above</translation>
+    </message>
+    <message>
+        <source>New sound group</source>
+        <translation>New sound group</translation>
+    </message>
+    <message>
+        <source>Adds a group to the sound library</source>
+        <translation>Adds a group to the sound library</translation>
+    </message>
+    <message>
+        <source>Add sound files</source>
+        <translation>Add sound files</translation>
+    </message>
+    <message>
+        <source>Adds sound files or the sounds of a data file to the library</source>
+        <translation>Adds sound files or the sounds of a data file to the library</translation>
+    </message>
+    <message>
+        <source>Delete sounds</source>
+        <translation>Delete sounds</translation>
+    </message>
+    <message>
+        <source>Deletes the selected sounds or groups from the library</source>
+        <translation>Deletes the selected sounds or groups from the library</translation>
+    </message>
+    <message>
+        <source>Sound library</source>
+        <translation>Sound library</translation>
+    </message>
+    <message>
+        <source>Sound groups and their sounds; drag a sound onto a pad, or copy it and paste it on a pad</source>
+        <translation>Sound groups and their sounds; drag a sound onto a pad, or copy it and paste it on a pad</translation>
+    </message>
+    <message>
+        <source>New MIDI group</source>
+        <translation>New MIDI group</translation>
+    </message>
+    <message>
+        <source>Adds a group to the MIDI library</source>
+        <translation>Adds a group to the MIDI library</translation>
+    </message>
+    <message>
+        <source>Add MIDI files</source>
+        <translation>Add MIDI files</translation>
+    </message>
+    <message>
+        <source>Adds MIDI files or the songs of a data file to the library</source>
+        <translation>Adds MIDI files or the songs of a data file to the library</translation>
+    </message>
+    <message>
+        <source>Delete songs</source>
+        <translation>Delete songs</translation>
+    </message>
+    <message>
+        <source>Deletes the selected songs or groups from the library</source>
+        <translation>Deletes the selected songs or groups from the library</translation>
+    </message>
+    <message>
+        <source>MIDI library</source>
+        <translation>MIDI library</translation>
+    </message>
+    <message>
+        <source>MIDI groups and their songs; drag a song onto a pad</source>
+        <translation>MIDI groups and their songs; drag a song onto a pad</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Plays or pauses the selected sound or song</source>
+        <translation>Plays or pauses the selected sound or song</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stops the preview</source>
+        <translation>Stops the preview</translation>
+    </message>
+    <message>
+        <source>Playing position</source>
+        <translation>Playing position</translation>
+    </message>
+    <message>
+        <source>Where the preview is in the sound or song</source>
+        <translation>Where the preview is in the sound or song</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
     </message>
 </context>
 <context>

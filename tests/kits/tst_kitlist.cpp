@@ -230,7 +230,7 @@ void TestKitList::removeUserKitRenumbers()
     const ScriptedPrompter::Record box = w.prompter.lastMessage();
     QCOMPARE(box.kind, QStringLiteral("warning"));
     QCOMPARE(box.title, QStringLiteral("Delete"));
-    QCOMPARE(box.text, QStringLiteral("Are you sure to Delete?"));
+    QCOMPARE(box.text, QStringLiteral("Delete kit \"B\"?"));
     QCOMPARE(box.buttons, kYesNo);
     QCOMPARE(w.prompter.messages().size(), 2);
     QCOMPARE(w.names(w->workspace()->userKits()), (QStringList{"NewKit", "C", "D"}));

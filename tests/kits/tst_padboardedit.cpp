@@ -337,7 +337,7 @@ void TestPadBoardEdit::capacityLine()
     });
     mw.capacityLine()->updateCapacityLine();
     QVERIFY(mw.capacityLine()->labels().largest->property("over").toBool());
-    QVERIFY(mw.capacityLine()->labels().largest->styleSheet().contains("#FF4040"));
+    QVERIFY(mw.capacityLine()->labels().largest->styleSheet().contains("#FF8080"));
     QCOMPARE(mw.capacityLine()->labels().largest->toolTip(),
              QStringLiteral("Generation will refuse \"Snare\": a sound may have at most 32 MiB once converted."));
     trigger(0, "Clear sound B");
@@ -516,12 +516,12 @@ void TestPadBoardEdit::libraryDeleteKeyAndPlayerName()
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     mw.library()->searchSoundPlay();
     QCOMPARE(mw.widgets()->labSong->toolTip(), QStringLiteral("snare"));
-    // Delete removes the selection after the specified confirmation.
+    // Delete removes the selection after a confirmation that names it.
     w->prompter.buttonAnswers.enqueue(Prompter::Yes);
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Delete);
     QCOMPARE(w->prompter.lastMessage().title, QStringLiteral("Delete"));
-    QCOMPARE(w->prompter.lastMessage().text, QStringLiteral("Are you sure to delete it?"));
+    QCOMPARE(w->prompter.lastMessage().text, QStringLiteral("Delete \"snare\"?"));
     QCOMPARE(modeltext::rows(soundGroup("G")), 1);
     // The player no longer names the removed entry.
     QVERIFY(mw.widgets()->labSong->text().isEmpty());

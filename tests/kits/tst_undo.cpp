@@ -256,12 +256,12 @@ private slots:
         QCOMPARE(history()->count(), 1);
         QCOMPARE(history()->undoText(), name);
         QVERIFY(w->ui()->btUndo->isEnabled());
-        QCOMPARE(w->ui()->btUndo->toolTip(), QStringLiteral("Undo: ") + name);
+        QCOMPARE(w->ui()->btUndo->toolTip(), QStringLiteral("Undo: ") + name + QStringLiteral(" (Ctrl+Z)"));
 
         w->ui()->btUndo->click();
         QCOMPARE(dump(), before);
         QVERIFY(!w->ui()->btUndo->isEnabled());
-        QCOMPARE(w->ui()->btRedo->toolTip(), QStringLiteral("Redo: ") + name);
+        QCOMPARE(w->ui()->btRedo->toolTip(), QStringLiteral("Redo: ") + name + QStringLiteral(" (Ctrl+Shift+Z)"));
 
         w->ui()->btRedo->click();
         QCOMPARE(dump(), after);
@@ -308,7 +308,7 @@ private slots:
         mw().kitList()->on_btKitAdd_clicked();
         QCOMPARE(history()->count(), 0);
         QVERIFY(!w->ui()->btUndo->isEnabled());
-        QCOMPARE(w->ui()->btUndo->toolTip(), QStringLiteral("Nothing to undo"));
+        QCOMPARE(w->ui()->btUndo->toolTip(), QStringLiteral("Nothing to undo (Ctrl+Z)"));
     }
 
     void screenshot()

@@ -560,22 +560,29 @@ private slots:
     {
         QTest::addColumn<QStringList>("selection");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("question");
         QTest::newRow("entries of two groups") << QStringList{"G0/a", "G1/e", "G0/c"}
-                                               << "G0[b] G1[d] D User Sound[k]";
-        QTest::newRow("all entries of a group") << QStringList{"G1/e", "G1/d"} << "G0[a,b,c] D User Sound[k]";
-        QTest::newRow("group and one entry") << QStringList{"G0", "G0/b"} << "G0[a,c] G1[d,e] D User Sound[k]";
-        QTest::newRow("group alone") << QStringList{"G0"} << "G1[d,e] D User Sound[k]";
+                                               << "G0[b] G1[d] D User Sound[k]" << "Delete \"a\", \"e\", \"c\"?";
+        QTest::newRow("all entries of a group") << QStringList{"G1/e", "G1/d"} << "G0[a,b,c] D User Sound[k]"
+                                                << "Delete \"e\", \"d\"?";
+        QTest::newRow("group and one entry") << QStringList{"G0", "G0/b"} << "G0[a,c] G1[d,e] D User Sound[k]"
+                                             << "Delete \"G0\", \"b\"?";
+        QTest::newRow("group alone") << QStringList{"G0"} << "G1[d,e] D User Sound[k]"
+                                     << "Delete the group \"G0\" and everything in it?";
         QTest::newRow("whole group and another entry") << QStringList{"G0", "G0/a", "G0/b", "G0/c", "G1/d"}
-                                                       << "G1[e] D User Sound[k]";
-        QTest::newRow("data-file group whole") << QStringList{"D User Sound"} << "G0[a,b,c] G1[d,e]";
+                                                       << "G1[e] D User Sound[k]"
+                                                       << "Delete \"G0\", \"a\", \"b\" and 2 more?";
+        QTest::newRow("data-file group whole") << QStringList{"D User Sound"} << "G0[a,b,c] G1[d,e]"
+                                               << "Delete the group \"D User Sound\" and everything in it?";
         QTest::newRow("data-file entry refused") << QStringList{"G0/a", "D User Sound/k"}
-                                                 << "G0[a,b,c] G1[d,e] D User Sound[k]";
+                                                 << "G0[a,b,c] G1[d,e] D User Sound[k]" << QString();
     }
 
     void removals()
     {
         QFETCH(QStringList, selection);
         QFETCH(QString, result);
+        QFETCH(QString, question);
         fillLists();
         f->addDataGroup(false, "/d/D.prcd", {"k"});
         soundKit kit;
@@ -596,7 +603,8 @@ private slots:
         } else {
             QCOMPARE(f->sp.lastMessage().kind, QStringLiteral("warning"));
             QCOMPARE(f->sp.lastMessage().title, QStringLiteral("Delete"));
-            QCOMPARE(f->sp.lastMessage().text, QStringLiteral("Are you sure to delete it?"));
+            // The question names what goes.
+            QCOMPARE(f->sp.lastMessage().text, question);
             QCOMPARE(f->sp.lastMessage().buttons, int(Prompter::Yes | Prompter::No));
         }
     }

@@ -21,3 +21,20 @@ add_dependencies(tst_errordetails padsmith)
 
 # Temporary folders of gone runs are cleared at start.
 padsmith_add_test(tst_tempfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tempfiles.cpp)
+
+# Without a mouse: the Tab chain, names and descriptions for screen readers
+# (the accessibility tree), the trees' rows, the pads' names, arrow keys.
+padsmith_add_test(tst_keyboard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_keyboard.cpp GUI)
+
+# Contrast under light, dark and high-contrast palettes, the minimum size at
+# 100 % and (the second run) 150 %, and an 18 pt font; pictures in a11y-pictures/.
+padsmith_add_test(tst_readability SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_readability.cpp GUI)
+add_test(NAME tst_readability_scale150 COMMAND tst_readability fitsTheScreenAtThisScale)
+set_tests_properties(tst_readability_scale150 PROPERTIES TIMEOUT 600
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1.5;LC_ALL=C.UTF-8;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/tst_readability_scale150")
+if(PADSMITH_SANITIZE)
+  set_property(TEST tst_readability_scale150 APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
+endif()
+
+# The "☰" menu: recent data files, data folder, handbook, shortcuts, About, Quit.
+padsmith_add_test(tst_appmenu SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_appmenu.cpp GUI LIBS content_testsupport)
