@@ -56,6 +56,8 @@ CheckPanel::CheckPanel(Ui::MainWindow *ui, Workspace &workspace, CapacityLine *l
     // The capacity line counts the check with its figures, after every edit.
     connect(capacity, &CapacityLine::counted, this,
             [this](const CapacityCounter::Result &result) { take(result.problems, result.atStart); });
+    // Until the first count arrives: nothing found yet.
+    show();
 }
 
 QVector<setcheck::Problem> CheckPanel::runCheck()

@@ -15,8 +15,14 @@ using windowtext::tr;
 LibraryEmptyHint::LibraryEmptyHint(QAbstractItemView *listView, Workspace &workspace, bool isMidi, QObject *parent)
     : QObject(parent), view(listView), ws(workspace), midi(isMidi)
 {
-    box = new QWidget(view->viewport());
+    // Over the list, as the list's sibling: a child of its viewport would be
+    // hidden from screen readers, which see an item view's items only.
+    box = new QWidget(view->parentWidget());
     box->setObjectName(midi ? QStringLiteral("midiLibraryHint") : QStringLiteral("soundLibraryHint"));
+    // Its own ground and text, as a pair, whatever the palette.
+    box->setAttribute(Qt::WA_StyledBackground, true);
+    box->setStyleSheet(QStringLiteral("#%1{background:#2b2b2b;} QLabel{color:#f0f0f0; background:transparent;}")
+                           .arg(box->objectName()));
     auto *layout = new QVBoxLayout(box);
     text = new QLabel(midi ? tr("No songs yet. Add MIDI files, or drop them here.")
                            : tr("No sounds yet. Add audio files, or drop them here."),
@@ -25,6 +31,8 @@ LibraryEmptyHint::LibraryEmptyHint(QAbstractItemView *listView, Workspace &works
     text->setAlignment(Qt::AlignCenter);
     add = new QPushButton(midi ? tr("Add songs...") : tr("Add sounds..."), box);
     add->setAccessibleName(add->text());
+    add->setAccessibleDescription(midi ? tr("Choose MIDI files to add to the library")
+                                       : tr("Choose audio files to add to the library"));
     layout->addStretch();
     layout->addWidget(text);
     layout->addWidget(add, 0, Qt::AlignHCenter);
@@ -34,20 +42,23 @@ LibraryEmptyHint::LibraryEmptyHint(QAbstractItemView *listView, Workspace &works
         if (changedMidi == midi)
             update();
     });
-    view->viewport()->installEventFilter(this);
+    view->installEventFilter(this);
     update();
 }
 
 bool LibraryEmptyHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view->viewport() && event->type() == QEvent::Resize)
+    if (watched == view && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         place();
     return QObject::eventFilter(watched, event);
 }
 
 void LibraryEmptyHint::place()
 {
-    box->setGeometry(view->viewport()->rect());
+    // The list's area below its header.
+    const QRect area = view->viewport()->geometry().translated(view->geometry().topLeft());
+    box->setGeometry(area);
+    box->raise();
 }
 
 void LibraryEmptyHint::update()

@@ -476,6 +476,14 @@ Cancel: import nothing</source>
         <source>Add sounds...</source>
         <translation>添加音色...</translation>
     </message>
+    <message>
+        <source>Choose MIDI files to add to the library</source>
+        <translation>选择要添加到库中的 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>Choose audio files to add to the library</source>
+        <translation>选择要添加到库中的音频文件</translation>
+    </message>
 </context>
 <context>
     <name>LibraryPages</name>
@@ -3242,6 +3250,14 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
     <message>
         <source>Length</source>
         <translation>时长</translation>
+    </message>
+    <message>
+        <source>Choose MIDI files to add to the library</source>
+        <translation>选择要添加到库中的 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>Choose audio files to add to the library</source>
+        <translation>选择要添加到库中的音频文件</translation>
     </message>
 </context>
 <context>

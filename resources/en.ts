@@ -476,6 +476,14 @@ Cancel: import nothing</translation>
         <source>Add sounds...</source>
         <translation>Add sounds...</translation>
     </message>
+    <message>
+        <source>Choose MIDI files to add to the library</source>
+        <translation>Choose MIDI files to add to the library</translation>
+    </message>
+    <message>
+        <source>Choose audio files to add to the library</source>
+        <translation>Choose audio files to add to the library</translation>
+    </message>
 </context>
 <context>
     <name>LibraryPages</name>
@@ -3242,6 +3250,14 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
     <message>
         <source>Length</source>
         <translation>Length</translation>
+    </message>
+    <message>
+        <source>Choose MIDI files to add to the library</source>
+        <translation>Choose MIDI files to add to the library</translation>
+    </message>
+    <message>
+        <source>Choose audio files to add to the library</source>
+        <translation>Choose audio files to add to the library</translation>
     </message>
 </context>
 <context>
