@@ -8,6 +8,7 @@
 #include "content/filereference.h"
 
 #include "media/audioconverter.h"
+#include "media/filestamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
 
 namespace capacity {
 
@@ -247,22 +247,10 @@ std::optional<qint64> estimateConvertedBytes(const QString &path, bool probeDura
     return seconds1000 * kPcmBytesPerSecond / 1000;
 }
 
-QByteArray fileStamp(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QByteArray();
-    // Size, modification and status-change times in nanoseconds (UTC, no
-    // time zone involved), device and inode.
-    const auto ns = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
-    return QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(ns(st.st_mtim)) + ' '
-           + QByteArray::number(ns(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_dev)) + ' '
-           + QByteArray::number(quint64(st.st_ino));
-}
 
 std::optional<qint64> Estimates::bytes(const QString &path)
 {
-    const QByteArray stamp = fileStamp(path);
+    const QByteArray stamp = filestamp::ofPath(path);
     QMutexLocker lock(&mutex);
     const auto it = known.constFind(path);
     if (it != known.constEnd() && it->stamp == stamp)

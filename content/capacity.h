@@ -84,10 +84,6 @@ struct Report {
 // a typical bit rate of its format. Nothing when the file cannot be read.
 std::optional<qint64> estimateConvertedBytes(const QString &path, bool probeDuration = true);
 
-// The file's size, times (nanoseconds, UTC) and identity, as one value that
-// changes whenever the file does; empty when it cannot be looked at.
-QByteArray fileStamp(const QString &path);
-
 // Estimates kept per file while its stamp stays the same, so that a live
 // display does not read every header or start ffprobe again. Safe to use
 // from several threads.

@@ -4,6 +4,7 @@
 #include "content/shapedsound.h"
 #include "media/batchconverter.h"
 #include "media/conversioncache.h"
+#include "media/filestamp.h"
 
 #include <QMetaObject>
 
@@ -65,7 +66,7 @@ std::optional<qint64> CapacityCounter::converted(const Job &job, const QString &
     if (!job.cache || program.isEmpty() || version.isEmpty())
         return std::nullopt;
     const SoundShape shape = shaped ? job.shapes.value(file) : SoundShape();
-    const QByteArray stamp = capacity::fileStamp(file);
+    const QByteArray stamp = filestamp::ofPath(file);
     const QString memo = shaped ? QStringLiteral("s:") + file : QStringLiteral("u:") + file;
     const auto it = known.constFind(memo);
     // What the cache holds for an unchanged file stays; what it did not

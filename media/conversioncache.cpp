@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/conversioncache.h"
 
+#include "media/filestamp.h"
+
 #include "media/batchconverter.h"
 #include "media/conversioncachehash.h"
 #include "datafile/sourcecheck.h"
@@ -157,15 +159,6 @@ QByteArray hashHex(const QByteArray &text)
     return sum.result().toHex();
 }
 
-// Size, modification and status-change times in nanoseconds, device and
-// inode: any write, replacement or move of the file changes one of them.
-QByteArray stampOf(const struct stat &st)
-{
-    const auto ns = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
-    return QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(ns(st.st_mtim)) + ' '
-           + QByteArray::number(ns(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_dev)) + ' '
-           + QByteArray::number(quint64(st.st_ino));
-}
 
 // The record behind an entry's samples: magic, length, key, and a checksum
 // over the samples, the key and the length.
@@ -349,7 +342,7 @@ QByteArray ConversionCache::inputDigest(const QString &inputFile, bool remembere
     const RegularFile input(path);
     if (!input.isOpen())
         return QByteArray();
-    const QByteArray stamp = stampOf(input.status());
+    const QByteArray stamp = filestamp::of(input.status());
     {
         QMutexLocker lock(&memoMutex);
         loadIndex();

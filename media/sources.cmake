@@ -12,6 +12,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/convertererror.cpp
   media/batchconverter.h
   media/batchconverter.cpp
+  media/filestamp.h
+  media/filestamp.cpp
   media/conversioncache.h
   media/conversioncache.cpp
   media/conversioncachehash.h

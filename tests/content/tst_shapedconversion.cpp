@@ -6,6 +6,7 @@
 // measures it); the cache keeps one entry per shape; generation and the
 // capacity figure agree on a trimmed sound's size.
 
+#include "shapefixture.h"
 #include "app/workspace.h"
 #include "content/capacity.h"
 #include "content/collect.h"
@@ -37,21 +38,6 @@ Q_DECLARE_METATYPE(SoundShape)
 
 namespace {
 
-SoundShape shapeOf(qint64 start, qint64 end, qint64 fadeIn, qint64 fadeOut, double gain,
-                   SoundShape::Channel channel = SoundShape::Channel::Mix,
-                   SoundShape::Normalize normalize = SoundShape::Normalize::None, double target = 0)
-{
-    SoundShape s;
-    s.startMs = start;
-    s.endMs = end;
-    s.fadeInMs = fadeIn;
-    s.fadeOutMs = fadeOut;
-    s.gainDb = gain;
-    s.channel = channel;
-    s.normalize = normalize;
-    s.targetDb = target;
-    return s;
-}
 
 QByteArray readAll(const QString &path)
 {

@@ -3,6 +3,7 @@
 // project form the tool reads, the workspace's edit of them with its undo,
 // and the data-file record that keeps the entries of data-file groups.
 
+#include "shapefixture.h"
 #include "app/datafilerecord.h"
 #include "app/workspace.h"
 #include "app/workspacestore.h"
@@ -29,21 +30,6 @@ QByteArray readAll(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-SoundShape shapeOf(qint64 start, qint64 end, qint64 fadeIn, qint64 fadeOut, double gain,
-                   SoundShape::Channel channel = SoundShape::Channel::Mix,
-                   SoundShape::Normalize normalize = SoundShape::Normalize::None, double target = 0)
-{
-    SoundShape s;
-    s.startMs = start;
-    s.endMs = end;
-    s.fadeInMs = fadeIn;
-    s.fadeOutMs = fadeOut;
-    s.gainDb = gain;
-    s.channel = channel;
-    s.normalize = normalize;
-    s.targetDb = target;
-    return s;
-}
 
 } // namespace
 

@@ -16,6 +16,7 @@
 
 #include "media/conversioncache.h"
 #include "media/conversioncachehash.h"
+#include "media/filestamp.h"
 #include "fuzzinput.h"
 
 #include <QDateTime>
@@ -39,16 +40,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-QByteArray stampOf(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QByteArray();
-    const auto ns = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
-    return QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(ns(st.st_mtim)) + ' '
-           + QByteArray::number(ns(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_dev)) + ' '
-           + QByteArray::number(quint64(st.st_ino));
-}
 
 // Each "@SUM@" becomes the checksum of its line up to the blank before it.
 QByteArray withSums(const QByteArray &text)
@@ -83,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray index(reinterpret_cast<const char *>(data), int(size));
     const bool forged = index.contains("@SUM@");
     index.replace("@IN@", info.absoluteFilePath().toUtf8().toPercentEncoding());
-    index.replace("@STAMP@", stampOf(inputFile));
+    index.replace("@STAMP@", filestamp::ofPath(inputFile));
     index = withSums(index);
     require(writeFile(cacheDir + QStringLiteral("/inputs.idx"), index));
 

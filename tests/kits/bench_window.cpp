@@ -8,6 +8,7 @@
 // Usage: bench_window [rounds]   (default 20; runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise)
 #include "app/datalocation.h"
+#include "common/testsupport.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
 #include "app/workspace.h"
@@ -69,20 +70,6 @@ int child(int argc, char **argv, const QString &kind, const QString &data)
     return app.exec();
 }
 
-QByteArray wavOf(int samples)
-{
-    char head[44] = {};
-    memcpy(head, "RIFF", 4);
-    memcpy(head + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, head + 16);
-    qToLittleEndian<quint16>(1, head + 20);
-    qToLittleEndian<quint16>(1, head + 22);
-    qToLittleEndian<quint32>(48000, head + 24);
-    qToLittleEndian<quint16>(16, head + 34);
-    memcpy(head + 36, "data", 4);
-    qToLittleEndian<quint32>(quint32(samples * 2), head + 40);
-    return QByteArray(head, sizeof head) + QByteArray(samples * 2, '\1');
-}
 
 // The user files of a full workspace, written by the program's own store.
 void fillDataFolder(const QString &dir)
@@ -97,7 +84,7 @@ void fillDataFolder(const QString &dir)
         state.kits.userKits.append(kit);
     }
     state.kits.userGroup = true;
-    const QByteArray wav = wavOf(4800);
+    const QByteArray wav = testsupport::monoWav(4800 * 2, '\1');
     for (int i = 0; i < 1200; ++i) {
         const QString path = dir + QStringLiteral("/s/s%1.wav").arg(i);
         QFile f(path);

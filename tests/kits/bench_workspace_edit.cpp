@@ -9,6 +9,7 @@
 //
 // Usage: bench_workspace_edit [rounds]   (default 40)
 #include "app/datalocation.h"
+#include "common/testsupport.h"
 #include "app/scriptedprompter.h"
 #include "app/workspacestate.h"
 #include "common/windowpanels.h"
@@ -58,20 +59,6 @@ qint64 heapInUse()
     return qint64(m.uordblks) + qint64(m.hblkhd);
 }
 
-QByteArray wavOf(int samples)
-{
-    char head[44] = {};
-    memcpy(head, "RIFF", 4);
-    memcpy(head + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, head + 16);
-    qToLittleEndian<quint16>(1, head + 20);
-    qToLittleEndian<quint16>(1, head + 22);
-    qToLittleEndian<quint32>(48000, head + 24);
-    qToLittleEndian<quint16>(16, head + 34);
-    memcpy(head + 36, "data", 4);
-    qToLittleEndian<quint32>(quint32(samples * 2), head + 40);
-    return QByteArray(head, sizeof head) + QByteArray(samples * 2, '\1');
-}
 
 } // namespace
 
@@ -94,7 +81,7 @@ int main(int argc, char **argv)
         kit.name = QStringLiteral("Kit %1").arg(k);
         state.kits.userKits.append(kit);
     }
-    const QByteArray wav = wavOf(4800);
+    const QByteArray wav = testsupport::monoWav(4800 * 2, '\1');
     for (int i = 0; i < 1200; ++i) {
         const QString path = dir.filePath(QStringLiteral("s/s%1.wav").arg(i));
         QFile f(path);
