@@ -17,6 +17,7 @@
 #include "kits/kitlistpanel.h"
 #include "kits/padassign.h"
 #include "kits/padboard.h"
+#include "kits/padproblemmarks.h"
 #include "kits/playmode.h"
 #include "library/droppedfiles.h"
 #include "library/librarypages.h"
@@ -126,6 +127,19 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     // Sounds found to be twins are written once, and counted once in the size.
     SoundTwinFinder *twins = pages->panel(false)->model()->twinFinder();
     capacity->setTwinsLookup([twins] { return twins->allTwins(); });
+    // What the set check finds is marked where it is: on the pads of the
+    // kit on the board and on the library's entries.
+    padProblems = new PadProblemMarks(padBoard, *ws, this);
+    connect(capacity, &CapacityLine::counted, this, [this](const CapacityCounter::Result &result) {
+        padProblems->setProblems(result.problems);
+        QHash<QString, QString> byFile;
+        for (const setcheck::Problem &p : result.problems) {
+            if (!p.file.isEmpty() && !byFile.contains(p.file))
+                byFile.insert(p.file, p.text);
+        }
+        pages->panel(false)->model()->setProblems(byFile);
+        pages->panel(true)->model()->setProblems(byFile);
+    });
     connect(twins, &SoundTwinFinder::twinsChanged, capacity, &CapacityLine::scheduleCapacityLine);
 
     // Hints are read on the window's own dark ground, whatever the desktop's palette.
@@ -176,6 +190,8 @@ MainWindow::~MainWindow()
     play = nullptr;
     delete runner;
     delete capacity;
+    delete padProblems;
+    padProblems = nullptr;
     delete pages;
     delete preview;
     delete padBoard;

@@ -24,6 +24,7 @@ class GenerationRunner;
 class KitListPanel;
 class LibraryPages;
 class PadBoard;
+class PadProblemMarks;
 class PlayMode;
 class PreviewPlayer;
 class ShapeMenu;
@@ -76,6 +77,7 @@ public:
     UndoHistory *history() const { return undo; }
     WorkspaceStore *store() const { return files.get(); }
     DeliveryMenu *delivery() const { return deliveryMenu; }
+    PadProblemMarks *padProblemMarks() const { return padProblems; }
     SoundEditorPanel *soundEditor() const { return shapeEditor; }
     QDockWidget *soundEditorDock() const { return editorDock; }
     ShapeMenu *shapeMenu() const { return shapeActions; }
@@ -133,6 +135,7 @@ private:
     GenerationRunner *runner = nullptr;
     UndoHistory *undo = nullptr;
     DeliveryMenu *deliveryMenu = nullptr;
+    PadProblemMarks *padProblems = nullptr;
     SoundEditorPanel *shapeEditor = nullptr;
     QDockWidget *editorDock = nullptr;
     ShapeMenu *shapeActions = nullptr;

@@ -153,6 +153,7 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
             add(Kind::DataFileGone, Severity::Error, tr("The data file is gone: %1").arg(file), s.kit, s.pad);
         else
             add(Kind::MissingFile, Severity::Error, tr("File not found: %1").arg(file), s.kit, s.pad);
+        out.last().file = s.ref;
     }
     // Songs of the MIDI library go into the file too; sounds of the library
     // only when a pad uses them.
@@ -171,6 +172,7 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
                 else
                     add(Kind::MissingFile, Severity::Warning,
                         tr("Sound \"%1\" of group \"%2\": file not found: %3").arg(item.name, g.name, file));
+                out.last().file = item.file.trimmed();
             }
         }
     };
@@ -201,6 +203,7 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
                                : tr("\"%1\" is about %2 once converted; a sound may have at most 32 MiB."))
                             .arg(s.name, capacity::sizeText(*bytes)),
                         s.kit, s.pad);
+                    out.last().file = s.ref;
                 }
             }
             const auto other = soundOfName.constFind(s.name);

@@ -37,6 +37,7 @@ struct Problem {
     KitSelector kit;       // none when no kit is concerned
     int pad = -1;          // 0-14, or -1
     QString place;         // Kit "Rock" PAD3, empty when no kit is concerned
+    QString file;          // the sound or song file concerned, when there is one
 };
 
 struct Input {

@@ -25,6 +25,8 @@ list(APPEND PADSMITH_GUI_SOURCES
   kits/kitlistpanel.cpp
   kits/padboard.h
   kits/padboard.cpp
+  kits/padproblemmarks.h
+  kits/padproblemmarks.cpp
   kits/playmode.h
   kits/playmode.cpp
   kits/midiinputdialog.h

@@ -165,7 +165,7 @@ QVariant LibraryModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return item.name;
     case Qt::DecorationRole: {
-        if (unconvertible.contains(item.file.trimmed()))
+        if (unconvertible.contains(item.file.trimmed()) || fileProblems.contains(item.file.trimmed()))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         if (clipPeaks.contains(item.file.trimmed()))
             return clipIcon();
@@ -179,6 +179,9 @@ QVariant LibraryModel::data(const QModelIndex &index, int role) const
         const auto reason = unconvertible.constFind(item.file.trimmed());
         if (reason != unconvertible.constEnd())
             return *reason;
+        const auto problem = fileProblems.constFind(item.file.trimmed());
+        if (problem != fileProblems.constEnd())
+            return *problem;
         const auto clip = clipPeaks.constFind(item.file.trimmed());
         if (clip != clipPeaks.constEnd()) {
             const QString clips = windowtext::tr("Clips after gain: the peak is %1 dBFS").arg(*clip, 0, 'f', 1);
@@ -301,6 +304,18 @@ QVariant LibraryModel::twinMark(const soundfilexml::strSoundItem &item, int role
 
 void LibraryModel::twinsFound()
 {
+    for (int g = 0; g < groups().size(); ++g) {
+        const int n = groups().at(g).items.size();
+        if (n > 0)
+            emit dataChanged(entryIndex(g, 0), entryIndex(g, n - 1), {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}
+
+void LibraryModel::setProblems(const QHash<QString, QString> &problems)
+{
+    if (problems == fileProblems)
+        return;
+    fileProblems = problems;
     for (int g = 0; g < groups().size(); ++g) {
         const int n = groups().at(g).items.size();
         if (n > 0)

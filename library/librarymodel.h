@@ -47,6 +47,10 @@ public:
     // Sound files whose shaped result goes above full scale, with its peak
     // (dBFS): their entries carry a clip mark saying so.
     void setClipping(const QHash<QString, double> &peaks);
+    // Files the set check finds a problem with (gone, too large), with its
+    // text: their entries carry a warning mark saying so.
+    void setProblems(const QHash<QString, QString> &problems);
+    QString problemOf(const QString &file) const { return fileProblems.value(file); }
     const QHash<QString, double> &clipping() const { return clipPeaks; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
@@ -87,6 +91,7 @@ private:
     QHash<QString, QString> unconvertible;
     SoundTwinFinder *twins = nullptr;
     QHash<QString, double> clipPeaks;
+    QHash<QString, QString> fileProblems;
     bool renaming = false;
 };
 

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "common/windowpanels.h"
 #include "content/checkpanel.h"
+#include "kits/padproblemmarks.h"
 #include "media/wavehead.h"
 #include "mediafixture.h"
 #include "ui_mainwindow.h"
@@ -40,6 +41,7 @@ private slots:
     void problems();
     void warningsAskOnce();
     void problemShowsItsKitAndPad();
+    void problemsMarkedOnPadsAndEntries();
     void nameAddedIsToldOnTheStatusLine();
     void screenshots();
 
@@ -217,6 +219,52 @@ void TestSetCheck::warningsAskOnce()
     w->generation()->on_btKitCreate_clicked();
     QCOMPARE(prompter.records.first().kind, QString("getSaveFileName"));
     QCOMPARE(prompter.lastMessage().title, QString("Done"));
+}
+
+// A file that is gone is marked on the pads of the kit on the board and on
+// its library entry, with the problem as tool tip; after a restart too,
+// as the check runs at start.
+void TestSetCheck::problemsMarkedOnPadsAndEntries()
+{
+    const QString gone = work->filePath("gone.wav");
+    QVERIFY(QFile::copy(kick, gone));
+    strSoundOrMidiGroup batch;
+    batch.name = "Mine";
+    batch.items = {{"Gone", gone}, {"Kick", kick}};
+    w->workspace()->addEntries(false, batch, AddEntries::AsNewGroup);
+    setSound(KitSelector::user(0), 2, "Gone", gone);
+    setSound(KitSelector::user(0), 3, "Kick", kick);
+    w->store()->flush();
+    QVERIFY(QFile::remove(gone));
+    for (int start = 0; start < 2; ++start) {
+        if (start) {
+            // The same data folder opened again.
+            w.reset(new MainWindow);
+            w->setPrompter(&prompter);
+        }
+        w->workspace()->selectKit(KitSelector::user(0));
+        PadProblemMarks *marks = w->padProblemMarks();
+        QTRY_VERIFY(!marks->markOf(2)->isHidden());
+        QCOMPARE(marks->markOf(2)->toolTip(), QStringLiteral("File not found: %1").arg(gone));
+        QVERIFY(marks->markOf(3)->isHidden());
+        LibraryModel *model = w->library()->panel(false)->model();
+        // The entries' tool tips, by their names.
+        QHash<QString, QString> tips;
+        for (int g = 0; g < model->rowCount(); ++g) {
+            const QModelIndex group = model->index(g, 0);
+            for (int e = 0; e < model->rowCount(group); ++e)
+                tips.insert(modeltext::child(group, e, 0).data().toString(),
+                            modeltext::child(group, e, 0).data(Qt::ToolTipRole).toString());
+        }
+        QCOMPARE(tips.value("Gone"), QStringLiteral("File not found: %1").arg(gone));
+        QVERIFY(tips.contains("Kick"));
+        QVERIFY(!tips.value("Kick").contains("not found"));
+    }
+    // Found again: the marks go.
+    QVERIFY(QFile::copy(kick, gone));
+    w->workspace()->selectKit(KitSelector::user(0));
+    setSound(KitSelector::user(0), 4, "Kick", kick);
+    QTRY_VERIFY(w->padProblemMarks()->markOf(2)->isHidden());
 }
 
 void TestSetCheck::problemShowsItsKitAndPad()
