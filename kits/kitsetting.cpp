@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kits/kitsetting.h"
 
+#include "library/latinname.h"
+
 #include <cstring>
 
 namespace kitsetting {
@@ -91,7 +93,9 @@ void readKitSetting(soundKit *kit, const percussionpadfile &file, KitSelector se
 
 void writeKitRecords(const soundKit &kit, kitRecord *record, padRecord *pads)
 {
-    percussionpadfile::str2CharArray(kit.name, record->name, prcd::kKitNameLen);
+    // The Latin form the set check announces, for a name the file cannot hold.
+    percussionpadfile::str2CharArray(latinname::writtenName(kit.name, latinname::Field::Kit), record->name,
+                                     prcd::kKitNameLen);
     std::memcpy(record->kitParams, kit.kitParams, sizeof record->kitParams);
     record->kitValue1 = kit.kitValue1;
     record->kitValue2 = kit.kitValue2;

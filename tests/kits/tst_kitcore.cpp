@@ -59,6 +59,7 @@ private slots:
     void resolveReference();
     void readKitSetting();
     void readKitSettingSelectors();
+    void writeThenRead_data();
     void writeThenRead();
 
     void payloadParsing_data();
@@ -343,16 +344,30 @@ void TestKitCore::readKitSettingSelectors()
     QCOMPARE(kit.pad[9].padType, 1u);
 }
 
+void TestKitCore::writeThenRead_data()
+{
+    // A name the file cannot hold is written in its Latin form, cut to the field.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "NewKit" << "NewKit";
+    QTest::newRow("Latin-1 kept") << QString::fromUtf8("Caf\u00e9 Kit") << QString::fromUtf8("Caf\u00e9 Kit");
+    QTest::newRow("Chinese") << QString::fromUtf8("\u5c0f\u519b\u9f13") << "xiao jun gu";
+    QTest::newRow("longer than the field") << QString::fromUtf8("\u5c0f\u519b\u9f13\u5c0f\u519b\u9f13")
+                                           << "xiao jun gu x";
+}
+
 void TestKitCore::writeThenRead()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, written);
     auto fx = std::make_unique<FileFixture>();
     fx->file.presetKitCount = 0;
     fx->file.userKitCount = 1;
-    soundKit kit = defaultKit("NewKit");
+    soundKit kit = defaultKit(name);
     kitsetting::writeKitRecords(kit, &fx->file.kits()[0], fx->pads[0]);
     soundKit back;
     kitsetting::readKitSetting(&back, fx->file, KitSelector::user(0));
-    QCOMPARE(back.name, QStringLiteral("NewKit"));
+    QCOMPARE(back.name, written);
     QCOMPARE(std::memcmp(back.kitParams, kit.kitParams, 6), 0);
     QCOMPARE(back.kitValue1, 2000u);
     for (int p = 0; p < 15; ++p) {
