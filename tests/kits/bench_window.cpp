@@ -13,7 +13,7 @@
 #include "app/scriptedprompter.h"
 #include "app/workspace.h"
 #include "app/workspacestore.h"
-#include "kits/soundkit.h"
+#include "fullworkspace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,33 +74,7 @@ int child(int argc, char **argv, const QString &kind, const QString &data)
 // The user files of a full workspace, written by the program's own store.
 void fillDataFolder(const QString &dir)
 {
-    Workspace::State state;
-    QDir().mkpath(dir + QStringLiteral("/s"));
-    soundfilexml::strSoundGroup sounds{QStringLiteral("Samples"), {}};
-    for (int k = 0; k < 50; ++k) {
-        soundKit kit;
-        soundKitInit(&kit);
-        kit.name = QStringLiteral("Kit %1").arg(k);
-        state.kits.userKits.append(kit);
-    }
-    state.kits.userGroup = true;
-    const QByteArray wav = testsupport::monoWav(4800 * 2, '\1');
-    for (int i = 0; i < 1200; ++i) {
-        const QString path = dir + QStringLiteral("/s/s%1.wav").arg(i);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(wav);
-        sounds.items.append({QStringLiteral("s%1").arg(i), path});
-        PAD_SETTING &pad = state.kits.userKits[i / 24].pad[(i % 24) / 2];
-        (i % 2 ? pad.soundFileB : pad.soundFileA) = path;
-        (i % 2 ? pad.soundNameB : pad.soundNameA) = QStringLiteral("s%1").arg(i);
-    }
-    state.sounds.groups = {sounds};
-    soundfilexml::strSoundGroup songs{QStringLiteral("Songs"), {}};
-    for (int i = 0; i < 200; ++i)
-        songs.items.append({QStringLiteral("m%1").arg(i), dir + QStringLiteral("/m%1.mid").arg(i)});
-    state.midis.groups = {songs};
-    state.current = KitSelector::user(0);
+    const Workspace::State state = fullWorkspace(dir);
     Workspace ws;
     WorkspaceStore store(ws, dir);
     store.load();

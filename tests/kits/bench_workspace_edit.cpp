@@ -13,6 +13,7 @@
 #include "app/scriptedprompter.h"
 #include "app/workspacestate.h"
 #include "common/windowpanels.h"
+#include "fullworkspace.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -70,34 +71,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
     datalocation::setDataDirectory(dir.path());
 
-    // The workspace: 50 user kits with 24 distinct sounds each, the sound
-    // library holding all 1,200, and 200 songs in the MIDI library.
-    Workspace::State state;
-    QDir().mkpath(dir.filePath(QStringLiteral("s")));
-    soundfilexml::strSoundGroup sounds{QStringLiteral("Samples"), {}};
-    for (int k = 0; k < 50; ++k) {
-        soundKit kit;
-        soundKitInit(&kit);
-        kit.name = QStringLiteral("Kit %1").arg(k);
-        state.kits.userKits.append(kit);
-    }
-    const QByteArray wav = testsupport::monoWav(4800 * 2, '\1');
-    for (int i = 0; i < 1200; ++i) {
-        const QString path = dir.filePath(QStringLiteral("s/s%1.wav").arg(i));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(wav);
-        sounds.items.append({QStringLiteral("s%1").arg(i), path});
-        PAD_SETTING &pad = state.kits.userKits[i / 24].pad[(i % 24) / 2];
-        (i % 2 ? pad.soundFileB : pad.soundFileA) = path;
-        (i % 2 ? pad.soundNameB : pad.soundNameA) = QStringLiteral("s%1").arg(i);
-    }
-    state.sounds.groups = {sounds};
-    soundfilexml::strSoundGroup songs{QStringLiteral("Songs"), {}};
-    for (int i = 0; i < 200; ++i)
-        songs.items.append({QStringLiteral("m%1").arg(i), dir.filePath(QStringLiteral("m%1.mid").arg(i))});
-    state.midis.groups = {songs};
-    state.current = KitSelector::user(0);
+    const Workspace::State state = fullWorkspace(dir.path());
+    const soundfilexml::strSoundGroup &sounds = state.sounds.groups.first();
 
     ScriptedPrompter prompter;
     MainWindow w;
