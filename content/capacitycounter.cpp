@@ -134,6 +134,7 @@ CapacityCounter::Result CapacityCounter::count(const Job &job)
 
     Result r;
     r.atStart = job.atStart;
+    r.serial = job.serial;
     r.report = capacity::compute(in, plain, estimates);
 
     setcheck::Input check;

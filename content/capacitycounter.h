@@ -58,12 +58,14 @@ public:
         // Instead of the cache (tests): the unshaped converted size of a file.
         capacity::ConvertedSize convertedOverride;
         bool atStart = false;       // the workspace as it was loaded
+        quint64 serial = 0;         // newer jobs have larger numbers
     };
 
     struct Result {
         capacity::Report report;
         QVector<setcheck::Problem> problems;
         bool atStart = false;
+        quint64 serial = 0;         // the job's
     };
 
     explicit CapacityCounter(QObject *parent = nullptr);

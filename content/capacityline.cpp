@@ -63,6 +63,9 @@ CapacityLine::CapacityLine(Ui::MainWindow *ui, Workspace &workspace, QWidget *wi
         counter->forget(file);
         scheduleCapacityLine();
     });
+    // Figures of the same form until the first count arrives, so that the
+    // window is laid out for them from its first paint.
+    showFigures(capacity::Report());
     // The state at start, counted as it is (the check names what it finds
     // then without telling it again).
     CapacityCounter::Job first = job();
@@ -92,6 +95,7 @@ void CapacityLine::scheduleCapacityLine()
 CapacityCounter::Job CapacityLine::job()
 {
     CapacityCounter::Job j;
+    j.serial = ++jobSerial;
     j.presetKits = ws.presetKits();
     j.userKits = ws.userKits();
     j.dataFiles = ws.prcdFileList();
@@ -130,7 +134,16 @@ void CapacityLine::updateCapacityLine()
 
 void CapacityLine::show(const CapacityCounter::Result &result)
 {
-    const capacity::Report &r = result.report;
+    // A count of an older state that arrives late is not shown over a newer one.
+    if (result.serial < shownSerial)
+        return;
+    shownSerial = result.serial;
+    showFigures(result.report);
+    emit counted(result);
+}
+
+void CapacityLine::showFigures(const capacity::Report &r)
+{
     setFigure(capacityLine.sounds, tr("Sounds %1 of %2").arg(r.sounds).arg(capacity::kSoundLimit),
               r.soundsOver(),
               tr("Generation will refuse: a data file holds at most %1 sounds.").arg(capacity::kSoundLimit),
@@ -164,5 +177,4 @@ void CapacityLine::show(const CapacityCounter::Result &result)
                       .arg(r.largestName),
                   tr("Largest sound: %1").arg(r.largestName));
     }
-    emit counted(result);
 }

@@ -62,6 +62,7 @@ signals:
 private:
     CapacityCounter::Job job();
     void show(const CapacityCounter::Result &result);
+    void showFigures(const capacity::Report &report);
 
     Workspace &ws;
     Labels capacityLine;
@@ -69,6 +70,8 @@ private:
     std::function<QHash<QString, QStringList>()> twins;
     CapacityCounter *counter = nullptr;
     QTimer *capacityTimer = nullptr;
+    quint64 jobSerial = 0;
+    quint64 shownSerial = 0;
 };
 
 #endif // CAPACITYLINE_H

@@ -62,7 +62,8 @@ CheckPanel::CheckPanel(Ui::MainWindow *ui, Workspace &workspace, CapacityLine *l
 
 QVector<setcheck::Problem> CheckPanel::runCheck()
 {
-    take(capacity->countNow().problems, false);
+    // Counted and shown now; the count arrives here through counted().
+    capacity->updateCapacityLine();
     return found;
 }
 

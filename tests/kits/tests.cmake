@@ -23,7 +23,8 @@ add_dependencies(tst_undo padsmith_gui)
 
 # The same pad board drawn on a real X display (Xvfb), kept as a picture.
 add_test(NAME padboard_xvfb
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/padboard-xvfb.sh $<TARGET_FILE:tst_padboard> ${CMAKE_BINARY_DIR})
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/common/screenshot-xvfb.sh $<TARGET_FILE:tst_padboard>
+          ${CMAKE_BINARY_DIR}/kits_padboard_xvfb.png PADBOARD_SCREENSHOT "pad board")
 set_tests_properties(padboard_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
   ENVIRONMENT "LC_ALL=C.UTF-8")
 if(PADSMITH_SANITIZE)
@@ -55,7 +56,8 @@ target_link_libraries(bench_workspace_edit PRIVATE padsmith_gui Qt5::Test)
 padsmith_add_test(tst_playmode SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_playmode.cpp GUI)
 add_dependencies(tst_playmode padsmith_gui)
 add_test(NAME playmode_xvfb
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/playmode-xvfb.sh $<TARGET_FILE:tst_playmode> ${CMAKE_BINARY_DIR})
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/common/screenshot-xvfb.sh $<TARGET_FILE:tst_playmode>
+          ${CMAKE_BINARY_DIR}/kits_play_mode.png PLAYMODE_SCREENSHOT "play mode")
 set_tests_properties(playmode_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
   ENVIRONMENT "LC_ALL=C.UTF-8;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/playmode_xvfb")
 if(PADSMITH_SANITIZE)

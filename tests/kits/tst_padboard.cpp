@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QStackedWidget>
+#include "content/capacityline.h"
+
 #include <QtTest>
 
 namespace {
@@ -328,11 +330,14 @@ void TestPadBoard::screenshot()
     dropOn(4, "Rim", "/s/rim.wav");
     dropOn(9, "Clap", "/s/clap.wav");
     w->ui()->labelKitName->setText(w->window().workspace()->userKits()[0].name);
+    // The capacity line as it stands, not as a count on its way left it.
+    w->window().capacityLine()->updateCapacityLine();
+    QApplication::processEvents();
     QApplication::processEvents();
     // Through the central widget, so that its dark background is drawn too.
     const QPixmap shot = w->ui()->centralwidget->grab(w->ui()->middle_widget->geometry());
     QVERIFY(!shot.isNull());
-    // The Xvfb run of this test names its own file (see padboard-xvfb.sh).
+    // The Xvfb run of this test names its own file (see tests/common/screenshot-xvfb.sh).
     const QString path = qEnvironmentVariable("PADBOARD_SCREENSHOT",
                                               QStringLiteral(PADSMITH_BINARY_DIR "/kits_padboard.png"));
     QVERIFY(shot.save(path, "PNG"));

@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
+#include "content/capacityline.h"
+
 #include <QtTest>
 
 #include <thread>
@@ -367,6 +369,9 @@ void TestPlayMode::screenshot()
     QVERIFY(play()->isActive());
     QTest::mousePress(box(4), Qt::LeftButton, Qt::NoModifier, box(4)->rect().center());
     QVERIFY(play()->isLit(4));
+    // The capacity line as it stands, not as a count on its way left it.
+    w->window().capacityLine()->updateCapacityLine();
+    QApplication::processEvents();
     // Through the central widget, so that its dark background is drawn too.
     const QPixmap shot = w->ui()->centralwidget->grab(w->ui()->middle_widget->geometry());
     QVERIFY(!shot.isNull());
