@@ -4,6 +4,7 @@
 #include "content/shapedsound.h"
 #include "media/batchconverter.h"
 #include "media/conversioncache.h"
+#include "media/conversionfailures.h"
 #include "media/filestamp.h"
 
 #include <QMetaObject>
@@ -144,6 +145,9 @@ CapacityCounter::Result CapacityCounter::count(const Job &job)
     check.midiGroups = &job.midiGroups;
     check.presetKitFile = job.presetKitFile;
     check.report = r.report;
+    // Files the converter could not read, while they are unchanged.
+    if (job.cache)
+        check.unconvertible = job.cache->failures().current();
     r.problems = setcheck::check(check, plain, estimates);
     return r;
 }

@@ -56,6 +56,8 @@ CheckPanel::CheckPanel(Ui::MainWindow *ui, Workspace &workspace, CapacityLine *l
     // The capacity line counts the check with its figures, after every edit.
     connect(capacity, &CapacityLine::counted, this,
             [this](const CapacityCounter::Result &result) { take(result.problems, result.atStart); });
+    // A sound the converter just failed on is listed at once.
+    connect(&ws, &Workspace::soundUnconvertible, capacity, &CapacityLine::scheduleCapacityLine);
     // Until the first count arrives: nothing found yet.
     show();
 }
@@ -125,7 +127,8 @@ void CheckPanel::show()
                                                                         : QStyle::SP_MessageBoxWarning),
             problemLine(p), problemList);
         item->setData(Qt::UserRole, i);
-        item->setToolTip(problemLine(p));
+        // The converter's own lines, when it failed, behind the readable reason.
+        item->setToolTip(p.details.isEmpty() ? problemLine(p) : problemLine(p) + QStringLiteral("\n\n") + p.details);
     }
     setExpanded(expanded);
 }

@@ -5,9 +5,11 @@
 #include "content/soundconversion.h"
 #include "media/batchconverter.h"
 #include "media/conversioncache.h"
+#include "media/conversionfailures.h"
 
-#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QJsonDocument>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +20,17 @@ namespace {
 // first marks and exact sizes come early.
 constexpr int kFilesAtOnce = 1200;
 constexpr int kFirstFiles = 2;
+
+// What a failure was found with: the converter's version and the sound's
+// shape. Tried again when either changes.
+QByteArray failureHow(const QString &version, const SoundShape &shape)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(version.toUtf8());
+    h.addData("\n", 1);
+    h.addData(QJsonDocument(soundshape::toJson(shape)).toJson(QJsonDocument::Compact));
+    return h.result();
+}
 }
 
 Preconverter::Preconverter(ConversionCache *conversionCache, std::function<QString()> converter,
@@ -90,21 +103,42 @@ void Preconverter::convert(const QVector<Job> &jobs)
         return;
     QStringList sources, targets;
     QVector<QStringList> options;
+    QVector<QByteArray> hows;
+    const QString version = cache ? cache->converterVersion(converter, &stopping) : QString();
+    const auto fail = [&](const QString &file, convertererror::Cause cause, const QString &output,
+                          const QByteArray &tried) {
+        if (cache) {
+            cache->failures().remember(file, cause, output, tried);
+            cache->failures().save();
+        }
+        emit failed(file, ConversionFailures::problemText(file, cause));
+    };
     for (const Job &job : jobs) {
         const QString &file = job.first;
         if (!QFileInfo(file).isFile())
             continue;   // a missing file is reported where it is used
         if (stopping)
             return;
+        // Known to fail as it is, with this converter and shape: told
+        // again without running the converter.
+        const QByteArray tried = failureHow(version, job.second);
+        if (cache) {
+            const auto known = cache->failures().of(file);
+            if (known && known->how == tried) {
+                emit failed(file, ConversionFailures::problemText(file, known->cause));
+                continue;
+            }
+        }
         // A normalised sound is measured first (the measure is kept).
         QString why;
         const auto shaped = content::shapedOptions(file, job.second, {converter, cache, &stopping}, &why);
         if (!shaped) {
             if (stopping)
                 return;
-            emit failed(file, why);
+            fail(file, convertererror::causeOf(ConverterRun::End::Finished, why), why, tried);
             continue;
         }
+        hows.append(tried);
         sources.append(file);
         targets.append(temp.filePath(QStringLiteral("%1").arg(targets.size())));
         options.append(*shaped);
@@ -119,9 +153,16 @@ void Preconverter::convert(const QVector<Job> &jobs)
     how.lowPriority = true;
     how.keepCacheSize = true;
     how.options = options;
-    how.soundDone = [&](int i) { emit converted(sources.at(i)); };
+    how.soundDone = [&](int i) {
+        if (cache)
+            cache->failures().forget(sources.at(i));
+        emit converted(sources.at(i));
+    };
     QVector<content::ConvertedSound> results;
-    if (!content::convertSounds(sources, targets, how, results, {}))
+    const bool ran = content::convertSounds(sources, targets, how, results, {});
+    if (cache)
+        cache->failures().save();
+    if (!ran)
         return;
     for (int i = 0; i < sources.size(); ++i) {
         if (stopping)
@@ -139,17 +180,17 @@ void Preconverter::convert(const QVector<Job> &jobs)
         }
         if (!run.succeeded() || batchconverter::reportsFailure(run.errorText())
             || QFileInfo(targets.at(i)).size() <= 0) {
-            QString reason = batchconverter::shortReason(run.errorText());
-            if (reason.isEmpty())
-                reason = QCoreApplication::translate("MainWindow", "The file cannot be converted.");
-            emit failed(sources.at(i), reason);
+            fail(sources.at(i), convertererror::causeOf(run.end(), run.errorText()), run.errorText(), hows.at(i));
         } else {
             // Converted alone after all (its batch failed for another file).
             // Several audio streams mixed into one output are not what the
             // one-file command makes: such a file is left to generation.
             if (cache && !batchconverter::mappedExtraStreams(run.errorText())) {
-                const QString version = cache->converterVersion(converter);
                 cache->store(cache->key(sources.at(i), version, options.at(i)), targets.at(i));
+            }
+            if (cache) {
+                cache->failures().forget(sources.at(i));
+                cache->failures().save();
             }
             emit converted(sources.at(i));
         }

@@ -7,9 +7,13 @@
 #include "library/latinname.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace setcheck {
 
@@ -75,6 +79,27 @@ QString nameText(const QString &name, latinname::Field field)
         .arg(name, latinname::writtenName(name, field));
 }
 
+// Why a file on disk that is there cannot be read: a directory, a FIFO or
+// a device, or one the user may not read. Nothing when it can be read or
+// is not there at all (that is a missing file).
+std::optional<convertererror::Cause> unreadable(const QString &file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st;
+    if (file.isEmpty() || ::stat(path.constData(), &st) != 0)
+        return std::nullopt;
+    if (!S_ISREG(st.st_mode))
+        return convertererror::Cause::NotRegular;
+    if (::access(path.constData(), R_OK) != 0)
+        return convertererror::Cause::NoPermission;
+    return std::nullopt;
+}
+
+QString unreadableText(const QString &file, convertererror::Cause cause)
+{
+    return tr("Cannot read %1: %2").arg(file, convertererror::causeText(cause));
+}
+
 } // namespace
 
 QString padLabel(int pad)
@@ -132,14 +157,44 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
     for (const missingfiles::MissingFile &m : missing)
         gone.insert(m.path);
 
+    // Files on disk that are there but cannot be read, or that the
+    // converter failed on: looked at once each.
+    QHash<QString, std::optional<convertererror::Cause>> unreadableFiles;
+    const auto unreadableCause = [&](const QString &file) {
+        auto it = unreadableFiles.find(file);
+        if (it == unreadableFiles.end())
+            it = unreadableFiles.insert(file, unreadable(file));
+        return *it;
+    };
+    // The problem of a plain file, as kind and text; false when it has none.
+    const auto fileProblem = [&](const QString &file, bool song, Kind *kind, QString *text, QString *details) {
+        if (const auto cause = unreadableCause(file)) {
+            *kind = Kind::UnreadableFile;
+            *text = unreadableText(file, *cause);
+            return true;
+        }
+        const auto failed = in.unconvertible.constFind(file);
+        if (song || gone.contains(file) || failed == in.unconvertible.constEnd())
+            return false;
+        *kind = Kind::UnconvertibleFile;
+        *text = ConversionFailures::problemText(file, failed->cause);
+        *details = failed->details;
+        return true;
+    };
+    QSet<QString> troubled;
+
     const QVector<Slot> padSlots = slotsOf(in);
     QSet<QString> usedFiles;
     QSet<QString> reported;
     for (const Slot &s : padSlots) {
         const QString file = diskFile(s.ref);
         usedFiles.insert(file);
-        if (!gone.contains(file))
+        Kind kind = Kind::MissingFile;
+        QString text, details;
+        const bool found = !fileref::isDataFileRef(s.ref) && fileProblem(file, s.midi, &kind, &text, &details);
+        if (!found && !gone.contains(file))
             continue;
+        troubled.insert(file);
         // One problem for each pad and file, though both sounds of a pad may name it.
         const QString key = QStringLiteral("%1/%2/%3/%4")
                                 .arg(int(s.kit.group()))
@@ -151,9 +206,12 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
         reported.insert(key);
         if (fileref::isDataFileRef(s.ref))
             add(Kind::DataFileGone, Severity::Error, tr("The data file is gone: %1").arg(file), s.kit, s.pad);
-        else
+        else if (kind == Kind::MissingFile)
             add(Kind::MissingFile, Severity::Error, tr("File not found: %1").arg(file), s.kit, s.pad);
+        else
+            add(kind, Severity::Error, text, s.kit, s.pad);
         out.last().file = s.ref;
+        out.last().details = details;
     }
     // Songs of the MIDI library go into the file too; sounds of the library
     // only when a pad uses them.
@@ -163,7 +221,21 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
         for (const soundfilexml::strSoundGroup &g : *groups) {
             for (const soundfilexml::strSoundItem &item : g.items) {
                 const QString file = diskFile(item.file.trimmed());
-                if (!gone.contains(file) || usedFiles.contains(file) || reported.contains(file))
+                if (usedFiles.contains(file) || reported.contains(file))
+                    continue;
+                Kind kind = Kind::MissingFile;
+                QString text, details;
+                if (!fileref::isDataFileRef(item.file.trimmed()) && fileProblem(file, songs, &kind, &text, &details)) {
+                    reported.insert(file);
+                    // A sound of the library alone is not written: told, not refused.
+                    add(kind, songs ? Severity::Error : Severity::Warning,
+                        (songs ? tr("Song \"%1\" of group \"%2\": %3") : tr("Sound \"%1\" of group \"%2\": %3"))
+                            .arg(item.name, g.name, text));
+                    out.last().file = item.file.trimmed();
+                    out.last().details = details;
+                    continue;
+                }
+                if (!gone.contains(file))
                     continue;
                 reported.insert(file);
                 if (songs)
@@ -187,7 +259,7 @@ QVector<Problem> check(const Input &in, const capacity::ConvertedSize &converted
     for (const Slot &s : padSlots) {
         if (!s.midi && !fileref::isBuiltin(s.ref) && !nameOfSound.contains(s.ref)) {
             nameOfSound.insert(s.ref, s.name);
-            if (!fileref::isUserEntry(s.ref) && !gone.contains(s.ref)) {
+            if (!fileref::isUserEntry(s.ref) && !gone.contains(s.ref) && !troubled.contains(s.ref)) {
                 bool exact = true;
                 std::optional<qint64> bytes = converted ? converted(s.ref) : std::nullopt;
                 if (!bytes) {

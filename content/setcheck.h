@@ -11,6 +11,7 @@
 #include "kits/kitselector.h"
 #include "kits/soundkit.h"
 #include "library/soundfilexml.h"
+#include "media/conversionfailures.h"
 
 #include <QString>
 #include <QVector>
@@ -28,6 +29,8 @@ enum class Kind {
     TooManyKits,
     NameNotLatin1,    // a name the file cannot hold as it is
     DuplicateName,    // one name for two different sounds
+    UnreadableFile,   // there, but not a file that can be read
+    UnconvertibleFile,// a sound the converter cannot read
 };
 
 struct Problem {
@@ -38,6 +41,7 @@ struct Problem {
     int pad = -1;          // 0-14, or -1
     QString place;         // Kit "Rock" PAD3, empty when no kit is concerned
     QString file;          // the sound or song file concerned, when there is one
+    QString details;       // the converter's own lines, when it failed
 };
 
 struct Input {
@@ -48,6 +52,8 @@ struct Input {
     QString presetKitFile;
     // The capacity of the same records (counts against the limits in force).
     capacity::Report report;
+    // Sound files the converter failed on, unchanged since.
+    QHash<QString, ConversionFailures::Failure> unconvertible;
 };
 
 // The caption of pad `pad` on the board: PAD1-9, EXT TRIG1-4, FOOT SW1-2.

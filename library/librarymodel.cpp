@@ -5,6 +5,8 @@
 #include "library/librarygroupitem.h"
 #include "library/soundtwins.h"
 #include "app/windowtext.h"
+#include "media/conversioncache.h"
+#include "media/conversionfailures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -81,6 +83,11 @@ LibraryModel::LibraryModel(Workspace &workspace, bool isMidi, QObject *parent)
     if (!midi) {
         twins = new SoundTwinFinder(ws, this);
         connect(twins, &SoundTwinFinder::twinsChanged, this, &LibraryModel::twinsFound);
+        // A sound that converts after all loses its mark.
+        connect(&ws, &Workspace::soundConverted, this, [this](const QString &file) {
+            if (unconvertible.remove(file.trimmed()) > 0)
+                entriesChanged(file.trimmed());
+        });
     }
 }
 
@@ -176,12 +183,15 @@ QVariant LibraryModel::data(const QModelIndex &index, int role) const
         return icon;
     }
     case Qt::ToolTipRole: {
-        const auto reason = unconvertible.constFind(item.file.trimmed());
-        if (reason != unconvertible.constEnd())
-            return *reason;
-        const auto problem = fileProblems.constFind(item.file.trimmed());
-        if (problem != fileProblems.constEnd())
-            return *problem;
+        // The set check's words; the converter's own lines below them.
+        const QString file = item.file.trimmed();
+        QString problem = fileProblems.value(file);
+        if (problem.isEmpty())
+            problem = unconvertible.value(file);
+        if (!problem.isEmpty()) {
+            const QString details = failureDetails(file);
+            return details.isEmpty() ? problem : problem + QStringLiteral("\n\n") + details;
+        }
         const auto clip = clipPeaks.constFind(item.file.trimmed());
         if (clip != clipPeaks.constEnd()) {
             const QString clips = windowtext::tr("Clips after gain: the peak is %1 dBFS").arg(*clip, 0, 'f', 1);
@@ -267,6 +277,26 @@ QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int 
 void LibraryModel::markUnconvertible(const QString &file, const QString &reason)
 {
     unconvertible.insert(file, reason);
+    entriesChanged(file);
+}
+
+QString LibraryModel::failureDetails(const QString &file) const
+{
+    ConversionCache *cache = ws.cache();
+    if (!cache)
+        return QString();
+    const auto failure = cache->failures().of(file);
+    return failure ? failure->details : QString();
+}
+
+bool LibraryModel::knownFailure(const QString &file) const
+{
+    ConversionCache *cache = ws.cache();
+    return cache && cache->failures().of(file).has_value();
+}
+
+void LibraryModel::entriesChanged(const QString &file)
+{
     for (int g = 0; g < groups().size(); ++g) {
         for (int e = 0; e < groups().at(g).items.size(); ++e) {
             if (groups().at(g).items.at(e).file.trimmed() == file) {
@@ -313,7 +343,18 @@ void LibraryModel::twinsFound()
 
 void LibraryModel::setProblems(const QHash<QString, QString> &problems)
 {
-    if (problems == fileProblems)
+    // A mark of a file changed since it failed goes (it is tried again
+    // where it is used).
+    bool dropped = false;
+    for (auto it = unconvertible.begin(); it != unconvertible.end();) {
+        if (!problems.contains(it.key()) && !knownFailure(it.key())) {
+            it = unconvertible.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    if (problems == fileProblems && !dropped)
         return;
     fileProblems = problems;
     for (int g = 0; g < groups().size(); ++g) {

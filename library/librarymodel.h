@@ -38,7 +38,8 @@ public:
     }
 
     // A sound the converter cannot read: its entries carry a warning mark
-    // with the reason as tool tip, until the list forgets the file.
+    // with the reason as tool tip (the converter's lines below it), until
+    // the file converts or changes.
     void markUnconvertible(const QString &file, const QString &reason);
     QString unconvertibleReason(const QString &file) const { return unconvertible.value(file); }
     // Sounds whose converted samples equal another entry's carry a mark and
@@ -85,6 +86,11 @@ private:
     // The twin mark of an entry for a role, or nothing.
     QVariant twinMark(const soundfilexml::strSoundItem &item, int role) const;
     void twinsFound();
+    void entriesChanged(const QString &file);
+    // The converter's lines of file's remembered failure, and whether there
+    // is one for the file as it is now.
+    QString failureDetails(const QString &file) const;
+    bool knownFailure(const QString &file) const;
 
     Workspace &ws;
     const bool midi;

@@ -120,7 +120,9 @@ void Run::start(const QString &program, const QStringList &arguments, bool lowPr
     error.clear();
     ok = false;
     ended = false;
+    how = ConverterRun::End::Finished;
     const QString nice = lowPriority ? QStandardPaths::findExecutable(QStringLiteral("nice")) : QString();
+    niced = !nice.isEmpty();
     if (nice.isEmpty())
         process->start(program, arguments, QIODevice::ReadOnly);
     else
@@ -143,6 +145,11 @@ bool Run::poll(int msecs)
     error += process->readAllStandardError();
     ok = process->error() != QProcess::FailedToStart && process->exitStatus() == QProcess::NormalExit
          && process->exitCode() == 0;
+    how = process->error() == QProcess::FailedToStart ? ConverterRun::End::NotStarted
+          : process->exitStatus() == QProcess::CrashExit ? ConverterRun::End::Crashed
+          // "nice" answers 126/127 when it cannot start the converter.
+          : niced && process->exitCode() >= 126 ? ConverterRun::End::NotStarted
+                                                 : ConverterRun::End::Finished;
     ended = true;
     return true;
 }
@@ -155,6 +162,7 @@ void Run::kill()
         process->kill();
         process->waitForFinished(-1);
     }
+    how = ConverterRun::End::Cancelled;
     ok = false;
     ended = true;
 }

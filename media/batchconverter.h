@@ -8,6 +8,8 @@
 // one-file command writes. Starting the converter costs far more than a
 // short conversion, so one run for many files is much faster.
 
+#include "media/convertererror.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -67,6 +69,8 @@ public:
     void kill();
     // After the end: true when the converter ran and exited with status 0.
     bool succeeded() const;
+    // After the end: how it ended (Finished for any exit code).
+    ConverterRun::End end() const { return how; }
     QString errorText() const { return QString::fromUtf8(error); }
 
 private:
@@ -74,6 +78,8 @@ private:
     QByteArray error;
     bool ok = false;
     bool ended = false;
+    ConverterRun::End how = ConverterRun::End::Finished;
+    bool niced = false;
 };
 
 } // namespace batchconverter

@@ -5,6 +5,7 @@
 
 #include "media/batchconverter.h"
 #include "media/conversioncachehash.h"
+#include "media/conversionfailures.h"
 #include "datafile/sourcecheck.h"
 
 #include <QDateTime>
@@ -242,7 +243,7 @@ bool processGone(qint64 pid)
 } // namespace
 
 ConversionCache::ConversionCache(const QString &directory, qint64 limit)
-    : dir(directory), maxBytes(limit)
+    : dir(directory), maxBytes(limit), failed(std::make_unique<ConversionFailures>(directory))
 {
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class ConversionFailures;
 class SourceCheck;
 
 class ConversionCache
@@ -126,6 +127,9 @@ public:
     // from what the cache did not hold yet can tell it may have come since.
     quint64 changeCount() const { return changes.load(std::memory_order_relaxed); }
 
+    // The files the converter could not read, kept beside the index.
+    ConversionFailures &failures() const { return *failed; }
+
     // A 128-bit checksum of data, as 32 hexadecimal digits.
     static QByteArray checksum(const char *data, qint64 size);
 
@@ -148,6 +152,7 @@ private:
     mutable bool memoChanged = false;
     mutable bool indexDamaged = false;
     mutable std::atomic<quint64> changes{0};
+    std::unique_ptr<ConversionFailures> failed;
 };
 
 #endif // CONVERSIONCACHE_H

@@ -47,6 +47,28 @@ QString stoppedText();
 // "not a regular file", translated.
 QString notRegularFileText();
 
+// Why a file cannot be converted, in the user's words. The converter's
+// own lines stay in the details.
+enum class Cause {
+    NotAudio,          // nothing the converter knows
+    NoSound,           // a file without an audio stream
+    Damaged,           // known, but damaged or cut short
+    NoPermission,
+    NotRegular,        // a directory, a FIFO, a device
+    Gone,
+    ConverterStopped,
+    ConverterMissing,
+    Other,
+};
+// The cause of a failed run from how it ended and its diagnostic output.
+Cause causeOf(ConverterRun::End end, const QString &output);
+// A short sentence for cause ("not an audio file"), translated.
+QString causeText(Cause cause);
+// A name that stays the same across versions and languages, for records
+// kept on disk; an unknown name reads back as Other.
+QString causeKey(Cause cause);
+Cause causeFromKey(const QString &key);
+
 } // namespace convertererror
 
 #endif // CONVERTERERROR_H

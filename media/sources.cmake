@@ -17,6 +17,8 @@ list(APPEND PADSMITH_CORE_SOURCES
   media/conversioncache.h
   media/conversioncache.cpp
   media/conversioncachehash.h
+  media/conversionfailures.h
+  media/conversionfailures.cpp
   media/midiengine.h
   media/miditrackcursor.h
   media/midireader.cpp
