@@ -122,6 +122,13 @@ void ConversionFailures::save()
     QMutexLocker lock(&mutex);
     if (!changed)
         return;
+    // A file changed or gone since it failed is tried again anyway.
+    for (auto it = failures.begin(); it != failures.end();) {
+        if (filestamp::ofPath(it.key()) != it->stamp)
+            it = failures.erase(it);
+        else
+            ++it;
+    }
     QJsonArray files;
     for (auto it = failures.constBegin(); it != failures.constEnd(); ++it) {
         files.append(QJsonObject{{QStringLiteral("file"), it.key()},

@@ -102,3 +102,9 @@ padsmith_add_test(tst_sound_duplicates
 # Built, not run as a test: the twin search's cost against reading the sounds.
 add_executable(bench_sound_duplicates ${CMAKE_CURRENT_LIST_DIR}/bench_sound_duplicates.cpp)
 target_link_libraries(bench_sound_duplicates PRIVATE content_testsupport)
+
+# Sounds the converter cannot read: readable causes from the real converter,
+# the record kept beside the cache, no second conversion of a known failure.
+padsmith_add_test(tst_unconvertible
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unconvertible.cpp
+  LIBS content_testsupport)
