@@ -5,6 +5,7 @@
 #include "app/datalocation.h"
 #include "app/scriptedprompter.h"
 #include "app/startup.h"
+#include "common/testsupport.h"
 #include "common/windowpanels.h"
 #include "content/checkpanel.h"
 #include "kits/padproblemmarks.h"
@@ -23,10 +24,9 @@
 #include <QTranslator>
 #include <QtTest>
 
-namespace {
+#include <unistd.h>
 
-
-} // namespace
+using testsupport::writeAll;
 
 class TestSetCheck : public QObject
 {
@@ -42,6 +42,7 @@ private slots:
     void warningsAskOnce();
     void problemShowsItsKitAndPad();
     void problemsMarkedOnPadsAndEntries();
+    void unconvertibleMarkSurvivesARestart();
     void nameAddedIsToldOnTheStatusLine();
     void screenshots();
 
@@ -49,6 +50,9 @@ private:
     QStringList lines() const;
     QStringList written() const;
     void setSound(KitSelector kit, int pad, const QString &name, const QString &file, bool b = false);
+    // Adds the entries as the group "Mine" and waits for their conversion.
+    void addToLibrary(const QVector<strSoundOrMidiItem> &items);
+    QString entryTip(const QString &name) const;
 
     QTemporaryDir media;
     QString kick, snare;
@@ -106,6 +110,30 @@ void TestSetCheck::setSound(KitSelector kit, int pad, const QString &name, const
     });
 }
 
+void TestSetCheck::addToLibrary(const QVector<strSoundOrMidiItem> &items)
+{
+    strSoundOrMidiGroup batch;
+    batch.name = "Mine";
+    batch.items = items;
+    w->workspace()->addEntries(false, batch, AddEntries::AsNewGroup);
+    QVERIFY(w->workspace()->preconversion());
+    QVERIFY(w->workspace()->preconversion()->waitIdle(60000));
+}
+
+// The tool tip of the sound library's entry of that name.
+QString TestSetCheck::entryTip(const QString &name) const
+{
+    LibraryModel *model = w->library()->panel(false)->model();
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        for (int e = 0; e < model->rowCount(group); ++e) {
+            if (modeltext::child(group, e, 0).data().toString() == name)
+                return modeltext::child(group, e, 0).data(Qt::ToolTipRole).toString();
+        }
+    }
+    return "(no entry)";
+}
+
 void TestSetCheck::problems_data()
 {
     QTest::addColumn<QString>("setup");
@@ -126,6 +154,17 @@ void TestSetCheck::problems_data()
                                  "cannot hold; it is written as \"xiao jun gu\"."};
     QTest::newRow("one name, two sounds")
         << "duplicate" << QStringList{"warning|Kit \"NewKit\" PAD2: The name \"Kick\" is used for two different sounds."};
+    QTest::newRow("sound the converter cannot read")
+        << "unconvertible" << QStringList{"error|Kit \"NewKit\" PAD5: Cannot convert %1/text.wav: not an audio file"};
+    QTest::newRow("WAV cut after its header")
+        << "cut" << QStringList{"error|Kit \"NewKit\" PAD5: Cannot convert %1/cut.wav: the file is damaged or cut short"};
+    QTest::newRow("not a regular file")
+        << "directory" << QStringList{"error|Kit \"NewKit\" PAD6: Cannot read %1/folder.wav: not a regular file"};
+    QTest::newRow("no permission to read")
+        << "noperm" << QStringList{"error|Kit \"NewKit\" PAD6: Cannot read %1/locked.wav: no permission to read it"};
+    QTest::newRow("library sound the converter cannot read")
+        << "library" << QStringList{"warning|Sound \"Bad\" of group \"Mine User Sound\": Cannot convert %1/bad.wav: "
+                                    "not an audio file"};
     QTest::newRow("all at once")
         << "all" << QStringList{"error|Kit \"NewKit\" PAD3: File not found: %1/gone.wav",
                                 "error|Kit \"NewKit\" FOOT SW2: The data file is gone: %1/old.prcd",
@@ -160,6 +199,30 @@ void TestSetCheck::problems()
         setSound(first, 14, "Old", work->filePath("old.prcd") + ":U00000");
     if (setup == "name")
         setSound(first, 0, "小军鼓", kick);
+    if (setup == "unconvertible" || setup == "cut") {
+        const QString bad = work->filePath(setup == "cut" ? "cut.wav" : "text.wav");
+        QVERIFY(writeAll(bad, setup == "cut" ? testsupport::monoWav(96000).left(44)
+                                             : QByteArray("These are the drum parts for Friday.\n")));
+        setSound(first, 4, "Bad", bad);
+        // Found by the converter in the background, as for a sound added.
+        w->workspace()->preconvertSounds({bad});
+        QVERIFY(w->workspace()->preconversion()->waitIdle(60000));
+    }
+    if (setup == "directory") {
+        QVERIFY(QDir().mkpath(work->filePath("folder.wav")));
+        setSound(first, 5, "Folder", work->filePath("folder.wav"));
+    }
+    if (setup == "noperm") {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        QVERIFY(QFile::copy(kick, work->filePath("locked.wav")));
+        QVERIFY(QFile::setPermissions(work->filePath("locked.wav"), {}));
+        setSound(first, 5, "Locked", work->filePath("locked.wav"));
+    }
+    if (setup == "library") {
+        QVERIFY(writeAll(work->filePath("bad.wav"), "These are the drum parts for Friday.\n"));
+        addToLibrary({{"Bad", work->filePath("bad.wav")}});
+    }
     if (setup == "duplicate" || setup == "all") {
         setSound(first, 0, "Kick", kick);
         setSound(first, 1, "Kick", snare);
@@ -267,6 +330,44 @@ void TestSetCheck::problemsMarkedOnPadsAndEntries()
     QTRY_VERIFY(w->padProblemMarks()->markOf(2)->isHidden());
 }
 
+// A sound the converter cannot read is marked with the check's words, and
+// after a restart at once, before anything is converted; replaced by a good
+// sound it loses its marks and converts.
+void TestSetCheck::unconvertibleMarkSurvivesARestart()
+{
+    const QString bad = work->filePath("snare.wav");
+    QVERIFY(writeAll(bad, "These are the drum parts for Friday.\n"));
+    const QString problem = QStringLiteral("Cannot convert %1: not an audio file").arg(bad);
+    addToLibrary({{"Snare", bad}});
+    setSound(KitSelector::user(0), 2, "Snare", bad);
+    w->store()->flush();
+    for (int start = 0; start < 2; ++start) {
+        if (start) {
+            // The same data folder opened again.
+            w.reset(new MainWindow);
+            w->setPrompter(&prompter);
+        }
+        w->workspace()->selectKit(KitSelector::user(0));
+        PadProblemMarks *marks = w->padProblemMarks();
+        QTRY_VERIFY(!marks->markOf(2)->isHidden());
+        QCOMPARE(marks->markOf(2)->toolTip(), problem);
+        // The readable reason first, the converter's own line below it.
+        QVERIFY2(entryTip("Snare").startsWith(problem + "\n\n"), qPrintable(entryTip("Snare")));
+        QVERIFY(entryTip("Snare").contains("Invalid data found when processing input"));
+        QCOMPARE(lines(), QStringList{"error|Kit \"NewKit\" PAD3: " + problem});
+        QVERIFY2(start == 0 || !w->workspace()->preconversion(), "converted again at start");
+    }
+    // Replaced by a good sound: no mark, and converted when asked.
+    QVERIFY(QFile::remove(bad));
+    QVERIFY(QFile::copy(kick, bad));
+    QCOMPARE(lines(), QStringList());
+    QTRY_VERIFY(w->padProblemMarks()->markOf(2)->isHidden());
+    QVERIFY(!entryTip("Snare").contains("Cannot convert"));
+    w->workspace()->preconvertSounds({bad});
+    QVERIFY(w->workspace()->preconversion()->waitIdle(60000));
+    QVERIFY(!testsupport::readAll(w->workspace()->cache()->directory() + "/failures.json").contains("snare.wav"));
+}
+
 void TestSetCheck::problemShowsItsKitAndPad()
 {
     w->workspace()->addNewKit("Second");
@@ -320,17 +421,22 @@ void TestSetCheck::screenshots()
         setSound(KitSelector::user(0), 0, "Kick", kick);
         setSound(KitSelector::user(0), 1, "Kick", snare);
         setSound(KitSelector::user(0), 3, "小军鼓", kick, true);
+        const QString text = work->filePath("notes.wav");
+        QVERIFY(writeAll(text, "These are the drum parts for Friday.\n"));
+        setSound(KitSelector::user(0), 4, "Notes", text);
+        w->workspace()->preconvertSounds({text});
+        QVERIFY(w->workspace()->preconversion()->waitIdle(60000));
         w->resize(1400, 900);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->checkPanel()->runCheck();
         w->checkPanel()->setExpanded(true);
         QCoreApplication::processEvents();
-        QCOMPARE(w->checkPanel()->list()->count(), 4);
+        QCOMPARE(w->checkPanel()->list()->count(), 5);
         if (chinese)
-            QVERIFY(w->checkPanel()->summary()->text() != "2 problems, 2 warnings");
+            QVERIFY(w->checkPanel()->summary()->text() != "3 problems, 2 warnings");
         else
-            QCOMPARE(w->checkPanel()->summary()->text(), QString("2 problems, 2 warnings"));
+            QCOMPARE(w->checkPanel()->summary()->text(), QString("3 problems, 2 warnings"));
         Ui::MainWindow *ui = w->widgets();
         QVERIFY(ui->centralwidget->grab(ui->middle_widget->geometry())
                     .save(QStringLiteral(PADSMITH_BINARY_DIR "/check_panel_%1.png").arg(language), "PNG"));
