@@ -3259,6 +3259,54 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
         <source>Choose audio files to add to the library</source>
         <translation>选择要添加到库中的音频文件</translation>
     </message>
+    <message>
+        <source>Cannot convert %1: %2</source>
+        <translation>无法转换 %1：%2</translation>
+    </message>
+    <message>
+        <source>not an audio file</source>
+        <translation>不是音频文件</translation>
+    </message>
+    <message>
+        <source>the file holds no sound</source>
+        <translation>文件中没有声音</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>文件已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>没有读取权限</translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation>文件已不存在</translation>
+    </message>
+    <message>
+        <source>the converter stopped unexpectedly</source>
+        <translation>转换程序意外停止</translation>
+    </message>
+    <message>
+        <source>the converter is missing</source>
+        <translation>找不到转换程序</translation>
+    </message>
+    <message>
+        <source>the converter cannot read it</source>
+        <translation>转换程序无法读取该文件</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>分组“%2”的乐曲“%1”：%3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>分组“%2”的音色“%1”：%3</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -4399,6 +4447,18 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
     <message>
         <source>The name &quot;%1&quot; is used for two different sounds.</source>
         <translation>名称“%1”被用于两个不同的音色。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>分组“%2”的乐曲“%1”：%3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>分组“%2”的音色“%1”：%3</translation>
     </message>
 </context>
 <context>

@@ -3259,6 +3259,54 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
         <source>Choose audio files to add to the library</source>
         <translation>Choose audio files to add to the library</translation>
     </message>
+    <message>
+        <source>Cannot convert %1: %2</source>
+        <translation>Cannot convert %1: %2</translation>
+    </message>
+    <message>
+        <source>not an audio file</source>
+        <translation>not an audio file</translation>
+    </message>
+    <message>
+        <source>the file holds no sound</source>
+        <translation>the file holds no sound</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>the file is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation>the file is gone</translation>
+    </message>
+    <message>
+        <source>the converter stopped unexpectedly</source>
+        <translation>the converter stopped unexpectedly</translation>
+    </message>
+    <message>
+        <source>the converter is missing</source>
+        <translation>the converter is missing</translation>
+    </message>
+    <message>
+        <source>the converter cannot read it</source>
+        <translation>the converter cannot read it</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>Song &quot;%1&quot; of group &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -4399,6 +4447,18 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
     <message>
         <source>The name &quot;%1&quot; is used for two different sounds.</source>
         <translation>The name &quot;%1&quot; is used for two different sounds.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Song &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>Song &quot;%1&quot; of group &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</source>
+        <translation>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

@@ -295,7 +295,10 @@ void TestContentCancel::libraryMarksFilesTheConverterCannotRead()
     const QPersistentModelIndex good = model->index(0, 0, groupItem);
     const QPersistentModelIndex broken = model->index(1, 0, groupItem);
     QTRY_VERIFY(!broken.data(Qt::ToolTipRole).toString().isEmpty());
-    QCOMPARE(broken.data(Qt::ToolTipRole).toString(), QStringLiteral("Invalid data found when processing input"));
+    // The readable reason, with the converter's own line below it.
+    const QString tip = broken.data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.startsWith(QStringLiteral("Cannot convert %1: not an audio file\n\n").arg(bad)), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("Invalid data found when processing input")), qPrintable(tip));
     QVERIFY(good.data(Qt::ToolTipRole).toString().isEmpty());
     QCOMPARE(broken.data().toString(), QStringLiteral("broken"));   // a mark, not a rename
     QVERIFY(w->workspace()->cache());
