@@ -145,9 +145,9 @@ CapacityCounter::Result CapacityCounter::count(const Job &job)
     check.midiGroups = &job.midiGroups;
     check.presetKitFile = job.presetKitFile;
     check.report = r.report;
-    // Files the converter could not read, while they are unchanged.
-    if (job.cache)
-        check.unconvertible = job.cache->failures().current();
+    // Files the converter could not read, while they and it are unchanged.
+    if (job.cache && !version.isEmpty())
+        check.unconvertible = job.cache->failures().current(version);
     r.problems = setcheck::check(check, plain, estimates);
     return r;
 }

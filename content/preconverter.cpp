@@ -21,15 +21,12 @@ namespace {
 constexpr int kFilesAtOnce = 1200;
 constexpr int kFirstFiles = 2;
 
-// What a failure was found with: the converter's version and the sound's
-// shape. Tried again when either changes.
-QByteArray failureHow(const QString &version, const SoundShape &shape)
+// The sound's shape a failure was found with: tried again when it (or the
+// converter) changes.
+QByteArray failureHow(const SoundShape &shape)
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(version.toUtf8());
-    h.addData("\n", 1);
-    h.addData(QJsonDocument(soundshape::toJson(shape)).toJson(QJsonDocument::Compact));
-    return h.result();
+    return QCryptographicHash::hash(QJsonDocument(soundshape::toJson(shape)).toJson(QJsonDocument::Compact),
+                                    QCryptographicHash::Sha1);
 }
 }
 
@@ -104,13 +101,20 @@ void Preconverter::convert(const QVector<Job> &jobs)
     QStringList sources, targets;
     QVector<QStringList> options;
     QVector<QByteArray> hows;
+    // What was learnt is written once for the whole run, however it ends.
+    struct SaveAtEnd {
+        ConversionCache *cache;
+        ~SaveAtEnd()
+        {
+            if (cache)
+                cache->failures().save();
+        }
+    } saveAtEnd{cache};
     const QString version = cache ? cache->converterVersion(converter, &stopping) : QString();
     const auto fail = [&](const QString &file, convertererror::Cause cause, const QString &output,
                           const QByteArray &tried) {
-        if (cache) {
-            cache->failures().remember(file, cause, output, tried);
-            cache->failures().save();
-        }
+        if (cache)
+            cache->failures().remember(file, cause, output, tried, version);
         emit failed(file, ConversionFailures::problemText(file, cause));
     };
     for (const Job &job : jobs) {
@@ -121,10 +125,10 @@ void Preconverter::convert(const QVector<Job> &jobs)
             return;
         // Known to fail as it is, with this converter and shape: told
         // again without running the converter.
-        const QByteArray tried = failureHow(version, job.second);
+        const QByteArray tried = failureHow(job.second);
         if (cache) {
             const auto known = cache->failures().of(file);
-            if (known && known->how == tried) {
+            if (known && known->how == tried && known->converter == version) {
                 emit failed(file, ConversionFailures::problemText(file, known->cause));
                 continue;
             }
@@ -159,10 +163,7 @@ void Preconverter::convert(const QVector<Job> &jobs)
         emit converted(sources.at(i));
     };
     QVector<content::ConvertedSound> results;
-    const bool ran = content::convertSounds(sources, targets, how, results, {});
-    if (cache)
-        cache->failures().save();
-    if (!ran)
+    if (!content::convertSounds(sources, targets, how, results, {}))
         return;
     for (int i = 0; i < sources.size(); ++i) {
         if (stopping)
@@ -188,10 +189,8 @@ void Preconverter::convert(const QVector<Job> &jobs)
             if (cache && !batchconverter::mappedExtraStreams(run.errorText())) {
                 cache->store(cache->key(sources.at(i), version, options.at(i)), targets.at(i));
             }
-            if (cache) {
+            if (cache)
                 cache->failures().forget(sources.at(i));
-                cache->failures().save();
-            }
             emit converted(sources.at(i));
         }
     }

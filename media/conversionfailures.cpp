@@ -53,6 +53,7 @@ void ConversionFailures::load() const
         f.stamp = QByteArray::fromHex(o.value(QStringLiteral("stamp")).toString().toLatin1());
         f.how = QByteArray::fromHex(o.value(QStringLiteral("how")).toString().toLatin1());
         f.cause = convertererror::causeFromKey(o.value(QStringLiteral("cause")).toString());
+        f.converter = o.value(QStringLiteral("converter")).toString();
         f.details = o.value(QStringLiteral("details")).toString().left(kMaxDetails);
         if (!name.isEmpty() && !f.stamp.isEmpty())
             failures.insert(name, f);
@@ -60,7 +61,7 @@ void ConversionFailures::load() const
 }
 
 void ConversionFailures::remember(const QString &file, convertererror::Cause cause, const QString &details,
-                                  const QByteArray &how)
+                                  const QByteArray &how, const QString &converter)
 {
     const QByteArray stamp = filestamp::ofPath(file);
     QMutexLocker lock(&mutex);
@@ -72,7 +73,7 @@ void ConversionFailures::remember(const QString &file, convertererror::Cause cau
     // The converter's last lines say why; what it read before is noise here.
     const QStringList lines = convertererror::errorLines(details).split(QStringLiteral("\r\n"));
     const QString kept = lines.mid(qMax(0, lines.size() - kDetailLines)).join(QLatin1Char('\n'));
-    failures.insert(file, {cause, kept.left(kMaxDetails), stamp, how});
+    failures.insert(file, {cause, kept.left(kMaxDetails), stamp, how, converter});
     changed = true;
 }
 
@@ -100,7 +101,7 @@ std::optional<ConversionFailures::Failure> ConversionFailures::of(const QString 
     return f;
 }
 
-QHash<QString, ConversionFailures::Failure> ConversionFailures::current() const
+QHash<QString, ConversionFailures::Failure> ConversionFailures::current(const QString &converter) const
 {
     QHash<QString, Failure> all;
     {
@@ -109,7 +110,7 @@ QHash<QString, ConversionFailures::Failure> ConversionFailures::current() const
         all = failures;
     }
     for (auto it = all.begin(); it != all.end();) {
-        if (filestamp::ofPath(it.key()) != it->stamp)
+        if ((!converter.isEmpty() && it->converter != converter) || filestamp::ofPath(it.key()) != it->stamp)
             it = all.erase(it);
         else
             ++it;
@@ -135,6 +136,7 @@ void ConversionFailures::save()
                                  {QStringLiteral("stamp"), QString::fromLatin1(it->stamp.toHex())},
                                  {QStringLiteral("how"), QString::fromLatin1(it->how.toHex())},
                                  {QStringLiteral("cause"), convertererror::causeKey(it->cause)},
+                                 {QStringLiteral("converter"), it->converter},
                                  {QStringLiteral("details"), it->details}});
     }
     const QJsonObject root{{QStringLiteral("format"), QLatin1String(kFormat)}, {QStringLiteral("files"), files}};

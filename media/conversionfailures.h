@@ -24,7 +24,8 @@ public:
         convertererror::Cause cause = convertererror::Cause::Other;
         QString details;     // the converter's own lines
         QByteArray stamp;    // the file's, when it failed
-        QByteArray how;      // what it failed with (converter and options)
+        QByteArray how;      // what it failed with (the sound's shape)
+        QString converter;   // the converter's version line
     };
 
     // The record lives in directory (made on the first save).
@@ -33,14 +34,15 @@ public:
     ConversionFailures(const ConversionFailures &) = delete;
     ConversionFailures &operator=(const ConversionFailures &) = delete;
 
-    // file, as it is now, fails with how.
+    // file, as it is now, fails with how and that converter.
     void remember(const QString &file, convertererror::Cause cause, const QString &details,
-                  const QByteArray &how = QByteArray());
+                  const QByteArray &how = QByteArray(), const QString &converter = QString());
     void forget(const QString &file);
     // file's failure while the file is unchanged since.
     std::optional<Failure> of(const QString &file) const;
-    // Every failure of a file unchanged since (one stat for each).
-    QHash<QString, Failure> current() const;
+    // Every failure of a file unchanged since (one stat for each), with
+    // that converter when one is named: another version may read it.
+    QHash<QString, Failure> current(const QString &converter = QString()) const;
     // Writes the record when it changed, atomically; also on destruction.
     void save();
 

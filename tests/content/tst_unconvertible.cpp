@@ -137,7 +137,7 @@ void TestUnconvertible::causeOfAFailedRun()
 }
 
 // Kept by the file's stamp: read back by a new record, unknown once the
-// file changes, gone once forgotten.
+// file changes or for another converter, gone once forgotten.
 void TestUnconvertible::recordFollowsTheFile()
 {
     QTemporaryDir cache;
@@ -150,7 +150,7 @@ void TestUnconvertible::recordFollowsTheFile()
         record.remember(bad, Cause::NotAudio,
                         "ffmpeg version 5.1\n  built with gcc\nfile:" + bad.toUtf8()
                             + ": Invalid data found when processing input\n",
-                        "how");
+                        "how", "ffmpeg version 5.1");
         record.remember(other, Cause::Damaged, QString(), "how");
     }   // saved as it goes
     {
@@ -165,6 +165,9 @@ void TestUnconvertible::recordFollowsTheFile()
                  QStringLiteral("Cannot convert %1: not an audio file").arg(bad));
         const QList<QString> known = again.current().keys();
         QCOMPARE(QSet<QString>(known.begin(), known.end()), (QSet<QString>{bad, other}));
+        // Another converter may read them.
+        QCOMPARE(again.current("ffmpeg version 5.1").keys(), QList<QString>{bad});
+        QVERIFY(again.current("ffmpeg version 6.0").isEmpty());
         again.forget(other);
         // Replaced: tried again, so no longer known.
         QVERIFY(QFile::remove(bad));
