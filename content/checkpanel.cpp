@@ -3,6 +3,7 @@
 
 #include "app/windowtext.h"
 #include "content/capacityline.h"
+#include "library/librarymodel.h"
 #include "ui_mainwindow.h"
 
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using windowtext::tr;
@@ -23,8 +25,8 @@ const char *const kWarningStyle = "QLabel{color:#FFC040;}";
 
 } // namespace
 
-CheckPanel::CheckPanel(Ui::MainWindow *ui, Workspace &workspace, CapacityLine *line, QWidget *window)
-    : QObject(window), ws(workspace), capacity(line)
+CheckPanel::CheckPanel(Ui::MainWindow *form, Workspace &workspace, CapacityLine *line, QWidget *window)
+    : QObject(window), ws(workspace), capacity(line), ui(form)
 {
     stripWidget = new QWidget(ui->middle_widget);
     stripWidget->setObjectName(QStringLiteral("checkPanel"));
@@ -136,7 +138,35 @@ void CheckPanel::show()
 void CheckPanel::activate(QListWidgetItem *item)
 {
     const int i = item ? item->data(Qt::UserRole).toInt() : -1;
-    if (i < 0 || i >= found.size() || found[i].kit.isNone())
+    if (i < 0 || i >= found.size())
         return;
-    emit problemActivated(found[i].kit, found[i].pad);
+    if (found[i].kit.isNone())
+        showEntry(found[i].file);
+    else
+        emit problemActivated(found[i].kit, found[i].pad);
+}
+
+void CheckPanel::showEntry(const QString &file)
+{
+    if (file.isEmpty())
+        return;
+    for (const bool midi : {false, true}) {
+        const QPair<int, int> at = ws.findEntry(midi, file);
+        if (at.first < 0)
+            continue;
+        // The page switches as its button does.
+        const bool shown = ui->stackedWidget_SoundMidi->currentIndex() == (midi ? 1 : 0);
+        if (!shown)
+            (midi ? ui->btMidi : ui->btYinSe_2)->click();
+        QTreeView *view = midi ? ui->treeViewMidiList : ui->treeViewSoundList;
+        const auto *model = qobject_cast<const LibraryModel *>(view->model());
+        if (!model)
+            return;
+        const QModelIndex entry = model->entryIndex(at.first, at.second);
+        view->expand(entry.parent());
+        view->setCurrentIndex(entry);
+        view->scrollTo(entry);
+        view->setFocus();
+        return;
+    }
 }

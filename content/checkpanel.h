@@ -5,7 +5,8 @@
 // The set check under the capacity line: one line ("No problems" or
 // "3 problems — Show") that opens into the list of every problem with its kit
 // and pad. It checks again after every edit; a click on a problem asks for
-// its kit and pad to be shown.
+// its kit and pad to be shown, or shows the library entry of a problem that
+// concerns no kit.
 
 #include "app/workspace.h"
 #include "content/setcheck.h"
@@ -55,9 +56,11 @@ private:
     void take(const QVector<setcheck::Problem> &problems, bool atStart);
     void show();
     void activate(QListWidgetItem *item);
+    void showEntry(const QString &file);
 
     Workspace &ws;
     CapacityLine *capacity;
+    Ui::MainWindow *ui;
     QVector<setcheck::Problem> found;
     QWidget *stripWidget = nullptr;
     QLabel *summaryLabel = nullptr;

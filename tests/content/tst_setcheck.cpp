@@ -41,6 +41,7 @@ private slots:
     void problems();
     void warningsAskOnce();
     void problemShowsItsKitAndPad();
+    void libraryProblemShowsItsEntry();
     void problemsMarkedOnPadsAndEntries();
     void unconvertibleMarkSurvivesARestart();
     void nameAddedIsToldOnTheStatusLine();
@@ -384,6 +385,29 @@ void TestSetCheck::problemShowsItsKitAndPad()
                       panel->list()->visualItemRect(item).center());
     QCOMPARE(w->workspace()->curKit(), KitSelector::user(1));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->board()->padWidgetOf(4).group));
+}
+
+// A problem of a library entry no kit uses shows that entry, on its page.
+void TestSetCheck::libraryProblemShowsItsEntry()
+{
+    const QString bad = work->filePath("bad.wav");
+    QVERIFY(writeAll(bad, "These are the drum parts for Friday.\n"));
+    addToLibrary({{"Kick", kick}, {"Bad", bad}});
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Ui::MainWindow *ui = w->widgets();
+    ui->btMidi->click();
+    QCOMPARE(ui->stackedWidget_SoundMidi->currentIndex(), 1);
+    CheckPanel *panel = w->checkPanel();
+    panel->runCheck();
+    panel->setExpanded(true);
+    QCOMPARE(panel->list()->count(), 1);
+    QListWidgetItem *item = panel->list()->item(0);
+    QTest::mouseClick(panel->list()->viewport(), Qt::LeftButton, {}, panel->list()->visualItemRect(item).center());
+    QCOMPARE(ui->stackedWidget_SoundMidi->currentIndex(), 0);
+    QCOMPARE(ui->treeViewSoundList->currentIndex().data().toString(), QString("Bad"));
+    QVERIFY(ui->treeViewSoundList->isExpanded(ui->treeViewSoundList->currentIndex().parent()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->treeViewSoundList));
 }
 
 void TestSetCheck::nameAddedIsToldOnTheStatusLine()
