@@ -356,6 +356,8 @@ void TestSetCheck::unconvertibleMarkSurvivesARestart()
         QVERIFY2(entryTip("Snare").startsWith(problem + "\n\n"), qPrintable(entryTip("Snare")));
         QVERIFY(entryTip("Snare").contains("Invalid data found when processing input"));
         QCOMPARE(lines(), QStringList{"error|Kit \"NewKit\" PAD3: " + problem});
+        const QString listTip = w->checkPanel()->list()->item(0)->toolTip();
+        QVERIFY2(listTip.endsWith("Invalid data found when processing input"), qPrintable(listTip));
         QVERIFY2(start == 0 || !w->workspace()->preconversion(), "converted again at start");
     }
     // Replaced by a good sound: no mark, and converted when asked.
