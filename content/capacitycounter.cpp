@@ -147,7 +147,7 @@ CapacityCounter::Result CapacityCounter::count(const Job &job)
     check.report = r.report;
     // Files the converter could not read, while they and it are unchanged.
     if (job.cache && !version.isEmpty())
-        check.unconvertible = job.cache->failures().current(version);
+        check.unconvertible = job.cache->failures().current(version, &r.retry);
     r.problems = setcheck::check(check, plain, estimates);
     return r;
 }

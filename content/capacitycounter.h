@@ -66,6 +66,9 @@ public:
         QVector<setcheck::Problem> problems;
         bool atStart = false;
         quint64 serial = 0;         // the job's
+        // Files the converter failed on that have changed since: to be
+        // converted again.
+        QStringList retry;
     };
 
     explicit CapacityCounter(QObject *parent = nullptr);

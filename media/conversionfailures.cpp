@@ -101,7 +101,8 @@ std::optional<ConversionFailures::Failure> ConversionFailures::of(const QString 
     return f;
 }
 
-QHash<QString, ConversionFailures::Failure> ConversionFailures::current(const QString &converter) const
+QHash<QString, ConversionFailures::Failure> ConversionFailures::current(const QString &converter,
+                                                                      QStringList *retry)
 {
     QHash<QString, Failure> all;
     {
@@ -109,11 +110,27 @@ QHash<QString, ConversionFailures::Failure> ConversionFailures::current(const QS
         load();
         all = failures;
     }
+    QStringList stale;
     for (auto it = all.begin(); it != all.end();) {
-        if ((!converter.isEmpty() && it->converter != converter) || filestamp::ofPath(it.key()) != it->stamp)
+        const QByteArray stamp = filestamp::ofPath(it.key());
+        if (stamp != it->stamp && !stamp.isEmpty())
+            stale.append(it.key());
+        if ((!converter.isEmpty() && it->converter != converter) || stamp != it->stamp)
             it = all.erase(it);
         else
             ++it;
+    }
+    if (retry && !stale.isEmpty()) {
+        QMutexLocker lock(&mutex);
+        for (const QString &file : qAsConst(stale)) {
+            // Unless it was tried and failed again meanwhile.
+            const auto it = failures.constFind(file);
+            if (it == failures.constEnd() || it->stamp == filestamp::ofPath(file))
+                continue;
+            failures.remove(file);
+            retry->append(file);
+            changed = true;
+        }
     }
     return all;
 }

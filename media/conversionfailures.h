@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -41,8 +42,10 @@ public:
     // file's failure while the file is unchanged since.
     std::optional<Failure> of(const QString &file) const;
     // Every failure of a file unchanged since (one stat for each), with
-    // that converter when one is named: another version may read it.
-    QHash<QString, Failure> current(const QString &converter = QString()) const;
+    // that converter when one is named: another version may read it. With
+    // retry, the files that are there but changed since they failed are
+    // forgotten and listed there, once, to be tried again.
+    QHash<QString, Failure> current(const QString &converter = QString(), QStringList *retry = nullptr);
     // Writes the record when it changed, atomically; also on destruction.
     void save();
 

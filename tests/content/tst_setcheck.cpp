@@ -9,6 +9,8 @@
 #include "common/windowpanels.h"
 #include "content/checkpanel.h"
 #include "kits/padproblemmarks.h"
+#include "media/audioconverter.h"
+#include "media/conversioncache.h"
 #include "media/wavehead.h"
 #include "mediafixture.h"
 #include "ui_mainwindow.h"
@@ -333,7 +335,7 @@ void TestSetCheck::problemsMarkedOnPadsAndEntries()
 
 // A sound the converter cannot read is marked with the check's words, and
 // after a restart at once, before anything is converted; replaced by a good
-// sound it loses its marks and converts.
+// sound it loses its marks and is converted again.
 void TestSetCheck::unconvertibleMarkSurvivesARestart()
 {
     const QString bad = work->filePath("snare.wav");
@@ -360,15 +362,17 @@ void TestSetCheck::unconvertibleMarkSurvivesARestart()
         QVERIFY2(listTip.endsWith("Invalid data found when processing input"), qPrintable(listTip));
         QVERIFY2(start == 0 || !w->workspace()->preconversion(), "converted again at start");
     }
-    // Replaced by a good sound: no mark, and converted when asked.
+    // Replaced by a good sound: no mark, and converted again at once.
     QVERIFY(QFile::remove(bad));
     QVERIFY(QFile::copy(kick, bad));
     QCOMPARE(lines(), QStringList());
     QTRY_VERIFY(w->padProblemMarks()->markOf(2)->isHidden());
     QVERIFY(!entryTip("Snare").contains("Cannot convert"));
-    w->workspace()->preconvertSounds({bad});
+    QVERIFY(w->workspace()->preconversion());
     QVERIFY(w->workspace()->preconversion()->waitIdle(60000));
-    QVERIFY(!testsupport::readAll(w->workspace()->cache()->directory() + "/failures.json").contains("snare.wav"));
+    ConversionCache *cache = w->workspace()->cache();
+    QVERIFY(cache->cachedSampleBytes(bad, audioconverter::converterProgram()).has_value());
+    QVERIFY(!testsupport::readAll(cache->directory() + "/failures.json").contains("snare.wav"));
 }
 
 void TestSetCheck::problemShowsItsKitAndPad()

@@ -173,6 +173,13 @@ void TestUnconvertible::recordFollowsTheFile()
         QVERIFY(QFile::remove(bad));
         QVERIFY(testsupport::writeAll(bad, "not a sound"));
         QVERIFY(!again.of(bad));
+        // Listed to be tried again, once.
+        QStringList retry;
+        again.current(QString(), &retry);
+        QCOMPARE(retry, QStringList{bad});
+        retry.clear();
+        again.current(QString(), &retry);
+        QCOMPARE(retry, QStringList());
         again.save();
     }
     // Neither is kept in the record any more.
