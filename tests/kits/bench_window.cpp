@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: the window's start, from the process's start to its first
 // paint, against a bare QMainWindow started the same way by this program.
-// Each round starts, in turn: the bare window, Padsmith on an empty data
-// folder, and Padsmith on a full one (50 kits, 1,200 sounds, 200 songs).
-// Prints min / median over the rounds and each against the bare window.
+// Each round starts, in turn: the bare window; the bare window with one
+// line of text (a QLabel: the font set-up any window with text pays); the
+// window's form alone (its widgets and style sheets, no panels, no user
+// files); Padsmith on an empty data folder; and Padsmith on a full one
+// (50 kits, 1,200 sounds, 200 songs). Prints min / median over the rounds
+// and each against the bare window.
 //
 // Usage: bench_window [rounds]   (default 20; runs on the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise)
+// unless QT_QPA_PLATFORM says otherwise, e.g. xcb under Xvfb)
 #include "app/datalocation.h"
 #include "common/testsupport.h"
 #include "app/mainwindow.h"
@@ -14,10 +17,12 @@
 #include "app/workspace.h"
 #include "app/workspacestore.h"
 #include "fullworkspace.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,9 +60,17 @@ int child(int argc, char **argv, const QString &kind, const QString &data)
     FirstPaint watch;
     std::unique_ptr<QMainWindow> window;
     ScriptedPrompter prompter;
+    Ui::MainWindow form;
     if (kind == QLatin1String("bare")) {
         window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("bare"));
+    } else if (kind == QLatin1String("label")) {
+        window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("label"));
+        window->setCentralWidget(new QLabel(QStringLiteral("Padsmith"), window.get()));
+    } else if (kind == QLatin1String("form")) {
+        window = std::make_unique<QMainWindow>();
+        form.setupUi(window.get());
     } else {
         datalocation::setDataDirectory(data);
         auto *w = new MainWindow;
@@ -137,27 +150,36 @@ int main(int argc, char **argv)
         env.insert(QLatin1String(var), dir.path());
     const QString self = QCoreApplication::applicationFilePath();
 
-    Figures bare, emptyStart, fullStart;
+    struct Kind {
+        const char *name;
+        const char *label;
+        QString data;
+        Figures figures;
+    };
+    Kind kinds[] = {{"bare", "bare QMainWindow", empty, {}},
+                    {"label", "bare + one QLabel", empty, {}},
+                    {"form", "the form alone", empty, {}},
+                    {"padsmith", "Padsmith, empty workspace", empty, {}},
+                    {"padsmith", "Padsmith, 1,200 sounds", full, {}}};
     // One of each first, not counted: the disk cache warms up.
-    startOnce(self, {"--child", "bare", empty}, env);
-    startOnce(self, {"--child", "padsmith", empty}, env);
-    startOnce(self, {"--child", "padsmith", full}, env);
+    for (const Kind &k : kinds)
+        startOnce(self, {"--child", k.name, k.data}, env);
     for (int r = 0; r < rounds; ++r) {
-        bare.ms << startOnce(self, {"--child", "bare", empty}, env);
-        emptyStart.ms << startOnce(self, {"--child", "padsmith", empty}, env);
-        fullStart.ms << startOnce(self, {"--child", "padsmith", full}, env);
+        for (Kind &k : kinds)
+            k.figures.ms << startOnce(self, {"--child", k.name, k.data}, env);
     }
-    for (const Figures *f : {&bare, &emptyStart, &fullStart}) {
-        if (f->min() < 0) {
+    for (const Kind &k : kinds) {
+        if (k.figures.min() < 0) {
             std::fprintf(stderr, "a start failed\n");
             return 1;
         }
     }
-    std::printf("start to first paint, %d interleaved rounds (min / median):\n", rounds);
-    std::printf("  bare QMainWindow          %7.1f / %7.1f ms\n", bare.min(), bare.median());
-    std::printf("  Padsmith, empty workspace %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", emptyStart.min(),
-                emptyStart.median(), emptyStart.min() / bare.min(), emptyStart.median() / bare.median());
-    std::printf("  Padsmith, 1,200 sounds    %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", fullStart.min(),
-                fullStart.median(), fullStart.min() / bare.min(), fullStart.median() / bare.median());
+    const Figures &bare = kinds[0].figures;
+    std::printf("start to first paint on the %s platform, %d interleaved rounds (min / median):\n",
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), rounds);
+    for (const Kind &k : kinds) {
+        std::printf("  %-27s %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", k.label, k.figures.min(), k.figures.median(),
+                    k.figures.min() / bare.min(), k.figures.median() / bare.median());
+    }
     return 0;
 }
