@@ -55,6 +55,11 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
       ownPrompter(new QtPrompter(this))
 {
     prompter = ownPrompter.get();
+    // The user's files are read while the form is built; every view starts
+    // with their content.
+    files = std::make_unique<WorkspaceStore>(*ws, datalocation::dataDirectory());
+    files->setReadOnly(datalocation::isReadOnly());
+    files->startReading();
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Padsmith V" PADSMITH_VERSION));
     uiFontFamily = startup::interfaceFontFamily(QLocale().language());
@@ -66,9 +71,6 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     ui->lineEdit->addAction(searchAction, QLineEdit::LeadingPosition);
     ui->lineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    // The user's files first, so that every view starts with their content.
-    files = std::make_unique<WorkspaceStore>(*ws, datalocation::dataDirectory());
-    files->setReadOnly(datalocation::isReadOnly());
     files->load();
     startupProblems = files->takeProblems();
 
@@ -84,15 +86,6 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     undo = new UndoHistory(*ws, this, ui->btUndo, ui->btRedo);
     deliveryMenu = new DeliveryMenu(ui->btKitCreate, *ws, files.get(), this);
     connect(deliveryMenu, &DeliveryMenu::statusMessage, this, [this](const QString &text) { showStatus(text); });
-    // The sound editor: a dock under the window, shown from the library's
-    // or a pad's menu; it follows the library's current sound.
-    shapeEditor = new SoundEditorPanel(*ws, preview, this);
-    shapeEditor->follow(ui->treeViewSoundList);
-    editorDock = new QDockWidget(tr("Sound editor"), this);
-    editorDock->setObjectName(QStringLiteral("soundEditorDock"));
-    editorDock->setWidget(shapeEditor->widget());
-    addDockWidget(Qt::BottomDockWidgetArea, editorDock);
-    editorDock->hide();
     shapeActions = new ShapeMenu(*ws, ui->treeViewSoundList, this);
     shapeActions->addActionsTo(ui->treeViewSoundList->menu());
     clips = new ClipMarks(*ws, pages->panel(false)->model(), this);
@@ -103,9 +96,9 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
 
     padBoard->setLibraries(pages->panel(false), pages->panel(true));
     connect(padBoard, &PadBoard::previewRequested, preview, &PreviewPlayer::playPad);
-    connect(shapeActions, &ShapeMenu::editorRequested, editorDock, &QWidget::show);
+    connect(shapeActions, &ShapeMenu::editorRequested, this, [this] { soundEditorDock()->show(); });
     connect(padBoard, &PadBoard::editSoundRequested, this, [this](const QString &name, const QString &file) {
-        editorDock->show();
+        soundEditorDock()->show();
         shapeEditor->showSound(name, file);
     });
     connect(padBoard, &PadBoard::dataFilesDropped, kits, &KitListPanel::importDroppedDataFiles);
@@ -114,7 +107,7 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
     connect(runner, &GenerationRunner::closeAfterRun, this, [this] { QTimer::singleShot(0, this, &QWidget::close); });
     for (QObject *source : {static_cast<QObject *>(padBoard), static_cast<QObject *>(play), static_cast<QObject *>(preview),
                             static_cast<QObject *>(pages->panel(false)), static_cast<QObject *>(pages->panel(true)),
-                            static_cast<QObject *>(shapeEditor), static_cast<QObject *>(shapeActions)})
+                            static_cast<QObject *>(shapeActions)})
         connect(source, SIGNAL(statusMessage(QString)), this, SLOT(showStatus(QString)));
     connect(check, &CheckPanel::statusMessage, this, [this](const QString &text) { showStatus(text, 10000); });
     connect(check, &CheckPanel::problemActivated, this, [this](KitSelector kit, int pad) {
@@ -213,10 +206,45 @@ void MainWindow::setPrompter(Prompter *p)
     kits->setPrompter(p);
     pages->setPrompter(p);
     preview->setPrompter(p);
-    shapeEditor->setPrompter(p);
+    if (shapeEditor)
+        shapeEditor->setPrompter(p);
     runner->setPrompter(p);
     deliveryMenu->setPrompter(p);
     menu->setPrompter(p);
+}
+
+// The editor is a dock under the window, shown from the library's or a
+// pad's menu; it follows the library's current sound. Nothing of it is
+// seen before that, so it is not built before the window's first paint.
+void MainWindow::makeSoundEditor()
+{
+    shapeEditor = new SoundEditorPanel(*ws, preview, this);
+    shapeEditor->setPrompter(prompter);
+    connect(shapeEditor, SIGNAL(statusMessage(QString)), this, SLOT(showStatus(QString)));
+    const QModelIndex current = ui->treeViewSoundList->currentIndex();
+    if (current.isValid() && current.parent().isValid())
+        shapeEditor->showSound(current.sibling(current.row(), 0).data().toString().trimmed(),
+                               current.sibling(current.row(), 1).data().toString().trimmed());
+    shapeEditor->follow(ui->treeViewSoundList);
+    editorDock = new QDockWidget(tr("Sound editor"), this);
+    editorDock->setObjectName(QStringLiteral("soundEditorDock"));
+    editorDock->setWidget(shapeEditor->widget());
+    addDockWidget(Qt::BottomDockWidgetArea, editorDock);
+    editorDock->hide();
+}
+
+SoundEditorPanel *MainWindow::soundEditor() const
+{
+    if (!shapeEditor)
+        const_cast<MainWindow *>(this)->makeSoundEditor();
+    return shapeEditor;
+}
+
+QDockWidget *MainWindow::soundEditorDock() const
+{
+    if (!editorDock)
+        const_cast<MainWindow *>(this)->makeSoundEditor();
+    return editorDock;
 }
 
 void MainWindow::initKeyboard()

@@ -78,8 +78,9 @@ public:
     WorkspaceStore *store() const { return files.get(); }
     DeliveryMenu *delivery() const { return deliveryMenu; }
     PadProblemMarks *padProblemMarks() const { return padProblems; }
-    SoundEditorPanel *soundEditor() const { return shapeEditor; }
-    QDockWidget *soundEditorDock() const { return editorDock; }
+    // The sound editor and its dock are made at their first use.
+    SoundEditorPanel *soundEditor() const;
+    QDockWidget *soundEditorDock() const;
     ShapeMenu *shapeMenu() const { return shapeActions; }
     ClipMarks *clipMarks() const { return clips; }
     AppMenu *appMenu() const { return menu; }
@@ -113,6 +114,8 @@ private:
     // the window open.
     bool closeWithUnsavedFiles();
     bool takesDataFileDrag(QDragMoveEvent *e) const;
+    // Makes the sound editor's dock, hidden, showing the library's current sound.
+    void makeSoundEditor();
 
     Ui::MainWindow *ui = nullptr;
     std::unique_ptr<Workspace> ownWorkspace;

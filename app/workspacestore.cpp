@@ -205,13 +205,49 @@ void WorkspaceStore::keepDamagedFileAside(const QString &path)
             .arg(shown, QDir::toNativeSeparators(QFileInfo(aside).absoluteFilePath())));
 }
 
+// The three files as read, before anything is kept aside or shown: reading
+// touches nothing but these, so it may run on a thread of its own.
+struct StoreReading {
+    workspacefile::Read kitsRead = workspacefile::Read::Missing;
+    workspacefile::Workspace saved;
+    soundfilexml::ListRead listRead[2] = {soundfilexml::ListRead::Missing, soundfilexml::ListRead::Missing};
+    QVector<soundfilexml::strSoundGroup> groups[2];
+    std::thread thread;
+
+    void read(const QString &kitsPath, const QString &soundPath, const QString &midiPath)
+    {
+        kitsRead = workspacefile::read(kitsPath, saved);
+        listRead[0] = soundfilexml().readListFile(soundPath, groups[0]);
+        listRead[1] = soundfilexml().readListFile(midiPath, groups[1]);
+    }
+    ~StoreReading()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+void WorkspaceStore::startReading()
+{
+    reading = std::make_unique<StoreReading>();
+    StoreReading *r = reading.get();
+    r->thread = std::thread([r, kits = kitsPath, sound = soundPath, midi = midiPath] { r->read(kits, sound, midi); });
+}
+
 void WorkspaceStore::load()
 {
     ready = false;
+    std::unique_ptr<StoreReading> read = std::move(reading);
+    if (read && read->thread.joinable())
+        read->thread.join();
+    if (!read) {
+        read = std::make_unique<StoreReading>();
+        read->read(kitsPath, soundPath, midiPath);
+    }
     Workspace::State state;
-    workspacefile::Workspace saved;
+    const workspacefile::Workspace &saved = read->saved;
     bool haveKits = false;
-    switch (workspacefile::read(kitsPath, saved)) {
+    switch (read->kitsRead) {
     case workspacefile::Read::Missing:
         break;
     case workspacefile::Read::Damaged:
@@ -235,12 +271,13 @@ void WorkspaceStore::load()
         state.current = KitSelector::none();
     }
     for (bool midi : {false, true}) {
-        const QString path = listFile(midi);
         Workspace::LibraryList &list = midi ? state.midis : state.sounds;
+        list.groups = read->groups[midi ? 1 : 0];
         // A list file that cannot be read is kept aside, never written over.
-        if (soundfilexml().readListFile(path, list.groups) == soundfilexml::ListRead::Damaged)
-            keepDamagedFileAside(path);
+        if (read->listRead[midi ? 1 : 0] == soundfilexml::ListRead::Damaged)
+            keepDamagedFileAside(listFile(midi));
     }
+    read.reset();
     loadDataFiles(state);
     ws.loadState(state);
     if (!haveKits)

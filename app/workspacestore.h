@@ -17,6 +17,7 @@
 #include <memory>
 
 class StoreWriter;
+struct StoreReading;
 
 class WorkspaceStore : public QObject
 {
@@ -41,6 +42,10 @@ public:
     // kit list starts with one user kit "NewKit". From here on every edit
     // is written.
     void load();
+    // Starts reading the kit list and the two library lists on a thread of
+    // their own, so that the window is built meanwhile; load() waits for it
+    // and takes what was read. Without it load() reads them itself.
+    void startReading();
     // What went wrong while loading, as texts for the user (shown once).
     QStringList takeProblems();
 
@@ -84,6 +89,7 @@ private:
     // Files that could not be read nor kept aside: never written this run.
     QStringList untouchable;
     std::unique_ptr<StoreWriter> writer;
+    std::unique_ptr<StoreReading> reading;
 };
 
 #endif // WORKSPACESTORE_H

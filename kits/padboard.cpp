@@ -246,14 +246,15 @@ void PadBoard::placePadExtras(int pad)
         return;
     if (pad < 9 && padNumber[pad])
         padNumber[pad]->move(8, 5);
-    if (QLabel *mark = padMark[pad]) {
+    // A hidden mark or key is placed when it is shown: sizing it polishes it.
+    if (QLabel *mark = padMark[pad]; mark && !mark->isHidden()) {
         mark->adjustSize();
         // Left of the lamp the artwork draws in the top right corner of a main pad.
         mark->move(qMax(0, box->width() - mark->width() - (padassign::isMainPad(pad) ? 26 : 6)),
                    padassign::isMainPad(pad) ? 5 : 2);
         mark->raise();
     }
-    if (QLabel *key = padKey[pad]) {
+    if (QLabel *key = padKey[pad]; key && !key->isHidden()) {
         // Clear of the name in the middle and of the lamp the artwork draws:
         // bottom left on a main pad, bottom right on the others.
         key->adjustSize();

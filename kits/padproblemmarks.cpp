@@ -20,7 +20,6 @@ PadProblemMarks::PadProblemMarks(PadBoard *padBoard, Workspace &workspace, QObje
         // White on red, as a pair, whatever the palette.
         marks[p]->setStyleSheet(QStringLiteral(
             "QLabel{color:white; background:#C62828; border-radius:7px; font-weight:bold; padding:0 5px;}"));
-        marks[p]->adjustSize();
         // Beside the pad's number on a main pad, in the corner of the others.
         marks[p]->move(padassign::isMainPad(p) ? 22 : 4, padassign::isMainPad(p) ? 4 : 2);
         marks[p]->hide();
@@ -47,6 +46,9 @@ void PadProblemMarks::show()
             continue;
         marks[p]->setToolTip(texts[p].join(QLatin1Char('\n')));
         marks[p]->setAccessibleName(texts[p].join(QLatin1Char(' ')));
+        // Sized when first shown: sizing polishes it, which a start need not wait for.
+        if (!texts[p].isEmpty() && marks[p]->isHidden())
+            marks[p]->adjustSize();
         marks[p]->setVisible(!texts[p].isEmpty());
         if (!texts[p].isEmpty())
             marks[p]->raise();

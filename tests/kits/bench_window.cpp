@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: the window's start, from the process's start to its first
 // paint, against a bare QMainWindow started the same way by this program.
-// Each round starts, in turn: the bare window, Padsmith on an empty data
-// folder, and Padsmith on a full one (50 kits, 1,200 sounds, 200 songs).
-// Prints min / median over the rounds and each against the bare window.
+// Each round starts, in turn: the bare window; the bare window with one
+// line of text (a QLabel: the font set-up any window with text pays); the
+// window's form alone (its widgets and style sheets, no panels, no user
+// files); Padsmith on an empty data folder; and Padsmith on a full one
+// (50 kits, 1,200 sounds, 200 songs). Prints min / median over the rounds
+// and each against the bare window: the time on the clock, then the CPU
+// time the main thread and the whole process had used by the first paint
+// (steadier than the clock on a machine others are busy on).
 //
 // Usage: bench_window [rounds]   (default 20; runs on the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise)
+// unless QT_QPA_PLATFORM says otherwise, e.g. xcb under Xvfb)
 #include "app/datalocation.h"
 #include "common/testsupport.h"
 #include "app/mainwindow.h"
@@ -14,10 +19,12 @@
 #include "app/workspace.h"
 #include "app/workspacestore.h"
 #include "fullworkspace.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -39,7 +47,13 @@ public:
         if (event->type() == QEvent::Paint && !done) {
             done = true;
             QTimer::singleShot(0, [] {
-                std::fputs("painted\n", stdout);
+                // The CPU time to here as well: on a shared machine it
+                // varies less than the clock.
+                timespec thread{}, process{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
+                std::printf("painted %.3f %.3f\n", thread.tv_sec * 1e3 + thread.tv_nsec / 1e6,
+                            process.tv_sec * 1e3 + process.tv_nsec / 1e6);
                 std::fflush(stdout);
                 std::_Exit(0);
             });
@@ -55,9 +69,17 @@ int child(int argc, char **argv, const QString &kind, const QString &data)
     FirstPaint watch;
     std::unique_ptr<QMainWindow> window;
     ScriptedPrompter prompter;
+    Ui::MainWindow form;
     if (kind == QLatin1String("bare")) {
         window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("bare"));
+    } else if (kind == QLatin1String("label")) {
+        window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("label"));
+        window->setCentralWidget(new QLabel(QStringLiteral("Padsmith"), window.get()));
+    } else if (kind == QLatin1String("form")) {
+        window = std::make_unique<QMainWindow>();
+        form.setupUi(window.get());
     } else {
         datalocation::setDataDirectory(data);
         auto *w = new MainWindow;
@@ -93,8 +115,11 @@ struct Figures {
     }
 };
 
-// Milliseconds from the start of the process to its first paint; -1 on failure.
-double startOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+// Milliseconds from the start of the process to its first paint, and the
+// CPU time its main thread and the whole process had used by then; false
+// on failure.
+bool startOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
+               double *wall, double *mainCpu, double *processCpu)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -102,13 +127,18 @@ double startOnce(const QString &program, const QStringList &arguments, const QPr
     clock.start();
     p.start(program, arguments);
     if (!p.waitForStarted(30000))
-        return -1;
+        return false;
     QByteArray out;
-    while (!out.contains("painted") && p.waitForReadyRead(60000))
+    while (!out.contains('\n') && p.waitForReadyRead(60000))
         out += p.readAllStandardOutput();
-    const double ms = clock.nsecsElapsed() / 1e6;
+    *wall = clock.nsecsElapsed() / 1e6;
     p.waitForFinished(30000);
-    return out.contains("painted") ? ms : -1;
+    const QList<QByteArray> fields = out.trimmed().split(' ');
+    if (fields.size() != 3 || fields.at(0) != "painted")
+        return false;
+    *mainCpu = fields.at(1).toDouble();
+    *processCpu = fields.at(2).toDouble();
+    return true;
 }
 
 } // namespace
@@ -137,27 +167,57 @@ int main(int argc, char **argv)
         env.insert(QLatin1String(var), dir.path());
     const QString self = QCoreApplication::applicationFilePath();
 
-    Figures bare, emptyStart, fullStart;
+    struct Kind {
+        const char *name;
+        const char *label;
+        QString data;
+    };
+    const Kind kinds[] = {{"bare", "bare QMainWindow", empty},
+                          {"label", "bare + one QLabel", empty},
+                          {"form", "the form alone", empty},
+                          {"padsmith", "Padsmith, empty workspace", empty},
+                          {"padsmith", "Padsmith, 1,200 sounds", full}};
+    constexpr int kKinds = int(sizeof kinds / sizeof kinds[0]);
+    struct Runs {
+        Figures wall;
+        Figures mainCpu;
+        Figures processCpu;
+        bool failed = false;
+    } runs[kKinds];
     // One of each first, not counted: the disk cache warms up.
-    startOnce(self, {"--child", "bare", empty}, env);
-    startOnce(self, {"--child", "padsmith", empty}, env);
-    startOnce(self, {"--child", "padsmith", full}, env);
+    double wall = 0, mainCpu = 0, processCpu = 0;
+    for (const Kind &k : kinds)
+        startOnce(self, {"--child", k.name, k.data}, env, &wall, &mainCpu, &processCpu);
     for (int r = 0; r < rounds; ++r) {
-        bare.ms << startOnce(self, {"--child", "bare", empty}, env);
-        emptyStart.ms << startOnce(self, {"--child", "padsmith", empty}, env);
-        fullStart.ms << startOnce(self, {"--child", "padsmith", full}, env);
+        for (int k = 0; k < kKinds; ++k) {
+            runs[k].failed |=
+                !startOnce(self, {"--child", kinds[k].name, kinds[k].data}, env, &wall, &mainCpu, &processCpu);
+            runs[k].wall.ms << wall;
+            runs[k].mainCpu.ms << mainCpu;
+            runs[k].processCpu.ms << processCpu;
+        }
     }
-    for (const Figures *f : {&bare, &emptyStart, &fullStart}) {
-        if (f->min() < 0) {
-            std::fprintf(stderr, "a start failed\n");
+    for (int k = 0; k < kKinds; ++k) {
+        if (runs[k].failed) {
+            std::fprintf(stderr, "a start failed: %s\n", kinds[k].label);
             return 1;
         }
     }
-    std::printf("start to first paint, %d interleaved rounds (min / median):\n", rounds);
-    std::printf("  bare QMainWindow          %7.1f / %7.1f ms\n", bare.min(), bare.median());
-    std::printf("  Padsmith, empty workspace %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", emptyStart.min(),
-                emptyStart.median(), emptyStart.min() / bare.min(), emptyStart.median() / bare.median());
-    std::printf("  Padsmith, 1,200 sounds    %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", fullStart.min(),
-                fullStart.median(), fullStart.min() / bare.min(), fullStart.median() / bare.median());
+    const Runs &bare = runs[0];
+    std::printf("start to first paint on the %s platform, %d interleaved rounds (min / median):\n",
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), rounds);
+    for (int k = 0; k < kKinds; ++k) {
+        const Figures &f = runs[k].wall;
+        std::printf("  %-27s %7.1f / %7.1f ms  (%.2fx / %.2fx)\n", kinds[k].label, f.min(), f.median(),
+                    f.min() / bare.wall.min(), f.median() / bare.wall.median());
+    }
+    std::printf("CPU time to first paint, main thread | whole process (min / median):\n");
+    for (int k = 0; k < kKinds; ++k) {
+        const Figures &m = runs[k].mainCpu;
+        const Figures &p = runs[k].processCpu;
+        std::printf("  %-27s %7.1f / %7.1f ms  (%.2fx) | %7.1f / %7.1f ms  (%.2fx)\n", kinds[k].label, m.min(),
+                    m.median(), m.median() / bare.mainCpu.median(), p.min(), p.median(),
+                    p.median() / bare.processCpu.median());
+    }
     return 0;
 }

@@ -251,6 +251,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((editor()->waitIdle(), editor()->hasWaveform()), 60000);
     }
 
+    // The editor is made at its first use, after the window's start: it
+    // shows the sound that is current in the library by then, and stays
+    // hidden until it is asked for.
+    void editorMadeLateShowsCurrentSound()
+    {
+        f->stop();
+        f->start();
+        f->w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->w.get()));
+        f->tree(false)->setCurrentIndex(modeltext::child(f->group(false, QStringLiteral("Drums")), 1, 0));
+        QCOMPARE(editor()->file(), soft);
+        QVERIFY(!f->w->soundEditorDock()->isVisible());
+        f->w->soundEditorDock()->show();
+        QTRY_VERIFY_WITH_TIMEOUT((editor()->waitIdle(), editor()->hasWaveform()), 60000);
+        // From then on it follows the library as before.
+        choose(2);
+        QCOMPARE(editor()->file(), other);
+    }
+
     // A half-scale hit with 9 dB of gain goes past full scale: its entries
     // carry the mark, which goes again with the gain.
     void clipMarkFollowsGain()
