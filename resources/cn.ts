@@ -3259,6 +3259,30 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
         <source>Choose audio files to add to the library</source>
         <translation>选择要添加到库中的音频文件</translation>
     </message>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>裁剪开始 %1 秒</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>裁剪结束 %1 秒</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>淡入 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>淡出 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>音色波形</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>按键 1 到 4 选择裁剪开始、淡入、淡出或裁剪结束；方向键每次移动 1 毫秒，按住 Shift 每次移动 50 毫秒；Home 和 End 把它移到尽头。</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -4070,6 +4094,33 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
     <message>
         <source>Nothing to redo</source>
         <translation>没有可重做的操作</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformView</name>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>裁剪开始 %1 秒</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>裁剪结束 %1 秒</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>淡入 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>淡出 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>音色波形</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>按键 1 到 4 选择裁剪开始、淡入、淡出或裁剪结束；方向键每次移动 1 毫秒，按住 Shift 每次移动 50 毫秒；Home 和 End 把它移到尽头。</translation>
     </message>
 </context>
 <context>

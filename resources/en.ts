@@ -3259,6 +3259,30 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
         <source>Choose audio files to add to the library</source>
         <translation>Choose audio files to add to the library</translation>
     </message>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>Trim start %1 s</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>Trim end %1 s</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>Fade in %1 ms</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>Fade out %1 ms</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>Sound waveform</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -4070,6 +4094,33 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
     <message>
         <source>Nothing to redo</source>
         <translation>Nothing to redo</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformView</name>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>Trim start %1 s</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>Trim end %1 s</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>Fade in %1 ms</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>Fade out %1 ms</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>Sound waveform</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</translation>
     </message>
 </context>
 <context>
