@@ -423,6 +423,12 @@ private slots:
             }
             editor()->waitIdle();
             f->w->clipMarks()->waitIdle();
+            // With the keyboard's focus on the waveform: its frame and the ring
+            // round the marker the keys move.
+            f->w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f->w.get()));
+            editor()->waveformView()->setFocus();
+            editor()->waveformView()->chooseHandle(WaveformView::Handle::FadeOut);
             QCoreApplication::processEvents();
             QVERIFY(f->w->grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/sound_editor_%1.png").arg(language), "PNG"));
             if (chinese)
