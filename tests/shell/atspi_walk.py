@@ -130,16 +130,19 @@ def check_tree(out_path):
 
 def tab_chain(presses):
     """Real Tab presses on the X display, read as a screen reader reads them:
-    from the focus events. In the kit list, Down takes the next kit (the one
-    with a sound on PAD5; End: the last kit), so that the pads met afterwards say what it holds."""
+    from the focus events. In the kit list End and Enter put the last kit
+    (the one with a sound on PAD5) on the board, so that the pads met
+    afterwards say what it holds."""
     import subprocess
     from gi.repository import GLib
 
     stops = []
+    seen = [0]      # focus events so far
 
     def focus(event):
         if not event.detail1:
             return
+        seen[0] += 1
         try:
             source = event.source
             parent = source.parent.name if source.parent is not None else ""
@@ -152,21 +155,29 @@ def tab_chain(presses):
 
     left = [presses]
     in_kit_list = ["End", "Return"]
+    # The next key waits for the focus event of the last Tab (a busy
+    # machine may be slow to send it), or gives up on it after 5 s.
+    waiting = {"since": 0.0, "events": -1}
 
     def press():
+        if waiting["events"] >= 0 and seen[0] == waiting["events"] and time.time() - waiting["since"] < 5:
+            return True
         if left[0] == 0:
             pyatspi.Registry.stop()
             return False
         key = "Tab"
         if in_kit_list and stops and stops[-1] == "Kit list":
             key = in_kit_list.pop(0)
+            waiting["events"] = -1
         else:
             left[0] -= 1
+            waiting["events"] = seen[0]
+        waiting["since"] = time.time()
         subprocess.run(["xdotool", "key", key], check=True)
         return True
 
     pyatspi.Registry.registerEventListener(focus, "object:state-changed:focused")
-    GLib.timeout_add(250, press)
+    GLib.timeout_add(200, press)
     pyatspi.Registry.start()
     print("Tab stops: " + " | ".join(stops))
     order = ["Import data file", "Kit list", "PAD1: ", "PAD5: sound clap", "PAD9: ", "EXT TRIG1: ", "FOOT SW2: ",
