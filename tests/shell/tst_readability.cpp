@@ -305,6 +305,28 @@ private slots:
         QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
     }
 
+    // The first count of a kit with sounds changes "Largest sound -" into a
+    // figure: the line had room for it, and nothing beside it moves.
+    void figuresKeepTheirRoom()
+    {
+        KitWindow w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        const CapacityLine::Labels &l = w->capacityLine()->labels();
+        w->capacityLine()->updateCapacityLine();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(l.largest->text(), QStringLiteral("Largest sound -"));
+        const int lineWidth = l.line->minimumSizeHint().width();
+        const QRect kits = l.kits->geometry();
+        fillBoard(w->workspace());
+        w->capacityLine()->updateCapacityLine();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(l.largest->text().endsWith(QLatin1String(" of 32 MiB")), qPrintable(l.largest->text()));
+        QCOMPARE(l.line->minimumSizeHint().width(), lineWidth);
+        QCOMPARE(l.kits->geometry(), kits);
+        QVERIFY(cutFigures(&w.window()).isEmpty());
+    }
+
     // An 18 pt desktop font: the window grows with it and no button's text is cut.
     void largeText()
     {
