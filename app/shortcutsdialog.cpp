@@ -45,6 +45,10 @@ ShortcutsDialog::ShortcutsDialog(QWidget *window) : QDialog(window)
         tr("Paste onto the pad"));
     add(tr("Menu key"), tr("The context menu of a pad or a list entry"));
     add(tr("Enter (in the search field)"), tr("Find the next match"));
+    add(tr("Enter (in the kit list)"), tr("Show the kit on the pads"));
+    add(tr("1 2 3 4 or [ ] (on the waveform)"), tr("Choose the trim start, fade in, fade out or trim end"));
+    add(tr("Left, Right (on the waveform)"), tr("Move the marker by 1 ms, with Shift by 50 ms"));
+    add(tr("Home, End (on the waveform)"), tr("Move the marker as far as it goes"));
     add(tr("Keypad 7 8 9 / 4 5 6 / 1 2 3 (play mode)"), tr("Play PAD1-9"));
     add(tr("Q W E R (play mode)"), tr("Play EXT TRIG1-4"));
     add(tr("Z X (play mode)"), tr("Play FOOT SW1-2"));

@@ -177,4 +177,12 @@ void CapacityLine::showFigures(const capacity::Report &r)
                       .arg(r.largestName),
                   tr("Largest sound: %1").arg(r.largestName));
     }
+    // Room for the figure's usual form from the start ("-" before the first
+    // sound), so that the line does not grow and shift its neighbours
+    // when the first count arrives; a longer text takes its own room.
+    QLabel *largest = capacityLine.largest;
+    largest->setMinimumWidth(0);
+    const int usual = largest->fontMetrics().horizontalAdvance(
+        tr("Largest sound about %1 of 32 MiB").arg(capacity::sizeText(999 * 1024)));
+    largest->setMinimumWidth(qMax(usual, largest->minimumSizeHint().width()));
 }

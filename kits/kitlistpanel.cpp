@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QtEndian>
 
 #include <memory>
@@ -68,6 +69,8 @@ KitListPanel::KitListPanel(Ui::MainWindow *form, Workspace &workspace, QWidget *
     connect(ui->btKitDown, &QPushButton::clicked, this, &KitListPanel::on_btKitDown_clicked);
     connect(ui->btKitImport, &QPushButton::clicked, this, &KitListPanel::on_btKitImport_clicked);
     connect(ui->treeViewKitList, &QTreeView::clicked, this, &KitListPanel::on_treeViewKitList_clicked);
+    // Without a mouse: Enter on a row puts that kit on the board, as a click does.
+    ui->treeViewKitList->installEventFilter(this);
 
     connect(kitModel, &KitListModel::renameRefused, this, [this](kitnaming::Problem problem) {
         prompter->information(kitnaming::title(problem), kitnaming::message(problem), Prompter::Ok);
@@ -124,6 +127,20 @@ void KitListPanel::on_treeViewKitList_clicked(const QModelIndex &index)
     if (!index.isValid() || !index.parent().isValid() || index.row() > 127)
         return;
     ws.selectKit(kitModel->kitOf(index));
+}
+
+bool KitListPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->treeViewKitList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex row = ui->treeViewKitList->currentIndex();
+        // Taken here: the window would send an Enter it is given to the search.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && row.isValid() && row.parent().isValid()) {
+            on_treeViewKitList_clicked(row);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void KitListPanel::dispKitinList(bool isUser, unsigned char index)

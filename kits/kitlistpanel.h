@@ -47,6 +47,9 @@ public slots:
     void on_btKitImport_clicked();
     void on_treeViewKitList_clicked(const QModelIndex &index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void moveCurrentUserKit(int step);
     // Before an import: a damaged file and a file already loaded are asked

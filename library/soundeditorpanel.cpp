@@ -135,7 +135,9 @@ void SoundEditorPanel::buildWidgets(QWidget *parent)
     wave = new WaveformView(root);
     wave->setObjectName(QStringLiteral("soundEditorWaveform"));
     wave->setMinimumHeight(110);
-    wave->setToolTip(tr("Drag the yellow markers to trim the sound, the orange handles to fade it in and out."));
+    wave->setToolTip(tr("Drag the yellow markers to trim the sound, the orange handles to fade it in and out.")
+                     + QLatin1Char('\n')
+                     + tr("Keys: 1 to 4 choose a marker, the arrow keys move it, Shift with an arrow further."));
     column->addWidget(wave, 1);
 
     times = new QLabel(root);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/waveformview.h"
 
+#include "app/windowtext.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,12 +18,25 @@ const QColor kMarker(0xff, 0xd5, 0x4f);
 const QColor kFade(0xf0, 0xa0, 0x30);
 constexpr int kGrab = 7;    // pixels around a handle that take a press
 
+// The markers in the order they stand on the sound, as keys 1 to 4 choose them.
+constexpr WaveformView::Handle kOrder[4] = {WaveformView::Handle::Start, WaveformView::Handle::FadeIn,
+                                            WaveformView::Handle::FadeOut, WaveformView::Handle::End};
+
+bool movesMarker(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
 } // namespace
+
+using windowtext::tr;
 
 WaveformView::WaveformView(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    describe();
 }
 
 WaveformView::~WaveformView() = default;
@@ -30,17 +46,20 @@ void WaveformView::setSound(std::shared_ptr<const waveform::Pcm> pcm)
     sound = std::move(pcm);
     cachedWidth = -1;
     dragging = Handle::None;
+    keying = false;
     if (sound)
         message.clear();
+    describe();
     update();
 }
 
 void WaveformView::setShape(const SoundShape &shape)
 {
-    // A drag under way keeps its own shape until it is released.
-    if (dragging != Handle::None)
+    // A drag or a run of keys under way keeps its own shape until it ends.
+    if (dragging != Handle::None || keying)
         return;
     shown = shape;
+    describe();
     update();
 }
 
@@ -50,6 +69,8 @@ void WaveformView::setMessage(const QString &text)
     sound.reset();
     cachedWidth = -1;
     dragging = Handle::None;
+    keying = false;
+    describe();
     update();
 }
 
@@ -124,18 +145,37 @@ WaveformView::Handle WaveformView::handleAt(const QPoint &pos) const
 
 void WaveformView::dragTo(int x)
 {
-    const qint64 count = sound->count();
-    const qint64 durationMs = waveform::samplesToMs(count);
-    const qint64 atMs = waveform::samplesToMs(sampleOfX(x));
+    // The last pixel means "to the end", whatever the sound's length.
+    placeAt(dragging, waveform::samplesToMs(sampleOfX(x)), dragging == Handle::End && x >= waveRect().right());
+}
+
+qint64 WaveformView::handleMs(Handle handle) const
+{
+    const qint64 durationMs = sound ? waveform::samplesToMs(sound->count()) : 0;
+    const qint64 endMs = shown.endMs > 0 ? shown.endMs : durationMs;
+    switch (handle) {
+    case Handle::Start: return shown.startMs;
+    case Handle::End: return endMs;
+    case Handle::FadeIn: return shown.startMs + shown.fadeInMs;
+    case Handle::FadeOut: return endMs - shown.fadeOutMs;
+    case Handle::None: break;
+    }
+    return 0;
+}
+
+void WaveformView::placeAt(Handle handle, qint64 atMs, bool toEnd)
+{
+    if (!sound)
+        return;
+    const qint64 durationMs = waveform::samplesToMs(sound->count());
     SoundShape s = shown;
     const qint64 endMs = s.endMs > 0 ? s.endMs : durationMs;
-    switch (dragging) {
+    switch (handle) {
     case Handle::Start:
         s.startMs = std::clamp<qint64>(atMs, 0, std::max<qint64>(0, endMs - 1));
         break;
     case Handle::End:
-        // The last pixel means "to the end", whatever the sound's length.
-        s.endMs = x >= waveRect().right() ? 0 : std::clamp<qint64>(atMs, s.startMs + 1, durationMs);
+        s.endMs = toEnd ? 0 : std::clamp<qint64>(atMs, s.startMs + 1, std::max(s.startMs + 1, durationMs));
         if (s.endMs >= durationMs)
             s.endMs = 0;
         break;
@@ -153,7 +193,118 @@ void WaveformView::dragTo(int x)
     s.fadeInMs = std::min(s.fadeInMs, std::max<qint64>(0, kept));
     s.fadeOutMs = std::min(s.fadeOutMs, std::max<qint64>(0, kept - s.fadeInMs));
     shown = s;
+    describe();
     update();
+}
+
+void WaveformView::finishEdit()
+{
+    // Cleared first: the edit comes back through setShape.
+    dragging = Handle::None;
+    keying = false;
+    if (shown != atPress)
+        emit shapeEdited(shown);
+}
+
+void WaveformView::chooseHandle(Handle handle)
+{
+    if (handle == Handle::None || handle == chosen)
+        return;
+    chosen = handle;
+    describe();
+    update();
+}
+
+QString WaveformView::handleText(Handle handle) const
+{
+    const auto seconds = [](qint64 ms) { return QString::number(ms / 1000.0, 'f', 3); };
+    switch (handle) {
+    case Handle::Start: return tr("Trim start %1 s").arg(seconds(handleMs(handle)));
+    case Handle::End: return tr("Trim end %1 s").arg(seconds(handleMs(handle)));
+    case Handle::FadeIn: return tr("Fade in %1 ms").arg(shown.fadeInMs);
+    case Handle::FadeOut: return tr("Fade out %1 ms").arg(shown.fadeOutMs);
+    case Handle::None: break;
+    }
+    return QString();
+}
+
+void WaveformView::describe()
+{
+    // The name says the marker the keys move and where it stands, so that a
+    // screen reader tells each step.
+    const bool markers = sound && sound->count() > 0;
+    const QString name = markers ? handleText(chosen) : tr("Sound waveform");
+    const QString description =
+        markers ? tr("Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it "
+                     "by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.")
+                : message;
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void WaveformView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!sound || sound->count() <= 0 || dragging != Handle::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int index = int(std::find(std::begin(kOrder), std::end(kOrder), chosen) - std::begin(kOrder));
+    Handle next = Handle::None;
+    if (key >= Qt::Key_1 && key <= Qt::Key_4)
+        next = kOrder[key - Qt::Key_1];
+    else if (key == Qt::Key_BracketLeft)
+        next = kOrder[(index + 3) % 4];
+    else if (key == Qt::Key_BracketRight)
+        next = kOrder[(index + 1) % 4];
+    if (next != Handle::None) {
+        if (keying)
+            finishEdit();
+        chooseHandle(next);
+        return;
+    }
+    if (!movesMarker(key)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!keying) {
+        keying = true;
+        atPress = shown;
+    }
+    const qint64 durationMs = waveform::samplesToMs(sound->count());
+    const qint64 step = event->modifiers() & Qt::ShiftModifier ? kBigStepMs : kStepMs;
+    switch (key) {
+    case Qt::Key_Left: placeAt(chosen, handleMs(chosen) - step, false); break;
+    case Qt::Key_Right: placeAt(chosen, handleMs(chosen) + step, false); break;
+    case Qt::Key_Home: placeAt(chosen, 0, false); break;
+    case Qt::Key_End: placeAt(chosen, durationMs, chosen == Handle::End); break;
+    }
+}
+
+void WaveformView::keyReleaseEvent(QKeyEvent *event)
+{
+    // A key held down repeats press and release; the run ends when it is let go.
+    if (!keying || event->isAutoRepeat() || !movesMarker(event->key())) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    finishEdit();
+}
+
+void WaveformView::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void WaveformView::focusOutEvent(QFocusEvent *event)
+{
+    if (keying)
+        finishEdit();
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void WaveformView::mousePressEvent(QMouseEvent *event)
@@ -162,7 +313,11 @@ void WaveformView::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    if (keying)
+        finishEdit();
     dragging = handleAt(event->pos());
+    if (dragging != Handle::None)
+        chooseHandle(dragging);
     atPress = shown;
 }
 
@@ -180,9 +335,7 @@ void WaveformView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || dragging == Handle::None)
         return;
     dragTo(event->pos().x());
-    dragging = Handle::None;
-    if (shown != atPress)
-        emit shapeEdited(shown);
+    finishEdit();
 }
 
 void WaveformView::resizeEvent(QResizeEvent *event)
@@ -255,4 +408,15 @@ void WaveformView::paintEvent(QPaintEvent *)
     for (const QPoint &h : {start, end})
         p.drawPolygon(QPolygon({QPoint(h.x(), r.bottom() + 1), QPoint(h.x() - 6, h.y() + 6),
                                 QPoint(h.x() + 6, h.y() + 6)}));
+
+    // With the keyboard's focus: a frame, and a ring round the marker the keys move.
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QPoint h = handlePoint(chosen);
+        const QPoint centre = chosen == Handle::Start || chosen == Handle::End ? h + QPoint(0, 3) : h;
+        p.setPen(QPen(Qt::white, 2));
+        p.drawEllipse(centre, 9, 9);
+    }
 }

@@ -3307,6 +3307,66 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
         <source>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</source>
         <translation>分组“%2”的音色“%1”：%3</translation>
     </message>
+    <message>
+        <source>Enter (in the kit list)</source>
+        <translation>回车键（在鼓组列表中）</translation>
+    </message>
+    <message>
+        <source>Show the kit on the pads</source>
+        <translation>在打击垫上显示该鼓组</translation>
+    </message>
+    <message>
+        <source>1 2 3 4 or [ ] (on the waveform)</source>
+        <translation>1 2 3 4 或 [ ]（在波形上）</translation>
+    </message>
+    <message>
+        <source>Choose the trim start, fade in, fade out or trim end</source>
+        <translation>选择裁剪开始、淡入、淡出或裁剪结束</translation>
+    </message>
+    <message>
+        <source>Left, Right (on the waveform)</source>
+        <translation>左、右方向键（在波形上）</translation>
+    </message>
+    <message>
+        <source>Move the marker by 1 ms, with Shift by 50 ms</source>
+        <translation>将标记移动 1 毫秒，按住 Shift 移动 50 毫秒</translation>
+    </message>
+    <message>
+        <source>Home, End (on the waveform)</source>
+        <translation>Home、End（在波形上）</translation>
+    </message>
+    <message>
+        <source>Move the marker as far as it goes</source>
+        <translation>将标记移到尽头</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 4 choose a marker, the arrow keys move it, Shift with an arrow further.</source>
+        <translation>按键：1 到 4 选择标记，方向键移动它，按住 Shift 移动得更远。</translation>
+    </message>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>裁剪开始 %1 秒</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>裁剪结束 %1 秒</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>淡入 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>淡出 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>音色波形</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>按键 1 到 4 选择裁剪开始、淡入、淡出或裁剪结束；方向键每次移动 1 毫秒，按住 Shift 每次移动 50 毫秒；Home 和 End 把它移到尽头。</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -3897,6 +3957,38 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
         <source>Play FOOT SW1-2</source>
         <translation>演奏 FOOT SW1-2</translation>
     </message>
+    <message>
+        <source>Enter (in the kit list)</source>
+        <translation>回车键（在鼓组列表中）</translation>
+    </message>
+    <message>
+        <source>Show the kit on the pads</source>
+        <translation>在打击垫上显示该鼓组</translation>
+    </message>
+    <message>
+        <source>1 2 3 4 or [ ] (on the waveform)</source>
+        <translation>1 2 3 4 或 [ ]（在波形上）</translation>
+    </message>
+    <message>
+        <source>Choose the trim start, fade in, fade out or trim end</source>
+        <translation>选择裁剪开始、淡入、淡出或裁剪结束</translation>
+    </message>
+    <message>
+        <source>Left, Right (on the waveform)</source>
+        <translation>左、右方向键（在波形上）</translation>
+    </message>
+    <message>
+        <source>Move the marker by 1 ms, with Shift by 50 ms</source>
+        <translation>将标记移动 1 毫秒，按住 Shift 移动 50 毫秒</translation>
+    </message>
+    <message>
+        <source>Home, End (on the waveform)</source>
+        <translation>Home、End（在波形上）</translation>
+    </message>
+    <message>
+        <source>Move the marker as far as it goes</source>
+        <translation>将标记移到尽头</translation>
+    </message>
 </context>
 <context>
     <name>SoundEditorPanel</name>
@@ -4092,6 +4184,10 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
         <source>Play error!</source>
         <translation>播放错误！</translation>
     </message>
+    <message>
+        <source>Keys: 1 to 4 choose a marker, the arrow keys move it, Shift with an arrow further.</source>
+        <translation>按键：1 到 4 选择标记，方向键移动它，按住 Shift 移动得更远。</translation>
+    </message>
 </context>
 <context>
     <name>UndoHistory</name>
@@ -4118,6 +4214,33 @@ Padsmith 是自由软件，以 GNU 通用公共许可证第 3 版或更高版本
     <message>
         <source>Nothing to redo</source>
         <translation>没有可重做的操作</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformView</name>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>裁剪开始 %1 秒</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>裁剪结束 %1 秒</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>淡入 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>淡出 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>音色波形</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>按键 1 到 4 选择裁剪开始、淡入、淡出或裁剪结束；方向键每次移动 1 毫秒，按住 Shift 每次移动 50 毫秒；Home 和 End 把它移到尽头。</translation>
     </message>
 </context>
 <context>

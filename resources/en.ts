@@ -3307,6 +3307,66 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
         <source>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</source>
         <translation>Sound &quot;%1&quot; of group &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>Enter (in the kit list)</source>
+        <translation>Enter (in the kit list)</translation>
+    </message>
+    <message>
+        <source>Show the kit on the pads</source>
+        <translation>Show the kit on the pads</translation>
+    </message>
+    <message>
+        <source>1 2 3 4 or [ ] (on the waveform)</source>
+        <translation>1 2 3 4 or [ ] (on the waveform)</translation>
+    </message>
+    <message>
+        <source>Choose the trim start, fade in, fade out or trim end</source>
+        <translation>Choose the trim start, fade in, fade out or trim end</translation>
+    </message>
+    <message>
+        <source>Left, Right (on the waveform)</source>
+        <translation>Left, Right (on the waveform)</translation>
+    </message>
+    <message>
+        <source>Move the marker by 1 ms, with Shift by 50 ms</source>
+        <translation>Move the marker by 1 ms, with Shift by 50 ms</translation>
+    </message>
+    <message>
+        <source>Home, End (on the waveform)</source>
+        <translation>Home, End (on the waveform)</translation>
+    </message>
+    <message>
+        <source>Move the marker as far as it goes</source>
+        <translation>Move the marker as far as it goes</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 4 choose a marker, the arrow keys move it, Shift with an arrow further.</source>
+        <translation>Keys: 1 to 4 choose a marker, the arrow keys move it, Shift with an arrow further.</translation>
+    </message>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>Trim start %1 s</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>Trim end %1 s</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>Fade in %1 ms</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>Fade out %1 ms</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>Sound waveform</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</translation>
+    </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
@@ -3897,6 +3957,38 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
         <source>Play FOOT SW1-2</source>
         <translation>Play FOOT SW1-2</translation>
     </message>
+    <message>
+        <source>Enter (in the kit list)</source>
+        <translation>Enter (in the kit list)</translation>
+    </message>
+    <message>
+        <source>Show the kit on the pads</source>
+        <translation>Show the kit on the pads</translation>
+    </message>
+    <message>
+        <source>1 2 3 4 or [ ] (on the waveform)</source>
+        <translation>1 2 3 4 or [ ] (on the waveform)</translation>
+    </message>
+    <message>
+        <source>Choose the trim start, fade in, fade out or trim end</source>
+        <translation>Choose the trim start, fade in, fade out or trim end</translation>
+    </message>
+    <message>
+        <source>Left, Right (on the waveform)</source>
+        <translation>Left, Right (on the waveform)</translation>
+    </message>
+    <message>
+        <source>Move the marker by 1 ms, with Shift by 50 ms</source>
+        <translation>Move the marker by 1 ms, with Shift by 50 ms</translation>
+    </message>
+    <message>
+        <source>Home, End (on the waveform)</source>
+        <translation>Home, End (on the waveform)</translation>
+    </message>
+    <message>
+        <source>Move the marker as far as it goes</source>
+        <translation>Move the marker as far as it goes</translation>
+    </message>
 </context>
 <context>
     <name>SoundEditorPanel</name>
@@ -4092,6 +4184,10 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
         <source>Play error!</source>
         <translation>Play error!</translation>
     </message>
+    <message>
+        <source>Keys: 1 to 4 choose a marker, the arrow keys move it, Shift with an arrow further.</source>
+        <translation>Keys: 1 to 4 choose a marker, the arrow keys move it, Shift with an arrow further.</translation>
+    </message>
 </context>
 <context>
     <name>UndoHistory</name>
@@ -4118,6 +4214,33 @@ Credits: built with Qt; sounds are converted by FFmpeg; MIDI input through RtMid
     <message>
         <source>Nothing to redo</source>
         <translation>Nothing to redo</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformView</name>
+    <message>
+        <source>Trim start %1 s</source>
+        <translation>Trim start %1 s</translation>
+    </message>
+    <message>
+        <source>Trim end %1 s</source>
+        <translation>Trim end %1 s</translation>
+    </message>
+    <message>
+        <source>Fade in %1 ms</source>
+        <translation>Fade in %1 ms</translation>
+    </message>
+    <message>
+        <source>Fade out %1 ms</source>
+        <translation>Fade out %1 ms</translation>
+    </message>
+    <message>
+        <source>Sound waveform</source>
+        <translation>Sound waveform</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</source>
+        <translation>Keys 1 to 4 choose the trim start, fade in, fade out or trim end; the arrow keys move it by 1 ms, with Shift by 50 ms; Home and End take it as far as it goes.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@ PACKAGES=(
   ffmpeg sox abcmidi midicsv python3-mido
   librtmidi-dev libebur128-dev pulseaudio pulseaudio-utils jackd2
   xvfb xdotool x11-utils imagemagick
+  at-spi2-core python3-pyatspi dbus-daemon libglib2.0-bin
   fonts-wqy-microhei
   qttranslations5-l10n help2man
   desktop-file-utils appstream shared-mime-info libxml2-utils man-db bsdextrautils bash-completion dpkg-dev lintian

@@ -3,7 +3,8 @@
 // the real converter: each kind of change (a marker or handle dragged, gain,
 // channel, normalising) is one undo step that changes the workspace's shape;
 // "Trim silence" and "Reset"; normalising a kit and trimming a selection in
-// one step each; the clip mark of a sound whose gain makes it clip.
+// one step each; the clip mark of a sound whose gain makes it clip; the
+// markers moved from the keyboard, each key or held key one step.
 
 #include "librarywindowfixture.h"
 #include "library/clipmarks.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTranslator>
+#include <QAccessible>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -41,6 +43,46 @@ QByteArray hitWav(double peak)
     QByteArray head(wavehead::kHeaderSize, '\0');
     wavehead::getWaveHead(head.data(), WAVE_PARA(), quint32(data.size()));
     return head + data;
+}
+
+// Keys given as "1 S+Right hold:Right*10 [": a character, a key's name
+// (Shift with "S+"), or a key held down for a number of presses.
+void pressKeys(QWidget *w, const QString &keys)
+{
+    const QHash<QString, Qt::Key> named = {{QStringLiteral("Left"), Qt::Key_Left},
+                                           {QStringLiteral("Right"), Qt::Key_Right},
+                                           {QStringLiteral("Home"), Qt::Key_Home},
+                                           {QStringLiteral("End"), Qt::Key_End}};
+    for (QString key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (key.startsWith(QLatin1String("hold:"))) {
+            const QStringList parts = key.mid(5).split(QLatin1Char('*'));
+            const int presses = parts.value(1).toInt();
+            for (int i = 0; i < presses; ++i) {
+                // As X repeats a held key: every press but the first and
+                // every release but the last are repeats.
+                QKeyEvent press(QEvent::KeyPress, named.value(parts.at(0)), Qt::NoModifier, QString(), i > 0);
+                QKeyEvent release(QEvent::KeyRelease, named.value(parts.at(0)), Qt::NoModifier, QString(),
+                                  i < presses - 1);
+                QApplication::sendEvent(w, &press);
+                QApplication::sendEvent(w, &release);
+            }
+            continue;
+        }
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (key.startsWith(QLatin1String("S+"))) {
+            modifiers = Qt::ShiftModifier;
+            key = key.mid(2);
+        }
+        if (named.contains(key))
+            QTest::keyClick(w, named.value(key), modifiers);
+        else
+            QTest::keyClick(w, key.at(0).toLatin1(), modifiers);
+    }
+}
+
+QString shapeText(const SoundShape &s)
+{
+    return QStringLiteral("%1-%2 in %3 out %4").arg(s.startMs).arg(s.endMs).arg(s.fadeInMs).arg(s.fadeOutMs);
 }
 
 enum class Change { DragStart, DragEnd, DragFadeIn, DragFadeOut, Gain, Channel, Normalise };
@@ -151,6 +193,81 @@ private slots:
         f->w->history()->stack()->redo();
         QCOMPARE(ws()->soundShape(loud), s);
         QCOMPARE(editor()->waveformView()->shape(), s);
+    }
+
+    // The waveform takes the keyboard: a key chooses the marker, the arrows
+    // move it, each key pressed (or held) is one step through the same path
+    // as a drag; the name screen readers read says the marker and its time.
+    void markersFromKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shape");     // start-end in fade in out fade out, ms
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start by big steps") << "1 S+Right S+Right" << "100-0 in 0 out 0" << 2 << "Trim start 0.100 s";
+        QTest::newRow("start held") << "Right hold:Right*10" << "11-0 in 0 out 0" << 2 << "Trim start 0.011 s";
+        QTest::newRow("end back") << "4 S+Left Left" << "0-949 in 0 out 0" << 2 << "Trim end 0.949 s";
+        QTest::newRow("end past the sound") << "4 End Right" << "0-0 in 0 out 0" << 0 << "Trim end 1.000 s";
+        QTest::newRow("fade in all the way") << "2 End" << "0-0 in 1000 out 0" << 1 << "Fade in 1000 ms";
+        QTest::newRow("fade out by brackets") << "] ] S+Left" << "0-0 in 0 out 50" << 1 << "Fade out 50 ms";
+        QTest::newRow("end wraps and meets start") << "S+Right [ Home" << "50-51 in 0 out 0" << 2
+                                                    << "Trim end 0.051 s";
+        QTest::newRow("start cannot pass end") << "4 S+Left 1 End" << "949-950 in 0 out 0" << 2
+                                                << "Trim start 0.949 s";
+    }
+
+    void markersFromKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shape);
+        QFETCH(int, steps);
+        QFETCH(QString, name);
+        choose(0);
+        WaveformView *view = editor()->waveformView();
+        QVERIFY(view->focusPolicy() & Qt::TabFocus);
+        view->setFocus();
+        const int before = this->steps();
+        pressKeys(view, keys);
+        QCOMPARE(shapeText(ws()->soundShape(loud)), shape);
+        QCOMPARE(this->steps(), before + steps);
+        QCOMPARE(shapeText(view->shape()), shape);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QVERIFY(a->text(QAccessible::Description).contains(QStringLiteral("Shift")));
+        // Undone as it was made, a step at a time, back to the sound as it is.
+        for (int i = 0; i < steps; ++i)
+            f->w->history()->stack()->undo();
+        QVERIFY(ws()->soundShape(loud).isNeutral());
+        QVERIFY(view->shape().isNeutral());
+    }
+
+    // A run of keys that loses the focus before the key is let go is still
+    // one edit; a sound chosen meanwhile drops it.
+    void keyRunEndsWithFocus()
+    {
+        choose(0);
+        f->w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->w.get()));
+        WaveformView *view = editor()->waveformView();
+        view->setFocus();
+        QVERIFY(view->hasFocus());
+        const int before = steps();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+        QApplication::sendEvent(view, &press);
+        QCOMPARE(steps(), before);
+        editor()->gainBox()->setFocus();
+        QCOMPARE(steps(), before + 1);
+        QCOMPARE(ws()->soundShape(loud).startMs, 50);
+
+        view->setFocus();
+        QApplication::sendEvent(view, &press);
+        choose(1);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+        QApplication::sendEvent(view, &release);
+        QCOMPARE(steps(), before + 1);
+        QVERIFY(ws()->soundShape(soft).isNeutral());
+        QCOMPARE(ws()->soundShape(loud).startMs, 50);
     }
 
     // Trim silence keeps 5 ms before the hit and ends after it; Reset takes
@@ -325,6 +442,12 @@ private slots:
             }
             editor()->waitIdle();
             f->w->clipMarks()->waitIdle();
+            // With the keyboard's focus on the waveform: its frame and the ring
+            // round the marker the keys move.
+            f->w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f->w.get()));
+            editor()->waveformView()->setFocus();
+            editor()->waveformView()->chooseHandle(WaveformView::Handle::FadeOut);
             QCoreApplication::processEvents();
             QVERIFY(f->w->grab().save(QStringLiteral(PADSMITH_BINARY_DIR "/sound_editor_%1.png").arg(language), "PNG"));
             if (chinese)

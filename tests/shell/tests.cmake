@@ -38,3 +38,13 @@ endif()
 
 # The "☰" menu: recent data files, data folder, handbook, shortcuts, About, Quit.
 padsmith_add_test(tst_appmenu SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_appmenu.cpp GUI LIBS content_testsupport)
+
+# What a screen reader meets, through AT-SPI on a private session bus with
+# its own accessibility bus and registry: names, the trees' rows, the pads,
+# the player, and the Tab chain from real key presses.
+add_test(NAME atspi_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/atspi-xvfb.sh $<TARGET_FILE:padsmith> $<TARGET_FILE:padsmith-tool> ${CMAKE_BINARY_DIR})
+set_tests_properties(atspi_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+if(PADSMITH_SANITIZE)
+  set_property(TEST atspi_xvfb APPEND PROPERTY ENVIRONMENT "${PADSMITH_LSAN_GUI_ENV}")
+endif()

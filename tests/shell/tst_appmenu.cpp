@@ -159,6 +159,7 @@ private slots:
         QVERIFY(has("Ctrl+Q", "Quit"));
         QVERIFY(has("F1", "Help"));
         QVERIFY(has("Space or Enter (on a pad)", "Play the pad's sound"));
+        QVERIFY(has("Left, Right (on the waveform)", "Move the marker by 1 ms, with Shift by 50 ms"));
         for (QAction *action : w->actions()) {
             for (const QKeySequence &key : action->shortcuts()) {
                 bool listed = false;

@@ -206,6 +206,31 @@ private slots:
         }
     }
 
+    // The arrow keys walk the kit list; Enter puts the kit on the board, as
+    // a click does.
+    void enterChoosesTheKit()
+    {
+        KitWindow w;
+        w->resize(1280, 800);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        Workspace *ws = w->workspace();
+        ws->addNewKit(QStringLiteral("Opener"));
+        ws->addNewKit(QStringLiteral("Closer"));
+        QTreeView *tree = w.ui()->treeViewKitList;
+        QCOMPARE(ws->currentKit()->name, QStringLiteral("Closer"));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(tree->currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Opener"));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(ws->currentKit()->name, QStringLiteral("Opener"));
+        QCOMPARE(w.ui()->labelKitName->text(), QStringLiteral("Opener"));
+        // The focus stays in the list, and Tab goes on to the kit buttons.
+        QCOMPARE(nameOf(QApplication::focusWidget()), nameOf(tree));
+        QTest::keyClick(tree, Qt::Key_Tab);
+        QCOMPARE(nameOf(QApplication::focusWidget()), nameOf(w.ui()->btKitAdd));
+    }
+
     // A pad's name says which pad it is and what it holds on the page shown,
     // and follows the kit's changes.
     void padNames_data()

@@ -146,6 +146,28 @@ QStringList cutButtons(QWidget *window)
     return cut;
 }
 
+// The capacity line's figures that do not show whole: cut by the room
+// they are given, or shorter than the figure they stand for.
+QStringList cutFigures(MainWindow *w)
+{
+    QStringList cut;
+    const CapacityLine::Labels &l = w->capacityLine()->labels();
+    // A count that arrived last changed the texts: the layouts take them first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QLabel *label : {l.sounds, l.songs, l.kits, l.size, l.largest}) {
+        const QSize want = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                             : label->sizeHint();
+        if (label->isVisible() && (want.width() > label->width() || want.height() > label->height()))
+            cut << QStringLiteral("\"%1\": %2x%3 of %4x%5")
+                       .arg(label->text())
+                       .arg(label->width())
+                       .arg(label->height())
+                       .arg(want.width())
+                       .arg(want.height());
+    }
+    return cut;
+}
+
 void fillBoard(Workspace *ws)
 {
     editKit(ws, ws->curKit(), [](soundKit &kit) {
@@ -271,9 +293,38 @@ private slots:
         QVERIFY(w->width() <= room.width() && w->height() <= room.height());
         w->resize(room);
         QCoreApplication::processEvents();
-        const QStringList cut = cutButtons(&w.window());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        const QStringList cut = cutButtons(&w.window()) + cutFigures(&w.window());
         w->grab().save(picturePath(large ? QStringLiteral("scale-150.png") : QStringLiteral("scale-100.png")));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+
+        // As narrow as the window goes, the capacity line's figures still show whole.
+        w->resize(minimum);
+        QCoreApplication::processEvents();
+        const QStringList narrow = cutFigures(&w.window());
+        w->grab().save(picturePath(large ? QStringLiteral("minimum-150.png") : QStringLiteral("minimum-100.png")));
+        QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
+    }
+
+    // The first count of a kit with sounds changes "Largest sound -" into a
+    // figure: the line had room for it, and nothing beside it moves.
+    void figuresKeepTheirRoom()
+    {
+        KitWindow w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        const CapacityLine::Labels &l = w->capacityLine()->labels();
+        w->capacityLine()->updateCapacityLine();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(l.largest->text(), QStringLiteral("Largest sound -"));
+        const int lineWidth = l.line->minimumSizeHint().width();
+        const QRect kits = l.kits->geometry();
+        fillBoard(w->workspace());
+        w->capacityLine()->updateCapacityLine();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(l.largest->text().endsWith(QLatin1String(" of 32 MiB")), qPrintable(l.largest->text()));
+        QCOMPARE(l.line->minimumSizeHint().width(), lineWidth);
+        QCOMPARE(l.kits->geometry(), kits);
+        QVERIFY(cutFigures(&w.window()).isEmpty());
     }
 
     // An 18 pt desktop font: the window grows with it and no button's text is cut.
@@ -290,12 +341,12 @@ private slots:
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
             QCoreApplication::processEvents();
-            const QStringList cut = cutButtons(&w.window());
+            const QStringList cut = cutButtons(&w.window()) + cutFigures(&w.window());
+            w->grab().save(picturePath(QStringLiteral("font-18pt.png")));
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
             // The lists and the kit's name grew with the font.
             QVERIFY(w.ui()->treeViewKitList->font().pointSizeF() >= 18);
             QVERIFY(w.ui()->labelKitName->font().pointSizeF() > 18);
-            w->grab().save(picturePath(QStringLiteral("font-18pt.png")));
         }
         QApplication::setFont(before);
     }
