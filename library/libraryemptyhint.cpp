@@ -42,13 +42,16 @@ LibraryEmptyHint::LibraryEmptyHint(QAbstractItemView *listView, Workspace &works
         if (changedMidi == midi)
             update();
     });
+    // The view sees its resize before it lays out its viewport: follow both.
     view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
     update();
 }
 
 bool LibraryEmptyHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if ((watched == view || watched == view->viewport())
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         place();
     return QObject::eventFilter(watched, event);
 }

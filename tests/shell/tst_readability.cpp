@@ -168,6 +168,27 @@ QStringList cutFigures(MainWindow *w)
     return cut;
 }
 
+// Visible widgets that reach past the window's edge, where they are cut off
+// (an overlay placed from an old geometry, a column too narrow for its row).
+QStringList pastTheWindow(QWidget *window)
+{
+    QStringList past;
+    const QRect inside = window->rect();
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        const QRect at(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!inside.contains(at))
+            past << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+                        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(at.width())
+                        .arg(at.height());
+    }
+    return past;
+}
+
 void fillBoard(Workspace *ws)
 {
     editKit(ws, ws->curKit(), [](soundKit &kit) {
@@ -300,7 +321,7 @@ private slots:
         // As narrow as the window goes, the capacity line's figures still show whole.
         w->resize(minimum);
         QCoreApplication::processEvents();
-        const QStringList narrow = cutFigures(&w.window());
+        const QStringList narrow = cutFigures(&w.window()) + pastTheWindow(&w.window());
         w->grab().save(picturePath(large ? QStringLiteral("minimum-150.png") : QStringLiteral("minimum-100.png")));
         QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
     }
