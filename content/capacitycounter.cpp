@@ -128,6 +128,14 @@ CapacityCounter::Result CapacityCounter::count(const Job &job)
     if (!job.twins.isEmpty())
         in.sameSounds = [&job](const QString &ref) { return job.twins.value(ref); };
     in.shapedConverted = [&](const QString &file) { return converted(job, file.trimmed(), program, version, true); };
+    if (job.cache) {
+        // A song's file is small: hashed here when its stamp is new.
+        ConversionCache *cache = job.cache;
+        in.songBytes = [cache](const QString &file) -> std::optional<qint64> {
+            const QByteArray digest = cache->inputDigest(file);
+            return digest.isEmpty() ? std::nullopt : cache->songBytes(digest);
+        };
+    }
     const capacity::ConvertedSize plain = [&](const QString &file) {
         return converted(job, file.trimmed(), program, version, false);
     };

@@ -9,6 +9,8 @@
 #include "datafile/prcdread.h"
 #include "library/latinname.h"
 #include "kits/kitsetting.h"
+#include "media/conversioncache.h"
+#include "media/filestamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +66,29 @@ quint64 describedFileSize(const percussionpadfile &f)
     for (int i = 0; i < f.soundCount; ++i)
         size += f.soundEntries()[i].dataSize;
     return size;
+}
+
+// collectUserMidis, remembering each song's single-track size by its
+// input's bytes in the cache, so that the capacity line counts a song
+// generated before exactly.
+bool collectMidisRemembered(ContentContext &c)
+{
+    if (!c.cache || !c.media.singleTrackMidi)
+        return collectUserMidis(c);
+    const auto convert = c.media.singleTrackMidi;
+    ConversionCache *cache = c.cache;
+    c.media.singleTrackMidi = [convert, cache](const QString &in, const QString &out) {
+        const QByteArray stamp = filestamp::ofPath(in);
+        const QByteArray digest = cache->inputDigest(in);
+        const int code = convert(in, out);
+        // A song changed meanwhile may not be what was hashed.
+        if (code == 0 && !digest.isEmpty() && filestamp::ofPath(in) == stamp)
+            cache->rememberSongBytes(digest, QFileInfo(out).size());
+        return code;
+    };
+    const bool ok = collectUserMidis(c);
+    c.media.singleTrackMidi = convert;
+    return ok;
 }
 
 } // namespace
@@ -279,7 +304,7 @@ GenerationResult generateOnce(ContentContext &c, const QString &chosenPath, Gene
     if (!mergeDuplicateSounds(c))
         return stopCancelled();
     setProgress(progress, 92);
-    if (!collectUserMidis(c)) {
+    if (!collectMidisRemembered(c)) {
         if (c.cancelRequested())
             return stopCancelled();
         return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get MIDI list!"));

@@ -33,6 +33,9 @@ const char kMagic[8] = {'P', 'S', 'C', 'A', 'C', 'H', 'E', '2'};
 const char kSuffix[] = ".pcm";
 const char kIndexName[] = "inputs.idx";
 const QByteArray kIndexHeader = QByteArrayLiteral("padsmith-inputs 2");
+const char kSongsName[] = "songs.idx";
+// Raised when the single-track form of a song changes: older sizes then no longer count.
+const QByteArray kSongsHeader = QByteArrayLiteral("padsmith-songs 1");
 const char kPartPrefix[] = "part-";
 const char kPartSuffix[] = ".tmp";
 constexpr qint64 kChunk = 1 << 20;
@@ -380,6 +383,7 @@ QString ConversionCache::key(const QString &inputFile, const QString &converterV
 void ConversionCache::saveInputHashes() const
 {
     QMutexLocker lock(&memoMutex);
+    saveSongs();
     if (!memoChanged || !QDir().mkpath(dir))
         return;
     QByteArray text = kIndexHeader + '\n';
@@ -392,6 +396,72 @@ void ConversionCache::saveInputHashes() const
     }
     if (writeReplacing(dir, dir + QLatin1Char('/') + QLatin1String(kIndexName), text))
         memoChanged = false;
+}
+
+void ConversionCache::loadSongs() const
+{
+    // Called with memoMutex held.
+    if (songsLoaded)
+        return;
+    songsLoaded = true;
+    const QString path = dir + QLatin1Char('/') + QLatin1String(kSongsName);
+    if (!QFileInfo::exists(path))
+        return;
+    const RegularFile file(path);
+    const QList<QByteArray> lines = file.isOpen() ? file.readAll().split('\n') : QList<QByteArray>();
+    if (lines.isEmpty() || lines.first() != kSongsHeader) {
+        songsChanged = true;   // another format: written anew
+        return;
+    }
+    for (int i = 1; i < lines.size(); ++i) {
+        // hash, size, then the checksum of both; a line failing it is left out.
+        const QList<QByteArray> f = lines.at(i).split(' ');
+        if (f.size() != 3 || f.at(2) != hashHex(f.at(0) + ' ' + f.at(1))) {
+            songsChanged = songsChanged || !lines.at(i).isEmpty();
+            continue;
+        }
+        bool ok = false;
+        const qint64 bytes = f.at(1).toLongLong(&ok);
+        const QByteArray digest = QByteArray::fromHex(f.at(0));
+        if (ok && bytes > 0 && digest.size() == 16)
+            songs.insert(digest, bytes);
+    }
+}
+
+void ConversionCache::saveSongs() const
+{
+    // Called with memoMutex held.
+    if (!songsChanged || !QDir().mkpath(dir))
+        return;
+    QByteArray text = kSongsHeader + '\n';
+    for (auto it = songs.constBegin(); it != songs.constEnd(); ++it) {
+        const QByteArray line = it.key().toHex() + ' ' + QByteArray::number(it.value());
+        text += line + ' ' + hashHex(line) + '\n';
+    }
+    if (writeReplacing(dir, dir + QLatin1Char('/') + QLatin1String(kSongsName), text))
+        songsChanged = false;
+}
+
+void ConversionCache::rememberSongBytes(const QByteArray &digest, qint64 bytes) const
+{
+    if (digest.size() != 16 || bytes <= 0)
+        return;
+    QMutexLocker lock(&memoMutex);
+    loadSongs();
+    if (songs.value(digest) == bytes)
+        return;
+    songs.insert(digest, bytes);
+    songsChanged = true;
+}
+
+std::optional<qint64> ConversionCache::songBytes(const QByteArray &digest) const
+{
+    QMutexLocker lock(&memoMutex);
+    loadSongs();
+    const auto it = songs.constFind(digest);
+    if (it == songs.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 QString ConversionCache::entryPath(const QString &key) const

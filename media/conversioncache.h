@@ -122,6 +122,13 @@ public:
     // converted yet. Reads the file to hash it, converts nothing.
     std::optional<qint64> cachedSampleBytes(const QString &file, const QString &program) const;
 
+    // The single-track size generation wrote for a song whose bytes hash to
+    // digest (from inputDigest()), so that the capacity count of a song
+    // generated before is exact. Kept in the cache directory, written with
+    // the input hashes.
+    void rememberSongBytes(const QByteArray &digest, qint64 bytes) const;
+    std::optional<qint64> songBytes(const QByteArray &digest) const;
+
     // Grows with every entry stored by this object, so that a figure taken
     // from what the cache did not hold yet can tell it may have come since.
     quint64 changeCount() const { return changes.load(std::memory_order_relaxed); }
@@ -138,6 +145,8 @@ private:
     QString entryPath(const QString &key) const;
     QString versionFile(const QString &program, QByteArray *identity) const;
     void loadIndex() const;
+    void loadSongs() const;
+    void saveSongs() const;
 
     QString dir;
     qint64 maxBytes;
@@ -147,6 +156,10 @@ private:
     mutable bool memoLoaded = false;
     mutable bool memoChanged = false;
     mutable bool indexDamaged = false;
+    // Song input hash -> its single-track size (under memoMutex).
+    mutable QHash<QByteArray, qint64> songs;
+    mutable bool songsLoaded = false;
+    mutable bool songsChanged = false;
     mutable std::atomic<quint64> changes{0};
 };
 
