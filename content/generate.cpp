@@ -91,6 +91,26 @@ bool collectMidisRemembered(ContentContext &c)
     return ok;
 }
 
+// The samples' hash of a sound in the conversion cache is remembered by its
+// entry: a warm rebuild then reads each sound once, to copy it.
+std::function<QByteArray(const SampleRange &)> cachedSampleHashes(const ContentContext &c)
+{
+    ConversionCache *cache = c.cache;
+    if (!cache)
+        return {};
+    const std::atomic_bool *cancel = c.cancel;
+    return [cache, cancel](const SampleRange &r) {
+        const bool whole = r.offset == 0;
+        QByteArray hash = whole ? cache->knownSampleHash(r.file, qint64(r.size)) : QByteArray();
+        if (hash.isEmpty()) {
+            hash = sampleHash(r, cancel);
+            if (whole)
+                cache->rememberSampleHash(r.file, qint64(r.size), hash);
+        }
+        return hash;
+    };
+}
+
 } // namespace
 
 bool checkKitsForGeneration(const ContentContext &c)
@@ -301,7 +321,7 @@ GenerationResult generateOnce(ContentContext &c, const QString &chosenPath, Gene
         return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get sound list!"));
     }
     // Sounds of the same samples are written once.
-    if (!mergeDuplicateSounds(c))
+    if (!mergeDuplicateSounds(c, cachedSampleHashes(c)))
         return stopCancelled();
     setProgress(progress, 92);
     if (!collectMidisRemembered(c)) {

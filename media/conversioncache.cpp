@@ -36,6 +36,8 @@ const QByteArray kIndexHeader = QByteArrayLiteral("padsmith-inputs 2");
 const char kSongsName[] = "songs.idx";
 // Raised when the single-track form of a song changes: older sizes then no longer count.
 const QByteArray kSongsHeader = QByteArrayLiteral("padsmith-songs 1");
+const char kSamplesName[] = "samples.idx";
+const QByteArray kSamplesHeader = QByteArrayLiteral("padsmith-samples 1");
 const char kPartPrefix[] = "part-";
 const char kPartSuffix[] = ".tmp";
 constexpr qint64 kChunk = 1 << 20;
@@ -162,6 +164,40 @@ QByteArray hashHex(const QByteArray &text)
     return sum.result().toHex();
 }
 
+// The lines of a small memo file (a header line, then lines of `fields`
+// words and the checksum of them); a line that fails its check is left
+// out, and *damaged tells that the file should be written anew.
+QList<QList<QByteArray>> readMemo(const QString &path, const QByteArray &header, int fields, bool *damaged)
+{
+    QList<QList<QByteArray>> out;
+    if (!QFileInfo::exists(path))
+        return out;
+    const RegularFile file(path);
+    const QList<QByteArray> lines = file.isOpen() ? file.readAll().split('\n') : QList<QByteArray>();
+    if (lines.isEmpty() || lines.first() != header) {
+        *damaged = true;
+        return out;
+    }
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const int cut = line.lastIndexOf(' ');
+        QList<QByteArray> f = line.left(qMax(0, cut)).split(' ');
+        if (cut < 0 || f.size() != fields || line.mid(cut + 1) != hashHex(line.left(cut))) {
+            *damaged = *damaged || !line.isEmpty();
+            continue;
+        }
+        out.append(f);
+    }
+    return out;
+}
+
+bool writeMemo(const QString &dir, const QString &path, const QByteArray &header, const QList<QByteArray> &lines)
+{
+    QByteArray text = header + '\n';
+    for (const QByteArray &line : lines)
+        text += line + ' ' + hashHex(line) + '\n';
+    return QDir().mkpath(dir) && writeReplacing(dir, path, text);
+}
 
 // The record behind an entry's samples: magic, length, key, and a checksum
 // over the samples, the key and the length.
@@ -383,7 +419,7 @@ QString ConversionCache::key(const QString &inputFile, const QString &converterV
 void ConversionCache::saveInputHashes() const
 {
     QMutexLocker lock(&memoMutex);
-    saveSongs();
+    saveMemos();
     if (!memoChanged || !QDir().mkpath(dir))
         return;
     QByteArray text = kIndexHeader + '\n';
@@ -404,22 +440,9 @@ void ConversionCache::loadSongs() const
     if (songsLoaded)
         return;
     songsLoaded = true;
-    const QString path = dir + QLatin1Char('/') + QLatin1String(kSongsName);
-    if (!QFileInfo::exists(path))
-        return;
-    const RegularFile file(path);
-    const QList<QByteArray> lines = file.isOpen() ? file.readAll().split('\n') : QList<QByteArray>();
-    if (lines.isEmpty() || lines.first() != kSongsHeader) {
-        songsChanged = true;   // another format: written anew
-        return;
-    }
-    for (int i = 1; i < lines.size(); ++i) {
-        // hash, size, then the checksum of both; a line failing it is left out.
-        const QList<QByteArray> f = lines.at(i).split(' ');
-        if (f.size() != 3 || f.at(2) != hashHex(f.at(0) + ' ' + f.at(1))) {
-            songsChanged = songsChanged || !lines.at(i).isEmpty();
-            continue;
-        }
+    // hash, size
+    for (const QList<QByteArray> &f :
+         readMemo(dir + QLatin1Char('/') + QLatin1String(kSongsName), kSongsHeader, 2, &songsChanged)) {
         bool ok = false;
         const qint64 bytes = f.at(1).toLongLong(&ok);
         const QByteArray digest = QByteArray::fromHex(f.at(0));
@@ -428,18 +451,84 @@ void ConversionCache::loadSongs() const
     }
 }
 
-void ConversionCache::saveSongs() const
+void ConversionCache::loadSampleHashes() const
 {
     // Called with memoMutex held.
-    if (!songsChanged || !QDir().mkpath(dir))
+    if (samplesLoaded)
         return;
-    QByteArray text = kSongsHeader + '\n';
-    for (auto it = songs.constBegin(); it != songs.constEnd(); ++it) {
-        const QByteArray line = it.key().toHex() + ' ' + QByteArray::number(it.value());
-        text += line + ' ' + hashHex(line) + '\n';
+    samplesLoaded = true;
+    // key, sample length, hash of the samples
+    for (const QList<QByteArray> &f :
+         readMemo(dir + QLatin1Char('/') + QLatin1String(kSamplesName), kSamplesHeader, 3, &samplesChanged)) {
+        bool ok = false;
+        const qint64 length = f.at(1).toLongLong(&ok);
+        const QByteArray key = QByteArray::fromHex(f.at(0));
+        const QByteArray hash = QByteArray::fromHex(f.at(2));
+        if (ok && length > 0 && key.size() == 16 && hash.size() == 16)
+            sampleHashes.insert(key, {length, hash});
     }
-    if (writeReplacing(dir, dir + QLatin1Char('/') + QLatin1String(kSongsName), text))
-        songsChanged = false;
+}
+
+void ConversionCache::saveMemos() const
+{
+    // Called with memoMutex held.
+    if (songsChanged) {
+        QList<QByteArray> lines;
+        for (auto it = songs.constBegin(); it != songs.constEnd(); ++it)
+            lines.append(it.key().toHex() + ' ' + QByteArray::number(it.value()));
+        if (writeMemo(dir, dir + QLatin1Char('/') + QLatin1String(kSongsName), kSongsHeader, lines))
+            songsChanged = false;
+    }
+    if (samplesChanged) {
+        QList<QByteArray> lines;
+        for (auto it = sampleHashes.constBegin(); it != sampleHashes.constEnd(); ++it) {
+            // Entries trimmed away are forgotten.
+            if (QFileInfo::exists(entryPath(QString::fromLatin1(it.key().toHex()))))
+                lines.append(it.key().toHex() + ' ' + QByteArray::number(it->first) + ' ' + it->second.toHex());
+        }
+        if (writeMemo(dir, dir + QLatin1Char('/') + QLatin1String(kSamplesName), kSamplesHeader, lines))
+            samplesChanged = false;
+    }
+}
+
+QByteArray ConversionCache::entryKeyOf(const QString &entryFile) const
+{
+    const QFileInfo info(entryFile);
+    const QString name = info.fileName();
+    if (!name.endsWith(QLatin1String(kSuffix)) || info.absolutePath() != QFileInfo(dir).absoluteFilePath())
+        return QByteArray();
+    const QByteArray key = QByteArray::fromHex(name.chopped(int(sizeof kSuffix) - 1).toLatin1());
+    return key.size() == 16 ? key : QByteArray();
+}
+
+QByteArray ConversionCache::knownSampleHash(const QString &entryFile, qint64 length) const
+{
+    const QByteArray key = entryKeyOf(entryFile);
+    if (key.isEmpty())
+        return QByteArray();
+    QMutexLocker lock(&memoMutex);
+    loadSampleHashes();
+    const auto it = sampleHashes.constFind(key);
+    return it != sampleHashes.constEnd() && it->first == length ? it->second : QByteArray();
+}
+
+void ConversionCache::rememberSampleHash(const QString &entryFile, qint64 length, const QByteArray &hash) const
+{
+    const QByteArray key = entryKeyOf(entryFile);
+    if (key.isEmpty() || hash.size() != 16 || length <= 0)
+        return;
+    rememberSampleHash(key, length, hash);
+}
+
+void ConversionCache::rememberSampleHash(const QByteArray &rawKey, qint64 length, const QByteArray &hash) const
+{
+    QMutexLocker lock(&memoMutex);
+    loadSampleHashes();
+    const QPair<qint64, QByteArray> known(length, hash);
+    if (sampleHashes.value(rawKey) == known)
+        return;
+    sampleHashes.insert(rawKey, known);
+    samplesChanged = true;
 }
 
 void ConversionCache::rememberSongBytes(const QByteArray &digest, qint64 bytes) const
@@ -552,6 +641,10 @@ std::optional<ConversionCache::Entry> ConversionCache::adopt(const QString &key,
     if (!samples.hash(0, length, sum))
         return std::nullopt;
     const QByteArray record = recordOf(length, rawKey, sum);
+    // The samples' own hash comes with the record's: the merge of twins
+    // need not read them again.
+    LaneHash samplesOnly = sum;
+    const QByteArray samplesHash = samplesOnly.result();
     bool ok = false;
     while (true) {
         const ssize_t n = ::pwrite(samples.handle(), record.constData(), size_t(record.size()), off_t(length));
@@ -568,6 +661,7 @@ std::optional<ConversionCache::Entry> ConversionCache::adopt(const QString &key,
         return std::nullopt;
     }
     changes.fetch_add(1, std::memory_order_relaxed);
+    rememberSampleHash(rawKey, length, samplesHash);
     Entry e;
     e.path = path;
     e.length = length;

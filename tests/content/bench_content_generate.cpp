@@ -66,10 +66,13 @@ void buildKits(ContentWorkspace &ws, const QStringList &sounds)
     }
 }
 
-// Where a run spends its time: before the sounds, the sounds, the rest.
+// Where a run spends its time: before the sounds, the sounds, the rest, and
+// the time at each step of the progress.
 struct PhaseTimer : GenerationProgress {
     QElapsedTimer clock;
     qint64 soundsStart = 0, soundsEnd = 0;
+    QStringList steps;
+    int lastValue = -1;
     void open() override { clock.start(); }
     void setValue(int v) override
     {
@@ -77,13 +80,18 @@ struct PhaseTimer : GenerationProgress {
             soundsStart = clock.nsecsElapsed();
         else if (v == 92)
             soundsEnd = clock.nsecsElapsed();
+        if (v != lastValue)
+            steps.append(QString("%1:%2").arg(v).arg(clock.nsecsElapsed() / 1e6, 0, 'f', 1));
+        lastValue = v;
     }
     QString text() const
     {
-        return QString("start %1 ms, sounds %2 ms, MIDI and writing %3 ms")
+        return QString("start %1 ms, sounds %2 ms, MIDI and writing %3 ms (end %4)\n  steps (progress:ms) %5")
             .arg(soundsStart / 1e6, 0, 'f', 1)
             .arg((soundsEnd - soundsStart) / 1e6, 0, 'f', 1)
-            .arg((clock.nsecsElapsed() - soundsEnd) / 1e6, 0, 'f', 1);
+            .arg((clock.nsecsElapsed() - soundsEnd) / 1e6, 0, 'f', 1)
+            .arg(clock.nsecsElapsed() / 1e6, 0, 'f', 1)
+            .arg(steps.join(' '));
     }
 };
 
