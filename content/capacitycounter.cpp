@@ -31,7 +31,12 @@ void CapacityCounter::request(Job job)
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         // The state at start is counted on its own, never replaced.
-        (job.atStart ? waitingStart : waiting) = std::make_unique<Job>(std::move(job));
+        std::unique_ptr<Job> &slot = job.atStart ? waitingStart : waiting;
+        // A job replaced may hold the last copy of large records (a library
+        // of twins): it is freed on the counting thread, not the window's.
+        if (slot)
+            discarded.push_back(std::move(slot));
+        slot = std::make_unique<Job>(std::move(job));
     }
     wake.notify_all();
 }
@@ -45,14 +50,18 @@ void CapacityCounter::run()
 {
     for (;;) {
         std::unique_ptr<Job> job;
+        std::vector<std::unique_ptr<Job>> replaced;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
             wake.wait(lock, [this] { return stopping || waiting || waitingStart; });
             if (stopping)
                 return;
             job = std::move(waitingStart ? waitingStart : waiting);
+            replaced.swap(discarded);
         }
+        replaced.clear();
         const Result result = count(*job);
+        job.reset();
         // Dropped with this object when it is gone before the result arrives.
         QMetaObject::invokeMethod(this, [this, result] { emit counted(result); }, Qt::QueuedConnection);
     }

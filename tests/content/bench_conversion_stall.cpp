@@ -10,12 +10,15 @@
 // and the events that held the thread longest (receiver and event type).
 // Goal: longest stall <= 16 ms.
 //
-// Usage: bench_conversion_stall [--rounds N] [--files N]
+// Usage: bench_conversion_stall [--rounds N] [--files N] [--full]
+// (--full: the window starts on the instrument's limits filled)
 #include "app/datalocation.h"
 #include "app/mainwindow.h"
 #include "app/scriptedprompter.h"
 #include "app/workspace.h"
+#include "app/workspacestore.h"
 #include "benchsounds.h"
+#include "kits/fullworkspace.h"
 #include "library/librarypages.h"
 #include "library/librarypanel.h"
 #include "ui_mainwindow.h"
@@ -28,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QUrl>
 
@@ -47,7 +51,9 @@ public:
         int count = 0;
         qint64 total = 0;
         qint64 longest = 0;
+        qint64 at = 0;   // ms after the drop, of the longest
     };
+    QElapsedTimer sinceDrop;
     bool recording = false;
     std::map<QString, Cost> costs;
 
@@ -63,10 +69,12 @@ public:
             t.start();
             const bool result = QApplication::notify(receiver, event);
             record(receiver, QStringLiteral(" painted"), t.nsecsElapsed(), 1000000);
+            ++painted;
             return result;
         }
         const int type = event->type();
         ++depth;
+        painted = 0;
         QElapsedTimer t;
         t.start();
         const bool result = QApplication::notify(receiver, event);
@@ -74,6 +82,8 @@ public:
         --depth;
         // Only what could stall a frame is worth a name.
         record(receiver, QStringLiteral(" event %1").arg(type), spent, 2000000);
+        if (painted > 0 && spent > 2000000)
+            record(receiver, QStringLiteral(" event %1 painting %2 widgets").arg(type).arg(painted), spent, 2000000);
         return result;
     }
 
@@ -84,6 +94,9 @@ private:
             return;
         QString key = QString::fromLatin1(receiver->metaObject()->className());
         QString name = receiver->objectName();
+        // A timer is known by whom it works for.
+        if (name.isEmpty() && receiver->inherits("QTimer") && receiver->parent())
+            name = QStringLiteral("of ") + QString::fromLatin1(receiver->parent()->metaObject()->className());
         // A view's viewport is named after its view.
         if (name == QLatin1String("qt_scrollarea_viewport") && receiver->parent())
             name = receiver->parent()->objectName() + QLatin1String("/viewport");
@@ -92,9 +105,13 @@ private:
         Cost &c = costs[key + what];
         ++c.count;
         c.total += spent;
-        c.longest = qMax(c.longest, spent);
+        if (spent > c.longest) {
+            c.longest = spent;
+            c.at = sinceDrop.isValid() ? sinceDrop.elapsed() : -1;
+        }
     }
     int depth = 0;
+    int painted = 0;
 };
 
 // The longest gap between the ticks of a 1 ms timer.
@@ -178,10 +195,18 @@ bool dropFiles(QWidget *target, const QStringList &paths)
 struct Window {
     ScriptedPrompter prompter;
     std::unique_ptr<MainWindow> w;
-    explicit Window(const QString &dataDir)
+    Window(const QString &dataDir, bool full)
     {
         QDir(dataDir).removeRecursively();
         QDir().mkpath(dataDir);
+        if (full) {
+            // The instrument's limits filled, written by the program's own store.
+            Workspace ws;
+            WorkspaceStore store(ws, dataDir);
+            store.load();
+            ws.loadState(fullWorkspace(dataDir));
+            store.saveAll();
+        }
         datalocation::setDataDirectory(dataDir);
         w = std::make_unique<MainWindow>();
         w->setPrompter(&prompter);
@@ -210,6 +235,7 @@ int main(int argc, char **argv)
     const int rounds = at > 0 && at + 1 < args.size() ? qMax(1, args.at(at + 1).toInt()) : 5;
     const int nf = args.indexOf("--files");
     const int files = nf > 0 && nf + 1 < args.size() ? qMax(1, args.at(nf + 1).toInt()) : 200;
+    const bool full = args.contains("--full");
 
     const QString converter = QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg");
     const QString media = root.filePath("media");
@@ -219,7 +245,10 @@ int main(int argc, char **argv)
         out << "could not make the sounds\n";
         return 1;
     }
-    out << QString("%1 varied sounds dropped on the library, %2 rounds; min / median\n").arg(files).arg(rounds);
+    out << QString("%1 varied sounds dropped on the library%2, %3 rounds; min / median\n")
+               .arg(files)
+               .arg(full ? " of a full workspace (50 kits, 1,200 sounds, 200 songs)" : "")
+               .arg(rounds);
     out.flush();
 
     Series converting, after, idle, dropping, cached;
@@ -228,9 +257,11 @@ int main(int argc, char **argv)
         QDir(root.filePath("padsmith")).removeRecursively();   // the conversion cache
         qint64 spent = 0;
         {
-            Window win(root.filePath("data"));
+            Window win(root.filePath("data"), full);
             Workspace *ws = win.w->workspace();
             QTreeView *tree = win.w->widgets()->treeViewSoundList;
+            if (qEnvironmentVariableIsSet("BENCH_PRECISION"))
+                tree->header()->setResizeContentsPrecision(qEnvironmentVariableIntValue("BENCH_PRECISION"));
             QElapsedTimer t;
             t.start();
             if (!dropFiles(tree->viewport(), sounds) || !ws->preconversion()) {
@@ -238,6 +269,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             dropping.values.append(t.nsecsElapsed());
+            app.sinceDrop.start();
             app.recording = true;
             t.start();
             meter.start();
@@ -252,7 +284,7 @@ int main(int argc, char **argv)
             app.recording = false;
         }
         {
-            Window win(root.filePath("data-idle"));
+            Window win(root.filePath("data-idle"), full);
             meter.start();
             runEvents(spent / 1000000);
             idle.values.append(meter.stop());
@@ -267,10 +299,11 @@ int main(int argc, char **argv)
     std::sort(top.begin(), top.end(), [](const auto &a, const auto &b) { return a.second.longest > b.second.longest; });
     out << "  events over 2 ms and paints over 1 ms while measuring (longest, total, count), all rounds:\n";
     for (size_t i = 0; i < top.size() && i < 12; ++i)
-        out << QString("    %1 ms  %2 ms  %3  %4\n")
+        out << QString("    %1 ms  %2 ms  %3  %4  (longest %5 ms after the drop)\n")
                    .arg(top[i].second.longest / 1e6, 6, 'f', 1)
                    .arg(top[i].second.total / 1e6, 7, 'f', 1)
                    .arg(top[i].second.count, 4)
-                   .arg(top[i].first);
+                   .arg(top[i].first)
+                   .arg(top[i].second.at);
     return 0;
 }
