@@ -493,12 +493,18 @@ void ConversionCache::saveMemos() const
 
 QByteArray ConversionCache::entryKeyOf(const QString &entryFile) const
 {
-    const QFileInfo info(entryFile);
-    const QString name = info.fileName();
-    if (!name.endsWith(QLatin1String(kSuffix)) || info.absolutePath() != QFileInfo(dir).absoluteFilePath())
+    // Named as entryPath() names it: the directory, the key in 32
+    // hexadecimal digits, the suffix.
+    const int suffix = int(sizeof kSuffix) - 1;
+    if (entryFile.size() != dir.size() + 1 + 32 + suffix || !entryFile.startsWith(dir)
+        || entryFile.at(dir.size()) != QLatin1Char('/') || !entryFile.endsWith(QLatin1String(kSuffix)))
         return QByteArray();
-    const QByteArray key = QByteArray::fromHex(name.chopped(int(sizeof kSuffix) - 1).toLatin1());
-    return key.size() == 16 ? key : QByteArray();
+    const QString hex = entryFile.mid(dir.size() + 1, 32);
+    for (const QChar ch : hex) {
+        if (!ch.isDigit() && (ch < QLatin1Char('a') || ch > QLatin1Char('f')))
+            return QByteArray();
+    }
+    return QByteArray::fromHex(hex.toLatin1());
 }
 
 QByteArray ConversionCache::knownSampleHash(const QString &entryFile, qint64 length) const

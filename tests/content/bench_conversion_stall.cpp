@@ -31,7 +31,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QHeaderView>
 #include <QTreeView>
 #include <QUrl>
 
@@ -260,8 +259,6 @@ int main(int argc, char **argv)
             Window win(root.filePath("data"), full);
             Workspace *ws = win.w->workspace();
             QTreeView *tree = win.w->widgets()->treeViewSoundList;
-            if (qEnvironmentVariableIsSet("BENCH_PRECISION"))
-                tree->header()->setResizeContentsPrecision(qEnvironmentVariableIntValue("BENCH_PRECISION"));
             QElapsedTimer t;
             t.start();
             if (!dropFiles(tree->viewport(), sounds) || !ws->preconversion()) {
