@@ -76,11 +76,6 @@ SoundTwinFinder::~SoundTwinFinder()
     delete thread;
 }
 
-QVector<SoundTwinFinder::Source> SoundTwinFinder::librarySources(const Workspace &ws)
-{
-    return librarySources(ws.soundGroups(), ws.prcdFileList());
-}
-
 QVector<SoundTwinFinder::Source> SoundTwinFinder::librarySources(const QVector<soundfilexml::strSoundGroup> &groups,
                                                                  const QVector<READ_PRCD_FILE> &files)
 {

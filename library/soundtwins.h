@@ -46,9 +46,8 @@ public:
     explicit SoundTwinFinder(Workspace &ws, QObject *parent = nullptr);
     ~SoundTwinFinder() override;
 
-    // The sounds of ws's library, each reference once, in list order.
-    static QVector<Source> librarySources(const Workspace &ws);
-    // The same from the library's groups and the data files loaded.
+    // The sounds of a library's groups, each reference once, in list
+    // order; entries of data files are looked up in files.
     static QVector<Source> librarySources(const QVector<soundfilexml::strSoundGroup> &groups,
                                           const QVector<READ_PRCD_FILE> &files);
     // A lookup in ws's conversion cache, safe to call from another thread;
