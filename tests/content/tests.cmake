@@ -45,6 +45,12 @@ endif()
 add_executable(bench_content_generate ${CMAKE_CURRENT_LIST_DIR}/bench_content_generate.cpp)
 target_link_libraries(bench_content_generate PRIVATE content_testsupport)
 
+# Built, not run as a test: the window's longest stall while dropped sounds
+# are converted in the background.
+add_executable(bench_conversion_stall ${CMAKE_CURRENT_LIST_DIR}/bench_conversion_stall.cpp ${PADSMITH_RESOURCE_SOURCES})
+target_include_directories(bench_conversion_stall PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(bench_conversion_stall PRIVATE padsmith_gui content_testsupport)
+
 # End to end through the window's slots (real converter, abc2midi songs).
 padsmith_add_test(tst_content_window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_content_window.cpp
@@ -104,9 +110,3 @@ padsmith_add_test(tst_sound_duplicates
 # Built, not run as a test: the twin search's cost against reading the sounds.
 add_executable(bench_sound_duplicates ${CMAKE_CURRENT_LIST_DIR}/bench_sound_duplicates.cpp)
 target_link_libraries(bench_sound_duplicates PRIVATE content_testsupport)
-
-# Built, not run as a test: the window's longest stall while dropped sounds
-# are converted in the background.
-add_executable(bench_conversion_stall ${CMAKE_CURRENT_LIST_DIR}/bench_conversion_stall.cpp ${PADSMITH_RESOURCE_SOURCES})
-target_include_directories(bench_conversion_stall PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(bench_conversion_stall PRIVATE padsmith_gui content_testsupport)
