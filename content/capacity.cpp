@@ -345,11 +345,15 @@ Report compute(const Input &in, const ConvertedSize &converted, Estimates &estim
         if (fileref::isUserEntry(m.ref)) {
             bytes = storedSize(in.dataFiles, m.ref, true);
         } else {
-            // The single-track form is about the size of the file itself.
-            const QFileInfo info(m.ref);
-            if (info.isFile())
-                bytes = info.size();
-            r.fileExact = false;
+            if (in.songBytes)
+                bytes = in.songBytes(m.ref);
+            if (!bytes) {
+                // The single-track form is about the size of the file itself.
+                const QFileInfo info(m.ref);
+                if (info.isFile())
+                    bytes = info.size();
+                r.fileExact = false;
+            }
         }
         if (!bytes)
             r.fileExact = false;

@@ -57,6 +57,9 @@ struct Input {
     qint64 inteBytes = 32;
     // Twins found so far: their data and entry are not counted in the size.
     SameSounds sameSounds;
+    // The single-track size of a song file as an earlier generation wrote
+    // it, or nothing: such a song counts exactly.
+    ConvertedSize songBytes;
 };
 
 struct Report {

@@ -32,7 +32,12 @@ void CapacityCounter::request(Job job)
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         // The state at start is counted on its own, never replaced.
-        (job.atStart ? waitingStart : waiting) = std::make_unique<Job>(std::move(job));
+        std::unique_ptr<Job> &slot = job.atStart ? waitingStart : waiting;
+        // A job replaced may hold the last copy of large records (a library
+        // of twins): it is freed on the counting thread, not the window's.
+        if (slot)
+            discarded.push_back(std::move(slot));
+        slot = std::make_unique<Job>(std::move(job));
     }
     wake.notify_all();
 }
@@ -46,14 +51,18 @@ void CapacityCounter::run()
 {
     for (;;) {
         std::unique_ptr<Job> job;
+        std::vector<std::unique_ptr<Job>> replaced;
         {
             std::unique_lock<std::mutex> lock(queueMutex);
             wake.wait(lock, [this] { return stopping || waiting || waitingStart; });
             if (stopping)
                 return;
             job = std::move(waitingStart ? waitingStart : waiting);
+            replaced.swap(discarded);
         }
+        replaced.clear();
         const Result result = count(*job);
+        job.reset();
         // Dropped with this object when it is gone before the result arrives.
         QMetaObject::invokeMethod(this, [this, result] { emit counted(result); }, Qt::QueuedConnection);
     }
@@ -129,6 +138,14 @@ CapacityCounter::Result CapacityCounter::count(const Job &job)
     if (!job.twins.isEmpty())
         in.sameSounds = [&job](const QString &ref) { return job.twins.value(ref); };
     in.shapedConverted = [&](const QString &file) { return converted(job, file.trimmed(), program, version, true); };
+    if (job.cache) {
+        // A song's file is small: hashed here when its stamp is new.
+        ConversionCache *cache = job.cache;
+        in.songBytes = [cache](const QString &file) -> std::optional<qint64> {
+            const QByteArray digest = cache->inputDigest(file);
+            return digest.isEmpty() ? std::nullopt : cache->songBytes(digest);
+        };
+    }
     const capacity::ConvertedSize plain = [&](const QString &file) {
         return converted(job, file.trimmed(), program, version, false);
     };

@@ -27,6 +27,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class ConversionCache;
 
@@ -105,6 +106,7 @@ private:
     std::condition_variable wake;
     std::unique_ptr<Job> waiting;
     std::unique_ptr<Job> waitingStart;
+    std::vector<std::unique_ptr<Job>> discarded;
     QSet<QString> forgotten;
     bool stopping = false;
     std::thread worker;

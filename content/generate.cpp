@@ -9,6 +9,8 @@
 #include "datafile/prcdread.h"
 #include "library/latinname.h"
 #include "kits/kitsetting.h"
+#include "media/conversioncache.h"
+#include "media/filestamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +66,49 @@ quint64 describedFileSize(const percussionpadfile &f)
     for (int i = 0; i < f.soundCount; ++i)
         size += f.soundEntries()[i].dataSize;
     return size;
+}
+
+// collectUserMidis, remembering each song's single-track size by its
+// input's bytes in the cache, so that the capacity line counts a song
+// generated before exactly.
+bool collectMidisRemembered(ContentContext &c)
+{
+    if (!c.cache || !c.media.singleTrackMidi)
+        return collectUserMidis(c);
+    const auto convert = c.media.singleTrackMidi;
+    ConversionCache *cache = c.cache;
+    c.media.singleTrackMidi = [convert, cache](const QString &in, const QString &out) {
+        const QByteArray stamp = filestamp::ofPath(in);
+        const QByteArray digest = cache->inputDigest(in);
+        const int code = convert(in, out);
+        // A song changed meanwhile may not be what was hashed.
+        if (code == 0 && !digest.isEmpty() && filestamp::ofPath(in) == stamp)
+            cache->rememberSongBytes(digest, QFileInfo(out).size());
+        return code;
+    };
+    const bool ok = collectUserMidis(c);
+    c.media.singleTrackMidi = convert;
+    return ok;
+}
+
+// The samples' hash of a sound in the conversion cache is remembered by its
+// entry: a warm rebuild then reads each sound once, to copy it.
+std::function<QByteArray(const SampleRange &)> cachedSampleHashes(const ContentContext &c)
+{
+    ConversionCache *cache = c.cache;
+    if (!cache)
+        return {};
+    const std::atomic_bool *cancel = c.cancel;
+    return [cache, cancel](const SampleRange &r) {
+        const bool whole = r.offset == 0;
+        QByteArray hash = whole ? cache->knownSampleHash(r.file, qint64(r.size)) : QByteArray();
+        if (hash.isEmpty()) {
+            hash = sampleHash(r, cancel);
+            if (whole)
+                cache->rememberSampleHash(r.file, qint64(r.size), hash);
+        }
+        return hash;
+    };
 }
 
 } // namespace
@@ -276,10 +321,10 @@ GenerationResult generateOnce(ContentContext &c, const QString &chosenPath, Gene
         return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get sound list!"));
     }
     // Sounds of the same samples are written once.
-    if (!mergeDuplicateSounds(c))
+    if (!mergeDuplicateSounds(c, cachedSampleHashes(c)))
         return stopCancelled();
     setProgress(progress, 92);
-    if (!collectUserMidis(c)) {
+    if (!collectMidisRemembered(c)) {
         if (c.cancelRequested())
             return stopCancelled();
         return stopWithInformation(QCoreApplication::translate("MainWindow", "Failed to get MIDI list!"));

@@ -122,13 +122,13 @@ QVector<int> firstTwins(const QVector<SampleRange> &ranges, const std::atomic_bo
     return first;
 }
 
-bool mergeDuplicateSounds(ContentContext &c)
+bool mergeDuplicateSounds(ContentContext &c, const std::function<QByteArray(const SampleRange &)> &hashOf)
 {
     QVector<SampleRange> ranges;
     ranges.reserve(c.userSoundInfo.size());
     for (const SOUND_LIST_INFO &info : qAsConst(c.userSoundInfo))
         ranges.append(rangeOf(info));
-    const QVector<int> first = firstTwins(ranges, c.cancel);
+    const QVector<int> first = firstTwins(ranges, c.cancel, hashOf);
     if (c.cancelRequested())
         return false;
 

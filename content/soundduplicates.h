@@ -39,8 +39,9 @@ QVector<int> firstTwins(const QVector<SampleRange> &ranges, const std::atomic_bo
 
 // Takes the twins out of the collected sounds (the first keeps its place and
 // name) and points the kits' sound references at the entries kept. Returns
-// false only when cancelled; the collection is then left as it was.
-bool mergeDuplicateSounds(ContentContext &c);
+// false only when cancelled; the collection is then left as it was. hashOf
+// as for firstTwins.
+bool mergeDuplicateSounds(ContentContext &c, const std::function<QByteArray(const SampleRange &)> &hashOf = {});
 
 } // namespace content
 

@@ -76,11 +76,12 @@ SoundTwinFinder::~SoundTwinFinder()
     delete thread;
 }
 
-QVector<SoundTwinFinder::Source> SoundTwinFinder::librarySources(const Workspace &ws)
+QVector<SoundTwinFinder::Source> SoundTwinFinder::librarySources(const QVector<soundfilexml::strSoundGroup> &groups,
+                                                                 const QVector<READ_PRCD_FILE> &files)
 {
     QVector<Source> sources;
     QSet<QString> seen;
-    for (const soundfilexml::strSoundGroup &group : ws.soundGroups()) {
+    for (const soundfilexml::strSoundGroup &group : groups) {
         for (const soundfilexml::strSoundItem &item : group.items) {
             const QString ref = item.file.trimmed();
             // Built-in sounds are the instrument's, never written by us.
@@ -90,7 +91,7 @@ QVector<SoundTwinFinder::Source> SoundTwinFinder::librarySources(const Workspace
             Source s;
             s.ref = ref;
             if (fileref::isUserEntry(ref)) {
-                s.stored = storedRange(ws.prcdFileList(), ref);
+                s.stored = storedRange(files, ref);
                 if (!s.stored)
                     continue;
             }
@@ -128,7 +129,9 @@ void SoundTwinFinder::refresh()
 {
     delay->stop();
     QMutexLocker lock(&mutex);
-    pending = librarySources(ws);
+    // A library of a thousand entries takes a while to walk: the walk is
+    // the search thread's.
+    pending = Request{ws.soundGroups(), ws.prcdFileList()};
     pendingLookup = cacheLookup(ws);
     superseded = true;
     wake.wakeAll();
@@ -148,7 +151,7 @@ bool SoundTwinFinder::waitIdle(int msecs)
 void SoundTwinFinder::work()
 {
     for (;;) {
-        QVector<Source> sources;
+        std::optional<Request> request;
         CacheLookup lookup;
         {
             QMutexLocker lock(&mutex);
@@ -158,16 +161,21 @@ void SoundTwinFinder::work()
                 wake.wait(&mutex);
             if (stopping)
                 return;
-            sources = *pending;
+            request.swap(pending);
             lookup = pendingLookup;
             pending.reset();
             superseded = false;
             busy = true;
         }
-        const QHash<QString, QStringList> found = search(sources, lookup);
+        const QHash<QString, QStringList> found = search(librarySources(request->groups, request->files), lookup);
+        request.reset();
         // A newer request makes this answer stale; the next one follows.
-        if (!superseded)
+        // An answer like the last one sent is not sent: comparing a large
+        // one is the search thread's work.
+        if (!superseded && found != sent) {
+            sent = found;
             QMetaObject::invokeMethod(this, [this, found] { takeResult(found); }, Qt::QueuedConnection);
+        }
     }
 }
 
@@ -221,8 +229,6 @@ QHash<QString, QStringList> SoundTwinFinder::search(const QVector<Source> &sourc
 
 void SoundTwinFinder::takeResult(const QHash<QString, QStringList> &found)
 {
-    if (found == twins)
-        return;
     twins = found;
     emit twinsChanged();
 }

@@ -9,6 +9,8 @@
 // loaded or a conversion change; twinsChanged says when the answer changed.
 
 #include "content/soundduplicates.h"
+#include "datafile/percussionpadfile.h"
+#include "library/soundfilexml.h"
 
 #include <QHash>
 #include <QMutex>
@@ -44,8 +46,10 @@ public:
     explicit SoundTwinFinder(Workspace &ws, QObject *parent = nullptr);
     ~SoundTwinFinder() override;
 
-    // The sounds of ws's library, each reference once, in list order.
-    static QVector<Source> librarySources(const Workspace &ws);
+    // The sounds of a library's groups, each reference once, in list
+    // order; entries of data files are looked up in files.
+    static QVector<Source> librarySources(const QVector<soundfilexml::strSoundGroup> &groups,
+                                          const QVector<READ_PRCD_FILE> &files);
     // A lookup in ws's conversion cache, safe to call from another thread;
     // empty without a cache or a known converter.
     static CacheLookup cacheLookup(Workspace &ws);
@@ -77,13 +81,21 @@ private:
     QMutex mutex;
     QWaitCondition wake;
     QWaitCondition idle;
-    std::optional<QVector<Source>> pending;
+    // What the next search looks at: copies of the records (shared until
+    // the window changes them), turned into sources on the search thread.
+    struct Request {
+        QVector<soundfilexml::strSoundGroup> groups;
+        QVector<READ_PRCD_FILE> files;
+    };
+    std::optional<Request> pending;
     CacheLookup pendingLookup;
     bool busy = false;
     std::atomic_bool stopping{false};
     std::atomic_bool superseded{false};
     // Hashes of samples already read, by where they are (worker only).
     QHash<QString, QByteArray> known;
+    // The last answer sent to the window (worker only).
+    QHash<QString, QStringList> sent;
 };
 
 #endif // SOUNDTWINS_H

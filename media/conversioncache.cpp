@@ -34,6 +34,11 @@ const char kMagic[8] = {'P', 'S', 'C', 'A', 'C', 'H', 'E', '2'};
 const char kSuffix[] = ".pcm";
 const char kIndexName[] = "inputs.idx";
 const QByteArray kIndexHeader = QByteArrayLiteral("padsmith-inputs 2");
+const char kSongsName[] = "songs.idx";
+// Raised when the single-track form of a song changes: older sizes then no longer count.
+const QByteArray kSongsHeader = QByteArrayLiteral("padsmith-songs 1");
+const char kSamplesName[] = "samples.idx";
+const QByteArray kSamplesHeader = QByteArrayLiteral("padsmith-samples 1");
 const char kPartPrefix[] = "part-";
 const char kPartSuffix[] = ".tmp";
 constexpr qint64 kChunk = 1 << 20;
@@ -160,6 +165,40 @@ QByteArray hashHex(const QByteArray &text)
     return sum.result().toHex();
 }
 
+// The lines of a small memo file (a header line, then lines of `fields`
+// words and the checksum of them); a line that fails its check is left
+// out, and *damaged tells that the file should be written anew.
+QList<QList<QByteArray>> readMemo(const QString &path, const QByteArray &header, int fields, bool *damaged)
+{
+    QList<QList<QByteArray>> out;
+    if (!QFileInfo::exists(path))
+        return out;
+    const RegularFile file(path);
+    const QList<QByteArray> lines = file.isOpen() ? file.readAll().split('\n') : QList<QByteArray>();
+    if (lines.isEmpty() || lines.first() != header) {
+        *damaged = true;
+        return out;
+    }
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const int cut = line.lastIndexOf(' ');
+        QList<QByteArray> f = line.left(qMax(0, cut)).split(' ');
+        if (cut < 0 || f.size() != fields || line.mid(cut + 1) != hashHex(line.left(cut))) {
+            *damaged = *damaged || !line.isEmpty();
+            continue;
+        }
+        out.append(f);
+    }
+    return out;
+}
+
+bool writeMemo(const QString &dir, const QString &path, const QByteArray &header, const QList<QByteArray> &lines)
+{
+    QByteArray text = header + '\n';
+    for (const QByteArray &line : lines)
+        text += line + ' ' + hashHex(line) + '\n';
+    return QDir().mkpath(dir) && writeReplacing(dir, path, text);
+}
 
 // The record behind an entry's samples: magic, length, key, and a checksum
 // over the samples, the key and the length.
@@ -381,6 +420,7 @@ QString ConversionCache::key(const QString &inputFile, const QString &converterV
 void ConversionCache::saveInputHashes() const
 {
     QMutexLocker lock(&memoMutex);
+    saveMemos();
     if (!memoChanged || !QDir().mkpath(dir))
         return;
     QByteArray text = kIndexHeader + '\n';
@@ -393,6 +433,131 @@ void ConversionCache::saveInputHashes() const
     }
     if (writeReplacing(dir, dir + QLatin1Char('/') + QLatin1String(kIndexName), text))
         memoChanged = false;
+}
+
+void ConversionCache::loadSongs() const
+{
+    // Called with memoMutex held.
+    if (songsLoaded)
+        return;
+    songsLoaded = true;
+    // hash, size
+    for (const QList<QByteArray> &f :
+         readMemo(dir + QLatin1Char('/') + QLatin1String(kSongsName), kSongsHeader, 2, &songsChanged)) {
+        bool ok = false;
+        const qint64 bytes = f.at(1).toLongLong(&ok);
+        const QByteArray digest = QByteArray::fromHex(f.at(0));
+        if (ok && bytes > 0 && digest.size() == 16)
+            songs.insert(digest, bytes);
+    }
+}
+
+void ConversionCache::loadSampleHashes() const
+{
+    // Called with memoMutex held.
+    if (samplesLoaded)
+        return;
+    samplesLoaded = true;
+    // key, sample length, hash of the samples
+    for (const QList<QByteArray> &f :
+         readMemo(dir + QLatin1Char('/') + QLatin1String(kSamplesName), kSamplesHeader, 3, &samplesChanged)) {
+        bool ok = false;
+        const qint64 length = f.at(1).toLongLong(&ok);
+        const QByteArray key = QByteArray::fromHex(f.at(0));
+        const QByteArray hash = QByteArray::fromHex(f.at(2));
+        if (ok && length > 0 && key.size() == 16 && hash.size() == 16)
+            sampleHashes.insert(key, {length, hash});
+    }
+}
+
+void ConversionCache::saveMemos() const
+{
+    // Called with memoMutex held.
+    if (songsChanged) {
+        QList<QByteArray> lines;
+        for (auto it = songs.constBegin(); it != songs.constEnd(); ++it)
+            lines.append(it.key().toHex() + ' ' + QByteArray::number(it.value()));
+        if (writeMemo(dir, dir + QLatin1Char('/') + QLatin1String(kSongsName), kSongsHeader, lines))
+            songsChanged = false;
+    }
+    if (samplesChanged) {
+        QList<QByteArray> lines;
+        for (auto it = sampleHashes.constBegin(); it != sampleHashes.constEnd(); ++it) {
+            // Entries trimmed away are forgotten.
+            if (QFileInfo::exists(entryPath(QString::fromLatin1(it.key().toHex()))))
+                lines.append(it.key().toHex() + ' ' + QByteArray::number(it->first) + ' ' + it->second.toHex());
+        }
+        if (writeMemo(dir, dir + QLatin1Char('/') + QLatin1String(kSamplesName), kSamplesHeader, lines))
+            samplesChanged = false;
+    }
+}
+
+QByteArray ConversionCache::entryKeyOf(const QString &entryFile) const
+{
+    // Named as entryPath() names it: the directory, the key in 32
+    // hexadecimal digits, the suffix.
+    const int suffix = int(sizeof kSuffix) - 1;
+    if (entryFile.size() != dir.size() + 1 + 32 + suffix || !entryFile.startsWith(dir)
+        || entryFile.at(dir.size()) != QLatin1Char('/') || !entryFile.endsWith(QLatin1String(kSuffix)))
+        return QByteArray();
+    const QString hex = entryFile.mid(dir.size() + 1, 32);
+    for (const QChar ch : hex) {
+        if (!ch.isDigit() && (ch < QLatin1Char('a') || ch > QLatin1Char('f')))
+            return QByteArray();
+    }
+    return QByteArray::fromHex(hex.toLatin1());
+}
+
+QByteArray ConversionCache::knownSampleHash(const QString &entryFile, qint64 length) const
+{
+    const QByteArray key = entryKeyOf(entryFile);
+    if (key.isEmpty())
+        return QByteArray();
+    QMutexLocker lock(&memoMutex);
+    loadSampleHashes();
+    const auto it = sampleHashes.constFind(key);
+    return it != sampleHashes.constEnd() && it->first == length ? it->second : QByteArray();
+}
+
+void ConversionCache::rememberSampleHash(const QString &entryFile, qint64 length, const QByteArray &hash) const
+{
+    const QByteArray key = entryKeyOf(entryFile);
+    if (key.isEmpty() || hash.size() != 16 || length <= 0)
+        return;
+    rememberSampleHash(key, length, hash);
+}
+
+void ConversionCache::rememberSampleHash(const QByteArray &rawKey, qint64 length, const QByteArray &hash) const
+{
+    QMutexLocker lock(&memoMutex);
+    loadSampleHashes();
+    const QPair<qint64, QByteArray> known(length, hash);
+    if (sampleHashes.value(rawKey) == known)
+        return;
+    sampleHashes.insert(rawKey, known);
+    samplesChanged = true;
+}
+
+void ConversionCache::rememberSongBytes(const QByteArray &digest, qint64 bytes) const
+{
+    if (digest.size() != 16 || bytes <= 0)
+        return;
+    QMutexLocker lock(&memoMutex);
+    loadSongs();
+    if (songs.value(digest) == bytes)
+        return;
+    songs.insert(digest, bytes);
+    songsChanged = true;
+}
+
+std::optional<qint64> ConversionCache::songBytes(const QByteArray &digest) const
+{
+    QMutexLocker lock(&memoMutex);
+    loadSongs();
+    const auto it = songs.constFind(digest);
+    if (it == songs.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 QString ConversionCache::entryPath(const QString &key) const
@@ -483,6 +648,10 @@ std::optional<ConversionCache::Entry> ConversionCache::adopt(const QString &key,
     if (!samples.hash(0, length, sum))
         return std::nullopt;
     const QByteArray record = recordOf(length, rawKey, sum);
+    // The samples' own hash comes with the record's: the merge of twins
+    // need not read them again.
+    LaneHash samplesOnly = sum;
+    const QByteArray samplesHash = samplesOnly.result();
     bool ok = false;
     while (true) {
         const ssize_t n = ::pwrite(samples.handle(), record.constData(), size_t(record.size()), off_t(length));
@@ -499,6 +668,7 @@ std::optional<ConversionCache::Entry> ConversionCache::adopt(const QString &key,
         return std::nullopt;
     }
     changes.fetch_add(1, std::memory_order_relaxed);
+    rememberSampleHash(rawKey, length, samplesHash);
     Entry e;
     e.path = path;
     e.length = length;

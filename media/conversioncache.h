@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -123,6 +124,20 @@ public:
     // converted yet. Reads the file to hash it, converts nothing.
     std::optional<qint64> cachedSampleBytes(const QString &file, const QString &program) const;
 
+    // The single-track size generation wrote for a song whose bytes hash to
+    // digest (from inputDigest()), so that the capacity count of a song
+    // generated before is exact. Kept in the cache directory, written with
+    // the input hashes.
+    void rememberSongBytes(const QByteArray &digest, qint64 bytes) const;
+    std::optional<qint64> songBytes(const QByteArray &digest) const;
+
+    // The hash of an entry's samples (entryFile as an Entry's path gives
+    // it, length its samples), as content::sampleHash gives it, remembered
+    // by the entry's key: the samples of a key never change. Empty when
+    // not known. Learned as entries are stored; kept beside the entries.
+    QByteArray knownSampleHash(const QString &entryFile, qint64 length) const;
+    void rememberSampleHash(const QString &entryFile, qint64 length, const QByteArray &hash) const;
+
     // Grows with every entry stored by this object, so that a figure taken
     // from what the cache did not hold yet can tell it may have come since.
     quint64 changeCount() const { return changes.load(std::memory_order_relaxed); }
@@ -142,6 +157,11 @@ private:
     QString entryPath(const QString &key) const;
     QString versionFile(const QString &program, QByteArray *identity) const;
     void loadIndex() const;
+    void loadSongs() const;
+    void loadSampleHashes() const;
+    void saveMemos() const;
+    QByteArray entryKeyOf(const QString &entryFile) const;
+    void rememberSampleHash(const QByteArray &rawKey, qint64 length, const QByteArray &hash) const;
 
     QString dir;
     qint64 maxBytes;
@@ -151,6 +171,14 @@ private:
     mutable bool memoLoaded = false;
     mutable bool memoChanged = false;
     mutable bool indexDamaged = false;
+    // Song input hash -> its single-track size (under memoMutex).
+    mutable QHash<QByteArray, qint64> songs;
+    mutable bool songsLoaded = false;
+    mutable bool songsChanged = false;
+    // Entry key -> (sample length, hash of the samples) (under memoMutex).
+    mutable QHash<QByteArray, QPair<qint64, QByteArray>> sampleHashes;
+    mutable bool samplesLoaded = false;
+    mutable bool samplesChanged = false;
     mutable std::atomic<quint64> changes{0};
     std::unique_ptr<ConversionFailures> failed;
 };

@@ -18,6 +18,7 @@
 //                               [--files-per-run N]
 // (--profile-warm: only N warm rebuilds, to run under a profiler;
 // --files-per-run: another limit of inputs per converter run, to compare)
+#include "benchsounds.h"
 #include "content/generate.h"
 #include "content/preconverter.h"
 #include "contentworkspace.h"
@@ -33,11 +34,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -49,73 +48,6 @@ int filesPerRun = 0;
 QString converterPath()
 {
     return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("ffmpeg");
-}
-
-// A WAV file of a tone, written directly: making a thousand inputs through
-// the converter one by one would take longer than the benchmark.
-bool writeWave(const QString &path, double seconds, int rate, int channels, int frequency)
-{
-    const int frames = int(seconds * rate);
-    QByteArray data(frames * channels * 2, Qt::Uninitialized);
-    for (int i = 0; i < frames; ++i) {
-        const double t = double(i) / rate;
-        const qint16 v = qint16(12000 * std::sin(2 * M_PI * frequency * t) * (1.0 - double(i) / frames));
-        for (int c = 0; c < channels; ++c)
-            qToLittleEndian<qint16>(qint16(v / (c + 1)), data.data() + (i * channels + c) * 2);
-    }
-    char h[44] = {};
-    std::memcpy(h, "RIFF", 4);
-    qToLittleEndian<quint32>(quint32(36 + data.size()), h + 4);
-    std::memcpy(h + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, h + 16);
-    qToLittleEndian<quint16>(1, h + 20);
-    qToLittleEndian<quint16>(quint16(channels), h + 22);
-    qToLittleEndian<quint32>(quint32(rate), h + 24);
-    qToLittleEndian<quint32>(quint32(rate * channels * 2), h + 28);
-    qToLittleEndian<quint16>(quint16(channels * 2), h + 32);
-    qToLittleEndian<quint16>(16, h + 34);
-    std::memcpy(h + 36, "data", 4);
-    qToLittleEndian<quint32>(quint32(data.size()), h + 40);
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(h, 44) == 44 && f.write(data) == data.size();
-}
-
-// count distinct sounds: WAV, FLAC, MP3, Ogg and AIFF, 22.05 to 96 kHz,
-// mono and stereo, 0.3 to 2 s.
-QStringList makeSounds(const QString &dir, int count)
-{
-    static const char *const formats[] = {"wav", "flac", "mp3", "ogg", "aiff"};
-    static const int rates[] = {22050, 44100, 48000, 96000};
-    QStringList sounds;
-    QStringList waves[5], finals[5];
-    for (int i = 0; i < count; ++i) {
-        const int format = i % 5;
-        const QString wave = QString("%1/w%2.wav").arg(dir).arg(i);
-        const QString final = QString("%1/s%2.%3").arg(dir).arg(i).arg(formats[format]);
-        if (!writeWave(format == 0 ? final : wave, 0.3 + (i % 8) * 0.25, rates[i % 4], i % 3 ? 2 : 1, 200 + 7 * i))
-            return {};
-        if (format != 0) {
-            waves[format].append(wave);
-            finals[format].append(final);
-        }
-        sounds.append(final);
-    }
-    // The other formats made from the WAVs, many per converter run.
-    for (int format = 1; format < 5; ++format) {
-        for (int at = 0; at < waves[format].size(); at += 60) {
-            QStringList args = {"-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
-            const int n = qMin(60, int(waves[format].size()) - at);
-            for (int j = 0; j < n; ++j)
-                args << "-i" << waves[format].at(at + j);
-            for (int j = 0; j < n; ++j)
-                args << "-map" << QString("%1:a").arg(j) << finals[format].at(at + j);
-            if (!runProgram(converterPath(), args))
-                return {};
-        }
-        for (const QString &w : waves[format])
-            QFile::remove(w);
-    }
-    return sounds;
 }
 
 void buildKits(ContentWorkspace &ws, const QStringList &sounds)
@@ -134,10 +66,13 @@ void buildKits(ContentWorkspace &ws, const QStringList &sounds)
     }
 }
 
-// Where a run spends its time: before the sounds, the sounds, the rest.
+// Where a run spends its time: before the sounds, the sounds, the rest, and
+// the time at each step of the progress.
 struct PhaseTimer : GenerationProgress {
     QElapsedTimer clock;
     qint64 soundsStart = 0, soundsEnd = 0;
+    QStringList steps;
+    int lastValue = -1;
     void open() override { clock.start(); }
     void setValue(int v) override
     {
@@ -145,13 +80,18 @@ struct PhaseTimer : GenerationProgress {
             soundsStart = clock.nsecsElapsed();
         else if (v == 92)
             soundsEnd = clock.nsecsElapsed();
+        if (v != lastValue)
+            steps.append(QString("%1:%2").arg(v).arg(clock.nsecsElapsed() / 1e6, 0, 'f', 1));
+        lastValue = v;
     }
     QString text() const
     {
-        return QString("start %1 ms, sounds %2 ms, MIDI and writing %3 ms")
+        return QString("start %1 ms, sounds %2 ms, MIDI and writing %3 ms (end %4)\n  steps (progress:ms) %5")
             .arg(soundsStart / 1e6, 0, 'f', 1)
             .arg((soundsEnd - soundsStart) / 1e6, 0, 'f', 1)
-            .arg((clock.nsecsElapsed() - soundsEnd) / 1e6, 0, 'f', 1);
+            .arg((clock.nsecsElapsed() - soundsEnd) / 1e6, 0, 'f', 1)
+            .arg(clock.nsecsElapsed() / 1e6, 0, 'f', 1)
+            .arg(steps.join(' '));
     }
 };
 
@@ -284,7 +224,7 @@ bool runSize(QTextStream &out, const QString &root, int count, int rounds, int p
     QDir().mkpath(media);
     QElapsedTimer making;
     making.start();
-    const QStringList sounds = makeSounds(media, count);
+    const QStringList sounds = makeBenchSounds(media, count, converterPath());
     if (sounds.size() != count) {
         out << "could not make the sounds\n";
         return false;

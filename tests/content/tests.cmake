@@ -10,6 +10,8 @@ add_library(content_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/mediafixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/readback.h
   ${CMAKE_CURRENT_LIST_DIR}/readback.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/benchsounds.h
+  ${CMAKE_CURRENT_LIST_DIR}/benchsounds.cpp
 )
 target_include_directories(content_testsupport PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(content_testsupport PUBLIC padsmith_core)
@@ -42,6 +44,12 @@ endif()
 # Benchmark: built, not run by ctest.
 add_executable(bench_content_generate ${CMAKE_CURRENT_LIST_DIR}/bench_content_generate.cpp)
 target_link_libraries(bench_content_generate PRIVATE content_testsupport)
+
+# Built, not run as a test: the window's longest stall while dropped sounds
+# are converted in the background.
+add_executable(bench_conversion_stall ${CMAKE_CURRENT_LIST_DIR}/bench_conversion_stall.cpp ${PADSMITH_RESOURCE_SOURCES})
+target_include_directories(bench_conversion_stall PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(bench_conversion_stall PRIVATE padsmith_gui content_testsupport)
 
 # End to end through the window's slots (real converter, abc2midi songs).
 padsmith_add_test(tst_content_window

@@ -5,6 +5,7 @@
 #include "content/capacity.h"
 #include "content/generate.h"
 #include "content/importfile.h"
+#include "media/conversioncache.h"
 
 #include "contentworkspace.h"
 #include "prcdfixture.h"
@@ -64,6 +65,8 @@ private slots:
     void durationEstimates();
     void sizeMatchesGeneratedFile();
     void twinsCountedOnceInTheSize();
+    void songSizesRemembered_data();
+    void songSizesRemembered();
     void limits();
 };
 
@@ -279,6 +282,68 @@ void TestCapacity::twinsCountedOnceInTheSize()
     QCOMPARE(r.fileBytes, QFileInfo(out).size());
     // Generation refuses by references before converting: they are counted.
     QCOMPARE(r.sounds, 3);
+}
+
+void TestCapacity::songSizesRemembered_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<bool>("known");
+
+    QTest::newRow("intact") << QByteArray() << QByteArray() << true;
+    QTest::newRow("size altered") << QByteArray(" 4321 ") << QByteArray(" 4322 ") << false;
+    QTest::newRow("another format") << QByteArray("padsmith-songs 1") << QByteArray("padsmith-songs 0") << false;
+}
+
+void TestCapacity::songSizesRemembered()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(bool, known);
+    QTemporaryDir dir;
+    const QString song = dir.filePath("song.mid");
+    QFile f(song);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("MThd song bytes") > 0);
+    f.close();
+    const QString folder = dir.filePath("cache");
+    QByteArray digest;
+    {
+        ConversionCache cache(folder);
+        digest = cache.inputDigest(song);
+        QVERIFY(!cache.songBytes(digest));
+        cache.rememberSongBytes(digest, 4321);
+        QCOMPARE(cache.songBytes(digest), std::optional<qint64>(4321));
+    }
+    // What the next start finds; a line that fails its check counts nothing.
+    QFile memo(folder + "/songs.idx");
+    QVERIFY(memo.open(QIODevice::ReadOnly));
+    QByteArray text = memo.readAll();
+    memo.close();
+    if (!from.isEmpty()) {
+        QVERIFY(text.contains(from));
+        text.replace(from, to);
+        QVERIFY(memo.open(QIODevice::WriteOnly | QIODevice::Truncate) && memo.write(text) == text.size());
+        memo.close();
+    }
+    ConversionCache again(folder);
+    QCOMPARE(again.songBytes(digest), known ? std::optional<qint64>(4321) : std::nullopt);
+
+    // The capacity count takes the remembered size as exact.
+    ContentWorkspace ws;
+    soundKit kit = makeKit("Songs");
+    kit.pad[0].midiName = "Song";
+    kit.pad[0].midiFile = song;
+    ws.userKits = {kit};
+    capacity::Input in;
+    in.userKits = &ws.userKits;
+    in.songBytes = [&](const QString &file) { return again.songBytes(again.inputDigest(file)); };
+    capacity::Estimates estimates;
+    const capacity::Report r = capacity::compute(in, {}, estimates);
+    QCOMPARE(r.fileExact, known);
+    in.songBytes = {};
+    const capacity::Report estimated = capacity::compute(in, {}, estimates);
+    QVERIFY(!estimated.fileExact);
+    QCOMPARE(r.fileBytes - estimated.fileBytes, known ? 4321 - QFileInfo(song).size() : 0);
 }
 
 void TestCapacity::limits()

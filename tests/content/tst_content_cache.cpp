@@ -7,12 +7,14 @@
 #include "content/generate.h"
 #include "content/preconverter.h"
 #include "content/soundconversion.h"
+#include "content/soundduplicates.h"
 #include "contentworkspace.h"
 #include "media/audioconverter.h"
 #include "media/batchconverter.h"
 #include "media/conversioncache.h"
 #include "common/testsupport.h"
 #include "mediafixture.h"
+#include "prcdfixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -56,6 +58,7 @@ private slots:
     void damagedCacheBuildsAsWithout_data();
     void damagedCacheBuildsAsWithout();
     void backgroundConversionFillsTheCache();
+    void twinsFoundFromRememberedSampleHashes();
 
 private:
     // Converter runs since init() (lines of the converter's log with "-i").
@@ -520,4 +523,50 @@ void TestContentCache::backgroundConversionFillsTheCache()
 }
 
 QTEST_GUILESS_MAIN(TestContentCache)
+void TestContentCache::twinsFoundFromRememberedSampleHashes()
+{
+    // Two tones of one length, and the first again in another format: the
+    // same samples once converted, so it is written once.
+    QTemporaryDir inputs;
+    const QStringList files = {inputs.filePath("a.wav"), inputs.filePath("b.wav"), inputs.filePath("a.flac")};
+    QVERIFY(makeTone(files.at(0), 0.3, 44100, 1, 440));
+    QVERIFY(makeTone(files.at(1), 0.3, 44100, 1, 660));
+    QVERIFY(runProgram(QStandardPaths::findExecutable("ffmpeg"),
+                       {"-nostdin", "-loglevel", "error", "-y", "-i", files.at(0), files.at(2)}));
+    QByteArray built;
+    {
+        ConversionCache cache(cacheDir);
+        built = generate(files, &cache);
+        QVERIFY(!built.isEmpty());
+        // The hashes learned as the entries were stored are the samples' own.
+        const QStringList entries = pcmEntries(cacheDir);
+        QCOMPARE(entries.size(), 3);
+        for (const QString &name : entries) {
+            const QString path = cacheDir + "/" + name;
+            const qint64 length = QFileInfo(path).size() - ConversionCache::kRecordSize;
+            QCOMPARE(cache.knownSampleHash(path, length),
+                     content::sampleHash({path, 0, quint64(length)}));
+            QVERIFY(cache.knownSampleHash(path, length - 2).isEmpty());
+        }
+    }
+    QCOMPARE(int(qFromLittleEndian<quint16>(built.constData() + chunkOffset(built, "SOUN") + 8)), 2);
+    QCOMPARE(built, generate(files, nullptr));
+
+    // A memo that claims every entry has one hash merges nothing more: the
+    // bytes decide.
+    const QString memo = cacheDir + "/samples.idx";
+    QList<QByteArray> lines = readAll(memo).split('\n');
+    QCOMPARE(lines.size(), 3 + 2);
+    const QByteArray oneHash = lines.at(1).split(' ').at(2);
+    QByteArray lie = lines.first() + '\n';
+    for (int i = 1; i <= 3; ++i) {
+        QList<QByteArray> f = lines.at(i).split(' ');
+        const QByteArray line = f.at(0) + ' ' + f.at(1) + ' ' + oneHash;
+        lie += line + ' ' + ConversionCache::checksum(line.constData(), line.size()) + '\n';
+    }
+    QVERIFY(testsupport::writeAll(memo, lie));
+    ConversionCache cache(cacheDir);
+    QCOMPARE(generate(files, &cache), built);
+}
+
 #include "tst_content_cache.moc"

@@ -99,6 +99,7 @@ private slots:
     void cleanup();
 
     void generatesEveryChunk();
+    void exactFiguresAfterGeneration();
     void refusals_data();
     void refusals();
     void convertedSoundOf32MiB_data();
@@ -368,6 +369,45 @@ void TestContentWindow::generatesEveryChunk()
     QCOMPARE(w->workspace()->prcdFileList().size(), 1);
     QCOMPARE(kitNames(w->workspace()->userKits()), QStringList({"NewKit", "Second"}));
     QVERIFY(groupNames(w->library()->panel(false)->model()).contains("library User Sound"));
+}
+
+void TestContentWindow::exactFiguresAfterGeneration()
+{
+    // Songs on a pad and in the library only, new to the cache (the tests
+    // share one); sounds of several formats.
+    const QString song = work->filePath("exact.mid");
+    QVERIFY(makeSong(song, QString("Exact %1").arg(QDateTime::currentMSecsSinceEpoch()), 2));
+    soundKit kit = w->workspace()->userKits()[0];
+    kit.pad[0].soundNameA = "Kick";
+    kit.pad[0].soundFileA = kick;
+    kit.pad[1].soundNameA = "Snare";
+    kit.pad[1].soundFileA = snare;
+    kit.pad[2].soundNameB = "Hat";
+    kit.pad[2].soundFileB = hat;
+    kit.pad[3].midiName = "Groove";
+    kit.pad[3].midiFile = groove;
+    w->workspace()->setKit(KitSelector::user(0), kit);
+    addSongs("Songs", {{"Exact", song}});
+    const CapacityLine::Labels &line = w->capacityLine()->labels();
+    // Songs are estimated until a generation has written them.
+    QTRY_VERIFY(line.size->text().startsWith("File about "));
+
+    const QString out = native(work->filePath("exact.prcd"));
+    QVERIFY2(generate(out), qPrintable(messages().join('\n')));
+    const qint64 written = QFileInfo(out).size();
+    const auto shown = [&] { return line.size->text() + "|" + line.largest->text(); };
+    QTRY_COMPARE(shown(), "File " + capacity::sizeText(written) + "|Largest sound "
+                              + capacity::sizeText(readBack(out)->soundData(0).size()) + " of 32 MiB");
+    const capacity::Report report = w->capacityLine()->capacityReport();
+    QVERIFY(report.fileExact);
+    QCOMPARE(report.fileBytes, written);
+
+    // A new start knows the songs' sizes too.
+    stopWindow();
+    startWindow();
+    const CapacityLine::Labels &again = w->capacityLine()->labels();
+    QTRY_COMPARE(again.size->text(), "File " + capacity::sizeText(written));
+    QCOMPARE(w->capacityLine()->capacityReport().fileBytes, written);
 }
 
 void TestContentWindow::refusals_data()
