@@ -65,6 +65,9 @@ LibraryPanel::LibraryPanel(Ui::MainWindow *form, Workspace &workspace, bool isMi
     view->setToolTipDuration(500);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized from the rows in view and a hundred around them, not from a
+    // thousand: a full library is measured on every layout.
+    view->header()->setResizeContentsPrecision(100);
     view->header()->setStretchLastSection(false);
     // Names are elided at the view's width, the full name in the tool tip.
     view->setTextElideMode(Qt::ElideRight);
