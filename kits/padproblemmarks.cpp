@@ -17,11 +17,17 @@ PadProblemMarks::PadProblemMarks(PadBoard *padBoard, Workspace &workspace, QObje
             continue;
         marks[p] = new QLabel(QStringLiteral("!"), box);
         marks[p]->setObjectName(QStringLiteral("padProblemMark%1").arg(p));
-        // White on red, as a pair, whatever the palette.
-        marks[p]->setStyleSheet(QStringLiteral(
-            "QLabel{color:white; background:#C62828; border-radius:7px; font-weight:bold; padding:0 5px;}"));
+        // White on red, as a pair, whatever the palette. The small pads'
+        // name fills them at large font sizes: their mark is a compact badge
+        // in the corner, clear of the name.
+        const bool main = padassign::isMainPad(p);
+        marks[p]->setStyleSheet(
+            main ? QStringLiteral("QLabel{color:white; background:#C62828; border-radius:7px; "
+                                  "font-weight:bold; padding:0 5px;}")
+                 : QStringLiteral("QLabel{color:white; background:#C62828; border-radius:5px; "
+                                  "font-weight:bold; font-size:10px; padding:0 3px;}"));
         // Beside the pad's number on a main pad, in the corner of the others.
-        marks[p]->move(padassign::isMainPad(p) ? 22 : 4, padassign::isMainPad(p) ? 4 : 2);
+        marks[p]->move(main ? 22 : 1, main ? 4 : 1);
         marks[p]->hide();
     }
     connect(&ws, &Workspace::currentKitChanged, this, &PadProblemMarks::show);
