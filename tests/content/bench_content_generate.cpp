@@ -18,6 +18,7 @@
 //                               [--files-per-run N]
 // (--profile-warm: only N warm rebuilds, to run under a profiler;
 // --files-per-run: another limit of inputs per converter run, to compare)
+#include "benchseries.h"
 #include "benchsounds.h"
 #include "content/generate.h"
 #include "content/preconverter.h"
@@ -174,19 +175,6 @@ qint64 preconvert(const QStringList &sounds, const QString &cacheDir, qint64 *fi
         return -1;
     return t.nsecsElapsed();
 }
-
-struct Series {
-    QVector<qint64> values;
-    double min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()) / 1e6; }
-    double median() const
-    {
-        if (values.isEmpty())
-            return 0;
-        QVector<qint64> v = values;
-        std::sort(v.begin(), v.end());
-        return (v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2) / 1e6;
-    }
-};
 
 QString row(const QString &what, const Series &x, const Series &reference, const QString &goal)
 {

@@ -17,6 +17,7 @@
 #include "app/scriptedprompter.h"
 #include "app/workspace.h"
 #include "app/workspacestore.h"
+#include "benchseries.h"
 #include "benchsounds.h"
 #include "kits/fullworkspace.h"
 #include "library/librarypages.h"
@@ -147,23 +148,11 @@ private:
     qint64 longest = 0;
 };
 
-struct Series {
-    QVector<qint64> values;
-    double min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()) / 1e6; }
-    double median() const
-    {
-        if (values.isEmpty())
-            return 0;
-        QVector<qint64> v = values;
-        std::sort(v.begin(), v.end());
-        return (v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2) / 1e6;
-    }
-    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()) / 1e6; }
-    QString text() const
-    {
-        return QString("%1 / %2 ms (most %3)").arg(min(), 7, 'f', 1).arg(median(), 7, 'f', 1).arg(max(), 0, 'f', 1);
-    }
-};
+// The rounds' times with the longest beside them.
+QString text(const Series &x)
+{
+    return QString("%1 / %2 ms (most %3)").arg(x.min(), 7, 'f', 1).arg(x.median(), 7, 'f', 1).arg(x.max(), 0, 'f', 1);
+}
 
 void runEvents(qint64 msecs)
 {
@@ -287,11 +276,11 @@ int main(int argc, char **argv)
             idle.values.append(meter.stop());
         }
     }
-    out << "  longest stall while converting   " << converting.text() << "   (goal <= 16 ms)\n";
-    out << "  longest stall in the second after" << after.text() << "\n";
-    out << "  reference: same window idle      " << idle.text() << "\n";
-    out << "  all in the cache after           " << cached.text() << "\n";
-    out << "  the drop itself                  " << dropping.text() << "\n";
+    out << "  longest stall while converting   " << text(converting) << "   (goal <= 16 ms)\n";
+    out << "  longest stall in the second after" << text(after) << "\n";
+    out << "  reference: same window idle      " << text(idle) << "\n";
+    out << "  all in the cache after           " << text(cached) << "\n";
+    out << "  the drop itself                  " << text(dropping) << "\n";
     std::vector<std::pair<QString, TimedApplication::Cost>> top(app.costs.begin(), app.costs.end());
     std::sort(top.begin(), top.end(), [](const auto &a, const auto &b) { return a.second.longest > b.second.longest; });
     out << "  events over 2 ms and paints over 1 ms while measuring (longest, total, count), all rounds:\n";
