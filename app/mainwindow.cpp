@@ -132,6 +132,8 @@ MainWindow::MainWindow(Workspace *workspace, QWidget *parent)
         }
         pages->panel(false)->model()->setProblems(byFile);
         pages->panel(true)->model()->setProblems(byFile);
+        // A sound replaced since the converter failed on it is tried again.
+        ws->convertAgain(result.retry);
     });
     connect(twins, &SoundTwinFinder::twinsChanged, capacity, &CapacityLine::scheduleCapacityLine);
 

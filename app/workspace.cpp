@@ -276,6 +276,16 @@ void Workspace::preconvertSounds(const QStringList &files)
     preconverter->add(files, soundShapes());
 }
 
+void Workspace::convertAgain(const QStringList &files)
+{
+    QStringList held;
+    for (const QString &file : files) {
+        if (findEntry(false, file).first >= 0)
+            held.append(file);
+    }
+    preconvertSounds(held);
+}
+
 void Workspace::setUpContext(ContentContext &c) const
 {
     c.presetKitFile = s.kits.presetKitFile;

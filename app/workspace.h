@@ -266,6 +266,9 @@ public:
     // generation, at low priority; reported by soundConverted and
     // soundUnconvertible.
     void preconvertSounds(const QStringList &files);
+    // The sound library's files among these (changed since the converter
+    // failed on them) are queued again.
+    void convertAgain(const QStringList &files);
     Preconverter *preconversion() const { return preconverter.get(); }
 
     // One generation on copies of the kits and loaded files: a run that

@@ -56,10 +56,8 @@ CheckPanel::CheckPanel(Ui::MainWindow *form, Workspace &workspace, CapacityLine 
     connect(problemList, &QListWidget::itemActivated, this, &CheckPanel::activate);
 
     // The capacity line counts the check with its figures, after every edit.
-    connect(capacity, &CapacityLine::counted, this, [this](const CapacityCounter::Result &result) {
-        take(result.problems, result.atStart);
-        retry(result.retry);
-    });
+    connect(capacity, &CapacityLine::counted, this,
+            [this](const CapacityCounter::Result &result) { take(result.problems, result.atStart); });
     // A sound the converter just failed on is listed at once.
     connect(&ws, &Workspace::soundUnconvertible, capacity, &CapacityLine::scheduleCapacityLine);
     // Until the first count arrives: nothing found yet.
@@ -146,19 +144,6 @@ void CheckPanel::activate(QListWidgetItem *item)
         showEntry(found[i].file);
     else
         emit problemActivated(found[i].kit, found[i].pad);
-}
-
-void CheckPanel::retry(const QStringList &files)
-{
-    // A sound replaced since the converter failed on it is tried again
-    // while the library still holds it.
-    QStringList held;
-    for (const QString &file : files) {
-        if (ws.findEntry(false, file).first >= 0)
-            held.append(file);
-    }
-    if (!held.isEmpty())
-        ws.preconvertSounds(held);
 }
 
 void CheckPanel::showEntry(const QString &file)

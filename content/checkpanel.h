@@ -57,7 +57,6 @@ private:
     void show();
     void activate(QListWidgetItem *item);
     void showEntry(const QString &file);
-    void retry(const QStringList &files);
 
     Workspace &ws;
     CapacityLine *capacity;
